@@ -1,0 +1,56 @@
+#include "engine/platform/Random.h"
+
+namespace engine {
+
+Random& Random::instance() {
+    static Random r;
+    return r;
+}
+
+void Random::seed(uint64_t seed) {
+    seed_ = seed;
+    state_ = seed ^ 0x9E3779B97F4A7C15ull;
+    scripted_ = nullptr;
+    scriptedLeft_ = 0;
+}
+
+uint32_t Random::next() {
+    if (scriptedLeft_ > 0) {
+        --scriptedLeft_;
+        return *scripted_++;
+    }
+    // splitmix64
+    uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return static_cast<uint32_t>((z ^ (z >> 31)) >> 32);
+}
+
+uint32_t Random::uniform(uint32_t bound) {
+    if (bound == 0)
+        return 0;
+    if (scriptedLeft_ > 0)
+        return next() % bound;
+    // Rejection keeps it unbiased, as arc4random_uniform does.
+    uint32_t limit = static_cast<uint32_t>(-bound) % bound;
+    for (;;) {
+        uint32_t r = next();
+        if (r >= limit)
+            return r % bound;
+    }
+}
+
+double Random::nextDouble() { return next() / 4294967296.0; }
+
+int Random::range(int lo, int hi) {
+    if (hi <= lo)
+        return lo;
+    return lo + static_cast<int>(uniform(static_cast<uint32_t>(hi - lo) + 1));
+}
+
+void Random::script(const uint32_t* values, int count) {
+    scripted_ = values;
+    scriptedLeft_ = count > 0 ? count : 0;
+}
+
+} // namespace engine
