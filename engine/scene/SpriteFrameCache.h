@@ -1,7 +1,19 @@
 #pragma once
 // Every sprite frame of the loaded atlases, by name. An atlas is a frame list "<name>.plist" with its
 // texture "<name>.pvr.ccz" (zlib-compressed RGBA scrambled with a 128-bit key, see TextureContainer.h).
+//
+// The frame list is a property list:
+//   <dict>
+//     <key>frames</key> <dict> name -> <dict>
+//         "frame"      "{{x,y},{w,h}}"  rectangle in the texture, pixels, origin top left
+//         "rotated"    <true/>|<false/> stored turned 90 degrees clockwise (w and h are the stored size)
+//         "offset"     "{x,y}"          offset of the trimmed image's centre from the untrimmed centre
+//         "sourceSize" "{w,h}"          untrimmed size
+//     </dict>
+//     <key>metadata</key> <dict> "textureFileName" (beside the list), "size" "{w,h}", "format" 1 </dict>
+//   </dict>
 
+#include "engine/platform/TextureContainer.h"
 #include "engine/scene/SpriteFrame.h"
 
 #include <cstdint>
@@ -11,14 +23,19 @@
 namespace engine {
 
 class SpriteFrameCache {
-public:
+  public:
     static SpriteFrameCache& instance();
 
     // One of the four 32-bit parts (index 0..3) of the atlas texture key; set before the first load.
     void setTextureKeyPart(int index, uint32_t part);
+    const TextureKey& getTextureKey() const { return key_; }
 
-    // Loads a frame list and its texture (paths through FileUtils). On a missing or damaged file or a
-    // wrong key: one clear log line, the atlas's frames get placeholders, false.
+    // Loads "<name>.plist" with "<name>.pvr.ccz" ("Texture/images3" gives both names).
+    bool addSpriteFramesWithAtlas(const std::string& name);
+
+    // Loads a frame list and its texture (paths through FileUtils; an empty texture path takes the
+    // list's "textureFileName" beside it). On a missing or damaged file or a wrong key: one clear log
+    // line, the atlas's frames (when the list was readable) get placeholders, false.
     bool addSpriteFramesWithFile(const std::string& plistPath, const std::string& texturePath);
 
     // Null when no atlas holds the name.
@@ -28,12 +45,13 @@ public:
 
     void addSpriteFrame(SpriteFrame* frame, const std::string& name);
     size_t size() const { return frames_.size(); }
+    // Frames and placeholders dropped; the key stays.
     void removeAll();
 
-private:
+  private:
     std::map<std::string, RefPtr<SpriteFrame>> frames_;
     std::map<std::string, RefPtr<SpriteFrame>> placeholders_;
-    uint32_t key_[4] = {0, 0, 0, 0};
+    TextureKey key_ = {0, 0, 0, 0};
 };
 
 } // namespace engine

@@ -1,0 +1,68 @@
+#pragma once
+// Finds and reads the data pack's files by name. A name is looked up under each root (the generated data
+// pack of the build first, then the source tree) joined with each search path in order, then under the
+// root alone, then as given. Images come in device-class variants ("foo-ipad.png" on tablets,
+// "foo-4s.png" on phones with a 960-pixel frame) and language variants (the caller names both).
+// Property lists are XML ("plist" with dict, array, string, integer, real, true, false, date, data).
+// A missing or malformed file reads as empty with one log line.
+
+#include "engine/base/Value.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class FileUtils {
+  public:
+    static FileUtils& instance();
+
+    // Roots default to {AQ_GENERATED_ROOT, AQ_SOURCE_ROOT}. Empty roots are skipped.
+    void setRoots(std::vector<std::string> roots);
+    const std::vector<std::string>& getRoots() const { return roots_; }
+    // Appends (a path already present is not added twice).
+    void addSearchPath(const std::string& path);
+    void setSearchPaths(std::vector<std::string> paths) { searchPaths_ = std::move(paths); }
+    const std::vector<std::string>& getSearchPaths() const { return searchPaths_; }
+    // Default roots, no search paths.
+    void reset();
+
+    // The full path of the first match; empty when absent.
+    std::string fullPathForFilename(const std::string& name) const;
+    bool isFileExist(const std::string& name) const { return !fullPathForFilename(name).empty(); }
+
+    // Whole file contents; empty with one log line when absent or unreadable.
+    std::vector<uint8_t> getDataFromFile(const std::string& name) const;
+    std::string getStringFromFile(const std::string& name) const;
+
+    // "foo.png" with the suffix before the extension: ("foo.png", "-ipad") gives "foo-ipad.png".
+    static std::string insertSuffix(const std::string& name, const std::string& suffix);
+    // The device-class suffix of image names: "-ipad" on tablets, "-4s" on phones whose frame is 960
+    // pixels wide, else empty.
+    static std::string deviceSuffix();
+    // The name with the device-class suffix (the name itself when the device has none).
+    static std::string deviceVariantName(const std::string& name);
+    // The full path of the device variant of an image when it exists, else of the name itself.
+    std::string fullPathForImage(const std::string& name) const;
+    // The Chinese name on a Chinese device, the other one elsewhere.
+    static const std::string& byLanguage(const std::string& chineseName, const std::string& otherName);
+
+    // A property list as a value; null with one log line when missing or malformed.
+    Value getValueFromFile(const std::string& name) const;
+    // The top-level dictionary or array; empty with one log line when the file holds something else.
+    ValueMap getValueMapFromFile(const std::string& name) const;
+    ValueVector getValueVectorFromFile(const std::string& name) const;
+    // Parses property-list text; `source` names it in the log line. Null on error; with `error` given the
+    // reason goes there instead of the log.
+    static Value parsePropertyList(const std::string& xml, const std::string& source,
+                                   std::string* error = nullptr);
+
+  private:
+    FileUtils();
+
+    std::vector<std::string> roots_;
+    std::vector<std::string> searchPaths_;
+};
+
+} // namespace engine

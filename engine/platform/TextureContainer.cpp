@@ -1,0 +1,131 @@
+#include "engine/platform/TextureContainer.h"
+
+#include <zlib.h>
+
+#include <cstring>
+
+namespace engine {
+
+namespace {
+
+constexpr char kMagic[4] = {'A', 'Q', 'T', 'X'};
+
+void put32(std::vector<uint8_t>& out, size_t at, uint32_t v) {
+    for (int i = 0; i < 4; ++i)
+        out[at + i] = uint8_t(v >> (8 * i));
+}
+
+uint32_t get32(const uint8_t* p) {
+    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+}
+
+// XORs the bytes with the key's stream; applying it twice restores them.
+void scramble(uint8_t* data, size_t size, const TextureKey& key) {
+    uint32_t s[4] = {key[0], key[1], key[2], key[3]};
+    if ((s[0] | s[1] | s[2] | s[3]) == 0)
+        s[0] = 0x9E3779B9u; // xorshift needs a state that is not all zero
+    size_t i = 0;
+    while (i < size) {
+        uint32_t t = s[3];
+        uint32_t x = s[0];
+        s[3] = s[2];
+        s[2] = s[1];
+        s[1] = x;
+        t ^= t << 11;
+        t ^= t >> 8;
+        s[0] = t ^ x ^ (x >> 19);
+        for (int b = 0; b < 4 && i < size; ++b, ++i)
+            data[i] ^= uint8_t(s[0] >> (8 * b));
+    }
+}
+
+DecodedTexture failure(std::string why) {
+    DecodedTexture d;
+    d.error = std::move(why);
+    return d;
+}
+
+} // namespace
+
+uint32_t TextureContainer::crc32(const uint8_t* data, size_t size) {
+    uLong crc = ::crc32(0L, Z_NULL, 0);
+    while (size > 0) {
+        uInt chunk = size > (1u << 30) ? (1u << 30) : uInt(size);
+        crc = ::crc32(crc, data, chunk);
+        data += chunk;
+        size -= chunk;
+    }
+    return uint32_t(crc);
+}
+
+uint32_t TextureContainer::keyCheck(const TextureKey& key) {
+    // FNV-1a over the key bytes and a salt, so that the check word is not the key itself.
+    uint32_t h = 2166136261u;
+    auto mix = [&h](uint32_t v) {
+        for (int i = 0; i < 4; ++i) {
+            h ^= uint8_t(v >> (8 * i));
+            h *= 16777619u;
+        }
+    };
+    mix(0x41515458u);
+    for (uint32_t part : key)
+        mix(part);
+    return h;
+}
+
+std::vector<uint8_t> TextureContainer::encode(int width, int height, const std::vector<uint8_t>& rgba,
+                                              const TextureKey& key, int compressionLevel) {
+    if (width < 1 || height < 1 || width > kMaxSide || height > kMaxSide ||
+        rgba.size() != size_t(width) * size_t(height) * 4)
+        return {};
+    uLongf bound = compressBound(uLong(rgba.size()));
+    std::vector<uint8_t> out(kHeaderSize + bound);
+    if (compress2(out.data() + kHeaderSize, &bound, rgba.data(), uLong(rgba.size()), compressionLevel) !=
+        Z_OK)
+        return {};
+    out.resize(kHeaderSize + bound);
+    std::memcpy(out.data(), kMagic, 4);
+    put32(out, 4, kVersion);
+    put32(out, 8, uint32_t(width));
+    put32(out, 12, uint32_t(height));
+    put32(out, 16, uint32_t(bound));
+    put32(out, 20, keyCheck(key));
+    put32(out, 24, crc32(rgba.data(), rgba.size()));
+    scramble(out.data() + kHeaderSize, bound, key);
+    return out;
+}
+
+DecodedTexture TextureContainer::decode(const std::vector<uint8_t>& bytes, const TextureKey& key) {
+    if (bytes.size() < kHeaderSize)
+        return failure(bytes.empty() ? "empty file" : "truncated header");
+    const uint8_t* p = bytes.data();
+    if (std::memcmp(p, kMagic, 4) != 0)
+        return failure("not a texture container (bad magic)");
+    if (get32(p + 4) != kVersion)
+        return failure("unsupported version " + std::to_string(get32(p + 4)));
+    uint32_t width = get32(p + 8), height = get32(p + 12), length = get32(p + 16);
+    if (width < 1 || height < 1 || width > uint32_t(kMaxSide) || height > uint32_t(kMaxSide))
+        return failure("bad size " + std::to_string(width) + "x" + std::to_string(height));
+    if (length != bytes.size() - kHeaderSize)
+        return failure("damaged: payload is " + std::to_string(bytes.size() - kHeaderSize) +
+                       " bytes, header says " + std::to_string(length));
+    if (get32(p + 20) != keyCheck(key))
+        return failure("wrong key");
+
+    std::vector<uint8_t> payload(bytes.begin() + kHeaderSize, bytes.end());
+    scramble(payload.data(), payload.size(), key);
+    DecodedTexture d;
+    d.pixels.resize(size_t(width) * height * 4);
+    uLongf size = uLongf(d.pixels.size());
+    int rc = uncompress(d.pixels.data(), &size, payload.data(), uLong(payload.size()));
+    if (rc != Z_OK || size != d.pixels.size())
+        return failure("damaged: payload does not decompress to the pixels");
+    if (crc32(d.pixels.data(), d.pixels.size()) != get32(p + 24))
+        return failure("damaged: pixel checksum mismatch");
+    d.ok = true;
+    d.width = int(width);
+    d.height = int(height);
+    return d;
+}
+
+} // namespace engine
