@@ -1,0 +1,297 @@
+#include "DataPackTestSupport.h"
+
+#include "engine/platform/PngImage.h"
+#include "engine/platform/TextureContainer.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <set>
+#include <sstream>
+
+using namespace engine;
+using testsupport::LogCapture;
+using testsupport::TempDir;
+
+namespace {
+
+const TextureKey kKey = {0x12345678u, 0x9abcdef0u, 0x0badf00du, 0xfeedbeefu};
+
+std::vector<uint8_t> patternPixels(int w, int h) {
+    std::vector<uint8_t> rgba(size_t(w) * size_t(h) * 4);
+    for (size_t i = 0; i < rgba.size(); ++i)
+        rgba[i] = uint8_t((i * 7919u) >> 3);
+    return rgba;
+}
+
+int errorLines(const LogCapture& log) {
+    int n = 0;
+    for (const auto& line : log.lines)
+        n += line.level == LogLevel::Error ? 1 : 0;
+    return n;
+}
+
+class AtlasTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        testsupport::resetDataPackState();
+        saved_ = SpriteFrameCache::instance().getTextureKey();
+    }
+    void TearDown() override {
+        for (int i = 0; i < 4; ++i)
+            SpriteFrameCache::instance().setTextureKeyPart(i, saved_[size_t(i)]);
+        testsupport::resetDataPackState();
+    }
+    static void useKey(const TextureKey& key) {
+        for (int i = 0; i < 4; ++i)
+            SpriteFrameCache::instance().setTextureKeyPart(i, key[size_t(i)]);
+    }
+    // A 64x32 atlas with two frames; returns the frame list's path.
+    std::string writeAtlas(const TempDir& dir, const std::vector<uint8_t>& container) {
+        dir.write("Texture/tiny.pvr.ccz", container);
+        return dir.write("Texture/tiny.plist", R"(<plist><dict>
+  <key>frames</key><dict>
+    <key>fish-1.png</key><dict><key>frame</key><string>{{0,0},{40,30}}</string><key>rotated</key><false/>
+        <key>offset</key><string>{0,0}</string><key>sourceSize</key><string>{40,30}</string></dict>
+    <key>coin-2.png</key><dict><key>frame</key><string>{{41,2},{20,22}}</string><key>rotated</key><true/>
+        <key>offset</key><string>{1.5,-2}</string><key>sourceSize</key><string>{24,26}</string></dict>
+  </dict>
+  <key>metadata</key><dict><key>textureFileName</key><string>tiny.pvr.ccz</string>
+      <key>size</key><string>{64,32}</string><key>format</key><integer>1</integer></dict>
+</dict></plist>)");
+    }
+
+    TextureKey saved_{};
+};
+
+TEST_F(AtlasTest, ContainerRoundTripAndItsErrors) {
+    const std::vector<uint8_t> pixels = patternPixels(37, 23);
+    std::vector<uint8_t> bytes = TextureContainer::encode(37, 23, pixels, kKey);
+    ASSERT_GT(bytes.size(), TextureContainer::kHeaderSize);
+    DecodedTexture good = TextureContainer::decode(bytes, kKey);
+    ASSERT_TRUE(good.ok) << good.error;
+    EXPECT_EQ(good.width, 37);
+    EXPECT_EQ(good.height, 23);
+    EXPECT_EQ(good.pixels, pixels);
+
+    TextureKey otherKey = kKey;
+    otherKey[3] ^= 1;
+    EXPECT_EQ(TextureContainer::decode(bytes, otherKey).error, "wrong key");
+
+    struct Damage {
+        const char* label;
+        std::function<void(std::vector<uint8_t>&)> apply;
+        const char* expected;
+    };
+    const Damage damages[] = {
+        {"payload byte", [](auto& b) { b[b.size() / 2] ^= 0x40; }, "damaged"},
+        {"cut short", [](auto& b) { b.resize(b.size() - 5); }, "damaged"},
+        {"header only", [](auto& b) { b.resize(10); }, "truncated"},
+        {"nothing", [](auto& b) { b.clear(); }, "empty"},
+        {"magic", [](auto& b) { b[0] = 'X'; }, "magic"},
+        {"huge size", [](auto& b) { b[11] = 0x7f; }, "bad size"},
+    };
+    for (const Damage& d : damages) {
+        std::vector<uint8_t> copy = bytes;
+        d.apply(copy);
+        DecodedTexture result = TextureContainer::decode(copy, kKey);
+        EXPECT_FALSE(result.ok) << d.label;
+        EXPECT_NE(result.error.find(d.expected), std::string::npos) << d.label << ": " << result.error;
+        EXPECT_TRUE(result.pixels.empty()) << d.label;
+    }
+    EXPECT_TRUE(TextureContainer::encode(2, 2, std::vector<uint8_t>(3), kKey).empty()) << "size mismatch";
+}
+
+TEST_F(AtlasTest, LoadsFramesWithTheirRectanglesOffsetsAndSizes) {
+    TempDir dir;
+    std::string list = writeAtlas(dir, TextureContainer::encode(64, 32, patternPixels(64, 32), kKey));
+    useKey(kKey);
+    LogCapture log;
+    ASSERT_TRUE(SpriteFrameCache::instance().addSpriteFramesWithFile(list, "")); // texture named by the list
+    EXPECT_TRUE(log.lines.empty());
+
+    SpriteFrame* fish = SpriteFrameCache::instance().getSpriteFrameByName("fish-1.png");
+    ASSERT_NE(fish, nullptr);
+    EXPECT_FALSE(fish->isPlaceholder());
+    EXPECT_EQ(fish->getRect(), Rect(0, 0, 40, 30));
+    EXPECT_EQ(fish->getTexture()->getPixelsWide(), 64);
+    EXPECT_EQ(fish->getTexture()->getPixels(), patternPixels(64, 32));
+    SpriteFrame* coin = SpriteFrameCache::instance().getSpriteFrameByName("coin-2.png");
+    ASSERT_NE(coin, nullptr);
+    EXPECT_TRUE(coin->isRotated());
+    EXPECT_EQ(coin->getOffset(), Vec2(1.5f, -2));
+    EXPECT_EQ(coin->getOriginalSize(), Size(24, 26));
+    EXPECT_EQ(coin->getName(), "coin-2.png");
+    EXPECT_EQ(SpriteFrameCache::instance().getSpriteFrameByName("fish-2.png"), nullptr);
+}
+
+TEST_F(AtlasTest, BrokenAtlasGivesOneErrorAndPlaceholderFrames) {
+    struct Case {
+        const char* label;
+        std::function<std::vector<uint8_t>()> container;
+        TextureKey key;
+        const char* expected;
+    };
+    const std::vector<uint8_t> good = TextureContainer::encode(64, 32, patternPixels(64, 32), kKey);
+    TextureKey wrong = kKey;
+    wrong[0] = 0;
+    const Case cases[] = {
+        {"wrong key", [&] { return good; }, wrong, "wrong key"},
+        {"damaged",
+         [&] {
+             auto b = good;
+             b[40] ^= 0xff;
+             return b;
+         },
+         kKey, "damaged"},
+        {"not a container", [] { return std::vector<uint8_t>{'P', 'V', 'R', 3, 0, 0, 0, 0}; }, kKey,
+         "truncated"},
+        {"texture too small", [] { return TextureContainer::encode(16, 16, patternPixels(16, 16), kKey); },
+         kKey, "outside the texture"},
+    };
+    for (const Case& c : cases) {
+        testsupport::resetDataPackState();
+        TempDir dir;
+        std::string list = writeAtlas(dir, c.container());
+        useKey(c.key);
+        LogCapture log;
+        EXPECT_FALSE(SpriteFrameCache::instance().addSpriteFramesWithFile(list, "")) << c.label;
+        ASSERT_EQ(log.lines.size(), 1u) << c.label;
+        EXPECT_EQ(log.lines[0].level, LogLevel::Error) << c.label;
+        EXPECT_NE(log.lines[0].text.find(c.expected), std::string::npos)
+            << c.label << ": " << log.lines[0].text;
+        SpriteFrame* coin = SpriteFrameCache::instance().getSpriteFrameByName("coin-2.png");
+        ASSERT_NE(coin, nullptr) << c.label;
+        EXPECT_TRUE(coin->isPlaceholder()) << c.label;
+        EXPECT_EQ(coin->getOriginalSize(), Size(24, 26)) << c.label << ": placeholders keep the listed size";
+        EXPECT_EQ(coin->getTexture(), TextureCache::instance().getPlaceholder()) << c.label;
+    }
+
+    testsupport::resetDataPackState();
+    LogCapture log;
+    EXPECT_FALSE(SpriteFrameCache::instance().addSpriteFramesWithAtlas("Texture/nowhere"));
+    EXPECT_EQ(errorLines(log), 1);
+    EXPECT_EQ(log.lines.size(), 1u);
+    EXPECT_EQ(SpriteFrameCache::instance().size(), 0u);
+
+    TempDir dir;
+    std::string list = dir.write("broken.plist", "<plist><dict><key>frames</key>");
+    EXPECT_FALSE(SpriteFrameCache::instance().addSpriteFramesWithFile(list, "broken.pvr.ccz"));
+    EXPECT_EQ(log.lines.size(), 2u) << "a malformed list is one more line";
+}
+
+TEST_F(AtlasTest, UnknownFrameGetsAPlaceholderLoggedOnce) {
+    LogCapture log;
+    SpriteFrameCache& cache = SpriteFrameCache::instance();
+    SpriteFrame* a = cache.getSpriteFrameOrPlaceholder("nobody-1.png");
+    SpriteFrame* b = cache.getSpriteFrameOrPlaceholder("nobody-1.png");
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a, b);
+    EXPECT_TRUE(a->isPlaceholder());
+    EXPECT_EQ(log.lines.size(), 1u);
+    EXPECT_EQ(cache.getSpriteFrameByName("nobody-1.png"), nullptr) << "placeholders are not frames";
+}
+
+TEST_F(AtlasTest, TextureCacheLoadsPngByNameWithVariants) {
+    TempDir root;
+    auto png = [](int w, int h) { return encodePng(w, h, patternPixels(w, h)); };
+    root.write("res/images/panel.png", png(8, 6));
+    root.write("res/images/panel-ipad.png", png(10, 8));
+    root.write("res/images/fake.png", "GIF89a not a png at all");
+    FileUtils::instance().setRoots({root.path()});
+    FileUtils::instance().addSearchPath("res");
+    TextureCache& cache = TextureCache::instance();
+
+    Texture2D* phone = cache.addImage("images/panel.png");
+    ASSERT_NE(phone, nullptr);
+    EXPECT_EQ(phone->getPixelsWide(), 8);
+    EXPECT_EQ(phone->getPixels(), patternPixels(8, 6));
+    EXPECT_EQ(cache.addImage("images/panel.png"), phone) << "kept for reuse";
+    Device::instance().setDeviceClass(DeviceClass::Tablet);
+    Texture2D* tablet = cache.addImage("images/panel.png");
+    ASSERT_NE(tablet, nullptr);
+    EXPECT_EQ(tablet->getPixelsWide(), 10);
+
+    LogCapture log;
+    EXPECT_EQ(cache.addImage("images/missing.png"), nullptr);
+    EXPECT_EQ(cache.addImage("images/fake.png"), nullptr);
+    EXPECT_EQ(log.lines.size(), 2u);
+    EXPECT_EQ(cache.getPlaceholder(), cache.getPlaceholder());
+}
+
+// The data pack the build generated: every atlas loads with the key of the configuration, and every frame
+// of the animation list (colour variants included) and every listed image is there.
+TEST_F(AtlasTest, GeneratedDataPackHoldsEveryListedFrameAndImage) {
+    FileUtils& files = FileUtils::instance();
+    files.addSearchPath("res");
+    ValueMap config = files.getValueMapFromFile("config/GameConfig.plist");
+    const ValueVector& key = config["AtlasKey"].asVector();
+    ASSERT_EQ(key.size(), 4u);
+    for (int i = 0; i < 4; ++i)
+        SpriteFrameCache::instance().setTextureKeyPart(i, uint32_t(key[size_t(i)].asInt64()));
+
+    LogCapture log;
+    for (int n = 1; n <= 15; ++n)
+        EXPECT_TRUE(
+            SpriteFrameCache::instance().addSpriteFramesWithAtlas("Texture/images" + std::to_string(n)))
+            << n;
+    EXPECT_TRUE(log.lines.empty());
+
+    auto expectFrame = [](const std::string& name) {
+        SpriteFrame* f = SpriteFrameCache::instance().getSpriteFrameByName(name);
+        EXPECT_TRUE(f && !f->isPlaceholder()) << "missing frame " << name;
+        if (f) {
+            EXPECT_GT(f->getOriginalSize().width, 0) << name;
+        }
+    };
+    ValueVector animations = files.getValueVectorFromFile("config/SpriteFramesConfig.plist");
+    ASSERT_FALSE(animations.empty());
+    std::set<std::string> names;
+    for (const Value& a : animations) {
+        std::string name = a["filename"].asString();
+        names.insert(name);
+        for (int k = 1; k <= a["count"].asInt(); ++k)
+            expectFrame(name + "-" + std::to_string(k) + ".png");
+    }
+    if (names.count("small-gubiFish-normal-swimming")) {
+        expectFrame("CFT1-small-gubiFish-normal-swimming-1.png");
+        expectFrame("Santa-small-gubiFish-normal-swimming-1.png");
+    }
+    if (names.count("carnivoreFish-normal-swimming"))
+        expectFrame("Ludwig-carnivoreFish-normal-swimming-1.png");
+    EXPECT_EQ(SpriteFrameCache::instance().getSpriteFrameByName("CFT1-small-gubiFish-hungry-swimming-1.png"),
+              nullptr)
+        << "hungry guppies have no colour variants";
+
+    std::istringstream list(files.getStringFromFile("config/DataPackList.txt"));
+    std::string line;
+    int images = 0;
+    while (std::getline(list, line)) {
+        std::istringstream words(line);
+        std::string directive, name, rest;
+        words >> directive >> name;
+        if (directive == "font") {
+            EXPECT_TRUE(files.isFileExist(name)) << name;
+            continue;
+        }
+        if (directive != "image")
+            continue;
+        ++images;
+        std::string placement;
+        while (words >> rest)
+            if (rest == "atlas" || rest == "file" || rest == "both")
+                placement = rest;
+        bool folder = name.find('/') != std::string::npos;
+        if (placement == "atlas" || placement == "both")
+            expectFrame(name.substr(name.find_last_of('/') + 1));
+        if (placement == "file" || placement == "both" || (placement.empty() && folder)) {
+            EXPECT_NE(TextureCache::instance().addImage(folder ? name : "images/" + name), nullptr) << name;
+        }
+    }
+    EXPECT_GT(images, 100);
+    EXPECT_TRUE(files.isFileExist("BgV1/bg1-ipad.jpg"));
+    EXPECT_TRUE(files.isFileExist("BgV1/bg1-4s.jpg"));
+    EXPECT_TRUE(files.isFileExist("Font/numberled.png"));
+}
+
+} // namespace
