@@ -1,0 +1,119 @@
+#pragma once
+// Action: something that changes a node over time, run by the action manager once per frame.
+// FiniteTimeAction: an action with a duration; ActionInterval: one that takes time (progress 0..1 fed to
+// update), ActionInstant: one that happens at once. Speed wraps an interval action and runs it faster or
+// slower; its factor may change while it runs.
+//
+// Timing is exact under a fixed step: elapsed time is kept in double precision and an action of d seconds
+// finishes in the frame its accumulated time reaches d; composite actions carry leftover time into
+// the next part in the same frame.
+
+#include "engine/base/Ref.h"
+
+namespace engine {
+
+class Node;
+
+class Action : public Ref {
+  public:
+    static constexpr int kInvalidTag = -1;
+
+    // A fresh, unstarted copy.
+    virtual Action* clone() const = 0;
+    // The action that undoes this one, or null where that means nothing.
+    virtual Action* reverse() const { return nullptr; }
+
+    // Called by the manager (or a composite) before the first step.
+    virtual void startWithTarget(Node* target);
+    // Called when the action finishes or is stopped; the target is forgotten.
+    virtual void stop();
+    // Advances by dt seconds of the action's own time.
+    virtual void step(float dt) = 0;
+    // Progress 0..1 (intervals); instants do their work at any value.
+    virtual void update(float t) { (void)t; }
+    virtual bool isDone() const { return true; }
+
+    Node* getTarget() const { return target_; }
+    // The node the action was run on (kept after stop).
+    Node* getOriginalTarget() const { return originalTarget_; }
+    int getTag() const { return tag_; }
+    void setTag(int tag) { tag_ = tag; }
+
+  protected:
+    Node* target_ = nullptr;
+    Node* originalTarget_ = nullptr;
+    int tag_ = kInvalidTag;
+};
+
+class FiniteTimeAction : public Action {
+  public:
+    float getDuration() const { return float(duration_); }
+    void setDuration(float d) { duration_ = d; }
+    // Exact duration, for composites.
+    double getDurationExact() const { return duration_; }
+    FiniteTimeAction* clone() const override = 0;
+    FiniteTimeAction* reverse() const override { return nullptr; }
+
+  protected:
+    double duration_ = 0;
+};
+
+// Time below which two instants count as the same (far below a frame).
+double timeTolerance(double duration);
+
+class ActionInterval : public FiniteTimeAction {
+  public:
+    bool initWithDuration(float duration);
+    void startWithTarget(Node* target) override;
+    void step(float dt) override;
+    bool isDone() const override { return done_; }
+    double getElapsed() const { return elapsed_; }
+    // Time past the end in the step that finished the action (0 while running).
+    double getOvershoot() const { return done_ ? elapsed_ - duration_ : 0; }
+    ActionInterval* clone() const override = 0;
+    ActionInterval* reverse() const override { return nullptr; }
+
+    // Advances by dt (may be negative to give back time) and feeds progress to update.
+    void advance(double dt);
+
+  protected:
+    double elapsed_ = 0;
+    bool done_ = false;
+};
+
+class ActionInstant : public FiniteTimeAction {
+  public:
+    void startWithTarget(Node* target) override;
+    void step(float dt) override;
+    bool isDone() const override { return done_; }
+    ActionInstant* clone() const override = 0;
+    ActionInstant* reverse() const override { return nullptr; }
+
+  protected:
+    bool done_ = false;
+};
+
+// Runs an interval action at `speed` times its pace (time inside scales, its end call included).
+class Speed : public Action {
+  public:
+    static Speed* create(ActionInterval* inner, float speed);
+    bool init(ActionInterval* inner, float speed);
+
+    float getSpeed() const { return speed_; }
+    // Takes effect from the next step; the rest of the inner action stretches or shrinks.
+    void setSpeed(float speed) { speed_ = speed; }
+    ActionInterval* getInnerAction() const { return inner_.get(); }
+
+    void startWithTarget(Node* target) override;
+    void stop() override;
+    void step(float dt) override;
+    bool isDone() const override { return inner_->isDone(); }
+    Speed* clone() const override;
+    Speed* reverse() const override;
+
+  private:
+    RefPtr<ActionInterval> inner_;
+    float speed_ = 1;
+};
+
+} // namespace engine

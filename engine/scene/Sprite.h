@@ -1,0 +1,72 @@
+#pragma once
+// Sprite: a node that shows one sprite frame (or a whole texture). Its content size is the frame's
+// untrimmed size and its anchor the centre. The frame can change at run time; flips apply to this
+// sprite's own drawing only (children do not inherit them). Blending is normal or additive. A frame
+// or file that cannot be found shows a visible placeholder (never null).
+
+#include "engine/scene/Node.h"
+#include "engine/scene/Renderer.h"
+#include "engine/scene/SpriteFrame.h"
+#include "engine/scene/Texture2D.h"
+
+#include <string>
+
+namespace engine {
+
+class Sprite : public Node {
+  public:
+    // An empty sprite (draws nothing until given a frame).
+    static Sprite* create();
+    // An image file through the texture cache.
+    static Sprite* create(const std::string& file);
+    static Sprite* createWithSpriteFrame(SpriteFrame* frame);
+    // A frame of the loaded atlases, by name.
+    static Sprite* createWithSpriteFrameName(const std::string& name);
+    static Sprite* createWithTexture(Texture2D* texture);
+
+    bool init() override;
+    bool initWithFile(const std::string& file);
+    bool initWithSpriteFrame(SpriteFrame* frame);
+    bool initWithSpriteFrameName(const std::string& name);
+    bool initWithTexture(Texture2D* texture);
+    bool initWithTexture(Texture2D* texture, const Rect& rectInPixels);
+
+    void setSpriteFrame(SpriteFrame* frame);
+    void setSpriteFrame(const std::string& name);
+    SpriteFrame* getSpriteFrame() const { return frame_.get(); }
+    Texture2D* getTexture() const { return texture_.get(); }
+    void setTexture(Texture2D* texture);
+    // The part of the texture shown, in pixels; sets the content size to it.
+    void setTextureRect(const Rect& rectInPixels);
+    const Rect& getTextureRect() const { return rect_; }
+
+    void setFlippedX(bool f) { flippedX_ = f; }
+    void setFlippedY(bool f) { flippedY_ = f; }
+    bool isFlippedX() const { return flippedX_; }
+    bool isFlippedY() const { return flippedY_; }
+
+    void setBlendMode(BlendMode mode) { blend_ = mode; }
+    BlendMode getBlendMode() const { return blend_; }
+
+    // A custom program with uniforms; null for the default drawing.
+    void setShaderState(ShaderState* state) { shader_.reset(state); }
+    ShaderState* getShaderState() const { return shader_.get(); }
+
+    void draw(Renderer& renderer, const AffineTransform& nodeToWorld) override;
+    const char* engineTypeName() const override { return "Sprite"; }
+    // The frame's name, or the image's file name.
+    std::string displayFrameName() const override;
+
+  private:
+    RefPtr<SpriteFrame> frame_;
+    RefPtr<Texture2D> texture_;
+    RefPtr<ShaderState> shader_;
+    std::string fileName_;
+    Rect rect_;
+    bool rotated_ = false;
+    Vec2 offset_;
+    bool flippedX_ = false, flippedY_ = false;
+    BlendMode blend_ = BlendMode::Normal;
+};
+
+} // namespace engine
