@@ -190,9 +190,9 @@ void Audio::playBoxCoinsCollectSound() {
 void Audio::playHitMonster() {
     if (!isSoundOn())
         return;
-    // The draw is made only when the sound plays, so a silent game uses no chance here.
+    // Drawn only when the sound plays, so a silent game uses no chance here.
     bool odd = (engine::Random::instance().next() & 1u) != 0;
-    playEffectIfSoundOn(odd ? "zap.wav" : "zzam.wav");
+    playAlways(std::string(kEffectFolder) + (odd ? "zap.wav" : "zzam.wav"));
 }
 void Audio::playPunchSound() {
     playEffectIfSoundOn("PUNCH.mp3");
