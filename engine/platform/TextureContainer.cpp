@@ -78,20 +78,28 @@ std::vector<uint8_t> TextureContainer::encode(int width, int height, const std::
     if (width < 1 || height < 1 || width > kMaxSide || height > kMaxSide ||
         rgba.size() != size_t(width) * size_t(height) * 4)
         return {};
-    uLongf bound = compressBound(uLong(rgba.size()));
-    std::vector<uint8_t> out(kHeaderSize + bound);
-    if (compress2(out.data() + kHeaderSize, &bound, rgba.data(), uLong(rgba.size()), compressionLevel) !=
-        Z_OK)
+    z_stream z{};
+    if (deflateInit2(&z, compressionLevel, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK)
         return {};
-    out.resize(kHeaderSize + bound);
+    std::vector<uint8_t> out(kHeaderSize + deflateBound(&z, uLong(rgba.size())));
+    z.next_in = const_cast<Bytef*>(rgba.data());
+    z.avail_in = uInt(rgba.size());
+    z.next_out = out.data() + kHeaderSize;
+    z.avail_out = uInt(out.size() - kHeaderSize);
+    int rc = deflate(&z, Z_FINISH);
+    size_t length = z.total_out;
+    deflateEnd(&z);
+    if (rc != Z_STREAM_END)
+        return {};
+    out.resize(kHeaderSize + length);
+    scramble(out.data() + kHeaderSize, length, key);
     std::memcpy(out.data(), kMagic, 4);
     put32(out, 4, kVersion);
     put32(out, 8, uint32_t(width));
     put32(out, 12, uint32_t(height));
-    put32(out, 16, uint32_t(bound));
+    put32(out, 16, uint32_t(length));
     put32(out, 20, keyCheck(key));
-    put32(out, 24, crc32(rgba.data(), rgba.size()));
-    scramble(out.data() + kHeaderSize, bound, key);
+    put32(out, 24, crc32(out.data() + kHeaderSize, length));
     return out;
 }
 
@@ -111,17 +119,25 @@ DecodedTexture TextureContainer::decode(const std::vector<uint8_t>& bytes, const
                        " bytes, header says " + std::to_string(length));
     if (get32(p + 20) != keyCheck(key))
         return failure("wrong key");
+    if (crc32(p + kHeaderSize, length) != get32(p + 24))
+        return failure("damaged: payload checksum mismatch");
 
     std::vector<uint8_t> payload(bytes.begin() + kHeaderSize, bytes.end());
     scramble(payload.data(), payload.size(), key);
     DecodedTexture d;
     d.pixels.resize(size_t(width) * height * 4);
-    uLongf size = uLongf(d.pixels.size());
-    int rc = uncompress(d.pixels.data(), &size, payload.data(), uLong(payload.size()));
-    if (rc != Z_OK || size != d.pixels.size())
+    z_stream z{};
+    if (inflateInit2(&z, -15) != Z_OK)
+        return failure("cannot start decompression");
+    z.next_in = payload.data();
+    z.avail_in = uInt(payload.size());
+    z.next_out = d.pixels.data();
+    z.avail_out = uInt(d.pixels.size());
+    int rc = inflate(&z, Z_FINISH);
+    bool complete = rc == Z_STREAM_END && z.total_out == d.pixels.size() && z.avail_in == 0;
+    inflateEnd(&z);
+    if (!complete)
         return failure("damaged: payload does not decompress to the pixels");
-    if (crc32(d.pixels.data(), d.pixels.size()) != get32(p + 24))
-        return failure("damaged: pixel checksum mismatch");
     d.ok = true;
     d.width = int(width);
     d.height = int(height);

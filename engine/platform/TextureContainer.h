@@ -8,9 +8,10 @@
 //       12     4  height in pixels (1..8192)
 //       16     4  payload length in bytes (the rest of the file)
 //       20     4  key check: a hash of the 128-bit key, so that a wrong key is told apart from damage
-//       24     4  CRC-32 of the decompressed pixels
-//       28     n  payload: the RGBA8 pixels (rows from the top) compressed with zlib, then XORed with a
-//                 keystream from the key (xorshift128 seeded with the four key parts)
+//       24     4  CRC-32 of the payload as stored, so that damage is found before decoding
+//       28     n  payload: the RGBA8 pixels (rows from the top) compressed as a raw deflate stream
+//                 (zlib, no wrapper), then XORed with a keystream from the key (xorshift128 seeded
+//                 with the four key parts)
 //
 // The key is four 32-bit parts; the same parts encode and decode.
 

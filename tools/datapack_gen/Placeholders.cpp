@@ -97,8 +97,7 @@ Kind classify(const std::string& imageName) {
     const std::string s = lower(stem(imageName));
     if (endsWith(n, ".jpg") || n.rfind("bgv1/", 0) == 0)
         return Kind::Backdrop;
-    if (hasAny(s, {"btn", "button", "menu_item", "-normal", "-press", "-disable", "_normal", "_press"}) &&
-        !hasAny(s, {"fish", "pet-", "monster", "boss-"}))
+    if (hasAny(s, {"btn", "button", "menu_item"}))
         return Kind::Button;
     if (hasAny(s, {"monster", "boss-", "sylv", "ulysses", "psychosquid", "destructor", "balrog", "gus-"}))
         return Kind::Monster;
@@ -113,6 +112,8 @@ Kind classify(const std::string& imageName) {
     if (hasAny(s, {"fish", "gubi", "guppy", "breeder", "cruncher", "muncher", "starcatcher", "ultravore",
                    "bilaterus"}))
         return Kind::Fish;
+    if (hasAny(s, {"-normal", "-press", "-disable", "_normal", "_press", "normalbg", "pressbg"}))
+        return Kind::Button;
     if (hasAny(s, {"dialog", "dailog", "panel", "picker", "menu", "box", "tip", "bar", "line", "item",
                    "limit", "border"}))
         return Kind::Panel;

@@ -14,6 +14,7 @@
 #include "engine/platform/TextureContainer.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -132,7 +133,8 @@ std::string xmlEscape(const std::string& s) {
 }
 
 void writeFile(const fs::path& path, const std::string& bytes) {
-    fs::create_directories(path.parent_path());
+    std::error_code ignored;
+    fs::create_directories(path.parent_path(), ignored);
     std::ofstream out(path, std::ios::binary);
     out.write(bytes.data(), std::streamsize(bytes.size()));
     if (!out)
@@ -365,8 +367,9 @@ int main(int argc, char** argv) {
 
     std::error_code ignored;
     fs::remove_all(out / "res", ignored);
-    fs::create_directories(out / "res/Texture");
+    fs::create_directories(out / "res/Texture", ignored);
     std::vector<std::string> errors(kAtlasCount);
+    std::vector<long long> texturePixels(kAtlasCount, 0);
     std::vector<std::thread> workers;
     for (int n = 0; n < kAtlasCount; ++n) {
         workers.emplace_back([&, n] {
@@ -374,10 +377,11 @@ int main(int argc, char** argv) {
             std::vector<Picture*>& pictures = atlases[size_t(n)];
             if (!pack(pictures, width, height)) {
                 errors[size_t(n)] = "atlas " + std::to_string(n + 1) + " overflows " +
-                                    std::to_string(kMaxAtlasSide) +
-                                    " pixels; spread the frames over more atlases or make them smaller";
+                                    std::to_string(kMaxAtlasSide) + " pixels (" +
+                                    std::to_string(used[size_t(n)] / 1000) + " kilopixels of frames)";
                 return;
             }
+            texturePixels[size_t(n)] = (long long)width * height;
             std::vector<uint8_t> rgba(size_t(width) * size_t(height) * 4, 0);
             for (const Picture* p : pictures)
                 drawPlaceholder(p->drawName, p->kind, p->size, p->frameNumber)
@@ -397,26 +401,38 @@ int main(int argc, char** argv) {
 
     // Loose images (PNG data whatever the extension); backdrops also get their device-class variants.
     std::set<std::string> written;
-    auto writeImage = [&](const std::string& path, PixelSize size) {
-        if (!written.insert(path).second)
-            return;
-        Canvas c = drawPlaceholder(path, classify(path), size, trailingNumber(path));
-        writeFile(out / "res" / path, engine::encodePng(c.width(), c.height(), c.pixels()));
+    std::vector<std::pair<std::string, PixelSize>> jobs;
+    auto addImage = [&](const std::string& path, PixelSize size) {
+        if (written.insert(path).second) {
+            jobs.emplace_back(path, size);
+            fs::create_directories((out / "res" / path).parent_path(), ignored);
+        }
     };
     for (const ImageEntry& e : images) {
         if (!e.file)
             continue;
         std::string path = hasFolder(e.name) ? e.name : "images/" + e.name;
-        writeImage(path, e.size);
+        addImage(path, e.size);
         bool variant = path.find("-ipad") != std::string::npos || path.find("-iPad") != std::string::npos ||
                        path.find("-4s") != std::string::npos;
         if (classify(path) == Kind::Backdrop && !variant) {
-            writeImage(engine::FileUtils::insertSuffix(path, "-ipad"),
-                       {e.size.width, e.size.height * 600 / 450});
-            writeImage(engine::FileUtils::insertSuffix(path, "-4s"),
-                       {e.size.width, e.size.height * 533 / 450});
+            addImage(engine::FileUtils::insertSuffix(path, "-ipad"),
+                     {e.size.width, e.size.height * 600 / 450});
+            addImage(engine::FileUtils::insertSuffix(path, "-4s"), {e.size.width, e.size.height * 533 / 450});
         }
     }
+    std::atomic<size_t> next{0};
+    workers.clear();
+    for (unsigned t = 0; t < std::max(1u, std::min(8u, std::thread::hardware_concurrency())); ++t)
+        workers.emplace_back([&] {
+            for (size_t i; (i = next++) < jobs.size();) {
+                const auto& [path, size] = jobs[i];
+                Canvas c = drawPlaceholder(path, classify(path), size, trailingNumber(path));
+                writeFile(out / "res" / path, engine::encodePng(c.width(), c.height(), c.pixels()));
+            }
+        });
+    for (std::thread& t : workers)
+        t.join();
 
     // Fonts the source tree lacks.
     for (const FontEntry& f : fonts) {
@@ -435,13 +451,19 @@ int main(int argc, char** argv) {
     }
 
     size_t frameCount = 0, pictureCount = 0;
+    long long pictureArea = 0, textureArea = 0;
     for (const auto& a : atlases)
         for (const Picture* p : a) {
             ++pictureCount;
             frameCount += p->names.size();
+            pictureArea += (long long)p->size.width * p->size.height;
         }
+    for (long long t : texturePixels)
+        textureArea += t;
     std::string stamp = std::to_string(frameCount) + " frames in " + std::to_string(pictureCount) +
-                        " pictures, " + std::to_string(written.size()) + " images\n";
+                        " pictures (" + std::to_string(pictureArea / 1000) + " of " +
+                        std::to_string(textureArea / 1000) + " kilopixels of atlas), " +
+                        std::to_string(written.size()) + " images\n";
     writeFile(out / "res/.datapack-stamp", stamp);
     std::printf("datapack_gen: %s", stamp.c_str());
     return 0;

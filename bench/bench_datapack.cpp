@@ -1,0 +1,62 @@
+// Start-up cost of the data pack: the fifteen atlases decoded into the frame cache, then every frame of
+// the animation list (colour variants of the first guppy animation included) looked up by name.
+// AQ_BENCH_DATAPACK_ROOT=DIR measures another generated pack (DIR holds res/).
+
+#include "engine/base/Ref.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/scene/SpriteFrameCache.h"
+#include "engine/scene/TextureCache.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <string>
+
+using namespace engine;
+
+namespace {
+
+void setUpFiles() {
+    FileUtils& files = FileUtils::instance();
+    files.reset();
+    if (const char* root = std::getenv("AQ_BENCH_DATAPACK_ROOT"))
+        files.setRoots({root, AQ_GENERATED_ROOT, AQ_SOURCE_ROOT});
+    files.addSearchPath("res");
+    ValueMap config = files.getValueMapFromFile("config/GameConfig.plist");
+    const ValueVector& key = config["AtlasKey"].asVector();
+    for (size_t i = 0; i < key.size() && i < 4; ++i)
+        SpriteFrameCache::instance().setTextureKeyPart(int(i), uint32_t(key[i].asInt64()));
+}
+
+void BM_LoadAtlasesAndAnimationList(benchmark::State& state) {
+    setUpFiles();
+    SpriteFrameCache& cache = SpriteFrameCache::instance();
+    size_t frames = 0, missing = 0;
+    for (auto _ : state) {
+        cache.removeAll();
+        TextureCache::instance().removeAll();
+        AutoreleasePool::instance().clear();
+        for (int n = 1; n <= 15; ++n)
+            cache.addSpriteFramesWithAtlas("Texture/images" + std::to_string(n));
+        ValueVector animations = FileUtils::instance().getValueVectorFromFile("config/SpriteFramesConfig.plist");
+        frames = missing = 0;
+        for (const Value& a : animations) {
+            std::string name = a["filename"].asString();
+            for (int k = 1; k <= a["count"].asInt(); ++k) {
+                SpriteFrame* f = cache.getSpriteFrameByName(name + "-" + std::to_string(k) + ".png");
+                ++frames;
+                missing += f ? 0 : 1;
+                benchmark::DoNotOptimize(f);
+            }
+        }
+        AutoreleasePool::instance().clear();
+    }
+    state.counters["frames_cached"] = double(cache.size());
+    state.counters["list_frames"] = double(frames);
+    state.counters["missing"] = double(missing);
+}
+BENCHMARK(BM_LoadAtlasesAndAnimationList)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+} // namespace
+
+BENCHMARK_MAIN();
