@@ -1,5 +1,6 @@
 #pragma once
-// Image files (PNG) loaded by name through FileUtils, kept for reuse.
+// Image files loaded by name through FileUtils (the device-class variant first), kept for reuse by full
+// path. Files hold PNG data whatever their extension (the data pack's ".jpg" backdrops are PNG too).
 
 #include "engine/scene/Texture2D.h"
 

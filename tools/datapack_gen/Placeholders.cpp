@@ -194,11 +194,55 @@ std::string buttonCaption(const std::string& imageName) {
     return caption;
 }
 
-Canvas drawPlaceholder(const std::string& imageName, Kind kind, PixelSize size, int frameNumber) {
-    Canvas c(size.width, size.height);
-    const float w = float(c.width()), h = float(c.height());
-    const Look look = lookOf(kind);
+std::string Drawing::key() const {
+    return std::string(kindName(kind)) + "|" + std::to_string(size.width) + "x" +
+           std::to_string(size.height) + "|" + std::to_string(frameNumber) + "|" +
+           std::to_string(int(shade)) + "|" + label;
+}
+
+Drawing describe(const std::string& imageName, Kind kind, PixelSize size, int frameNumber) {
+    Drawing d;
+    d.kind = kind;
+    d.size = size;
+    d.frameNumber = frameNumber;
     const std::string s = lower(stem(imageName));
+    if (kind == Kind::Button)
+        d.label = buttonCaption(imageName);
+    else if (kind == Kind::Panel || kind == Kind::Backdrop)
+        d.label = stem(imageName);
+    if (hasAny(s, {"dead", "die"}))
+        d.shade = Drawing::Shade::Dead;
+    else if (hasAny(s, {"hungry"}))
+        d.shade = Drawing::Shade::Hungry;
+    else if (kind == Kind::Button && hasAny(s, {"disable"}))
+        d.shade = Drawing::Shade::Disabled;
+    else if (kind == Kind::Button && hasAny(s, {"press", "select"}))
+        d.shade = Drawing::Shade::Pressed;
+    return d;
+}
+
+Canvas drawPlaceholder(const Drawing& d) {
+    const Kind kind = d.kind;
+    Canvas c(d.size.width, d.size.height);
+    const float w = float(c.width()), h = float(c.height());
+    Look look = lookOf(kind);
+    switch (d.shade) {
+    case Drawing::Shade::Normal:
+        break;
+    case Drawing::Shade::Pressed:
+        look.body = look.body.scaled(0.65f);
+        break;
+    case Drawing::Shade::Disabled:
+        look.body = {120, 120, 120};
+        break;
+    case Drawing::Shade::Hungry:
+        look.body = {150, 200, 90};
+        break; // sickly green
+    case Drawing::Shade::Dead:
+        look.body = {150, 150, 150};
+        look.accent = {90, 90, 90};
+        break;
+    }
     switch (kind) {
     case Kind::Fish:
         // Body facing left, tail on the right.
@@ -233,16 +277,10 @@ Canvas drawPlaceholder(const std::string& imageName, Kind kind, PixelSize size, 
         c.fillEllipse(w / 2, h / 2, w / 2, h / 2, look.accent);
         c.fillEllipse(w / 2, h / 2, w / 2 - 2, h / 2 - 2, look.body);
         break;
-    case Kind::Button: {
-        Rgba body = look.body;
-        if (hasAny(s, {"press", "select"}))
-            body = body.scaled(0.65f);
-        if (hasAny(s, {"disable"}))
-            body = {120, 120, 120};
+    case Kind::Button:
         c.fillRect(0, 0, c.width(), c.height(), look.accent);
-        c.fillRect(2, 2, c.width() - 4, c.height() - 4, body);
+        c.fillRect(2, 2, c.width() - 4, c.height() - 4, look.body);
         break;
-    }
     case Kind::Panel:
         c.fill(look.body);
         c.strokeRect(0, 0, c.width(), c.height(), std::max(1, std::min(c.width(), c.height()) / 40),
@@ -258,19 +296,15 @@ Canvas drawPlaceholder(const std::string& imageName, Kind kind, PixelSize size, 
         break;
     }
 
-    std::string label;
-    if (kind == Kind::Button)
-        label = buttonCaption(imageName);
-    else if (kind == Kind::Panel || kind == Kind::Backdrop)
-        label = stem(imageName);
+    const std::string& label = d.label;
     if (!label.empty()) {
         int scale = Canvas::fitScale(label, c.width() - 6, kind == Kind::Backdrop ? 6 : 3);
         if (Canvas::textWidth(label, scale) <= c.width() - 2)
             c.drawTextCentred(label, c.width() / 2, kind == Kind::Button ? c.height() / 2 : c.height() / 4,
                               scale, {255, 255, 255});
     }
-    if (frameNumber > 0) {
-        std::string digits = std::to_string(frameNumber);
+    if (d.frameNumber > 0) {
+        std::string digits = std::to_string(d.frameNumber);
         int scale = std::clamp(std::min(c.width(), c.height()) / 14, 1, 4);
         scale = Canvas::fitScale(digits, c.width() - 2, scale);
         c.drawTextCentred(digits, c.width() / 2, c.height() / 2, scale, {255, 255, 255});

@@ -22,7 +22,18 @@ PixelSize defaultSize(Kind kind, const std::string& imageName);
 // The caption a button's name carries: "btn-yes-en-normal.png" gives "YES".
 std::string buttonCaption(const std::string& imageName);
 
-// frameNumber 0 draws no number.
-Canvas drawPlaceholder(const std::string& imageName, Kind kind, PixelSize size, int frameNumber);
+// Everything a placeholder's pixels depend on. Frames with equal drawings share one picture in an atlas.
+struct Drawing {
+    enum class Shade { Normal, Pressed, Disabled, Hungry, Dead };
+    Kind kind = Kind::Effect;
+    PixelSize size;
+    int frameNumber = 0; // 0 draws no number
+    std::string label;   // a button's caption, a panel's or backdrop's name
+    Shade shade = Shade::Normal;
+
+    std::string key() const;
+};
+Drawing describe(const std::string& imageName, Kind kind, PixelSize size, int frameNumber);
+Canvas drawPlaceholder(const Drawing& drawing);
 
 } // namespace datapack

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -58,23 +59,9 @@ const std::vector<std::string> kCarnivorePrefixes = {"CFT2-",  "CFT3-",  "CFT4-"
 
 // One drawing in an atlas and every frame name that shows it.
 struct Picture {
-    std::string drawName;
-    Kind kind;
-    PixelSize size;
-    int frameNumber;
+    Drawing drawing;
     std::vector<std::string> names;
     int x = 0, y = 0;
-};
-
-// Pictures that go to the same atlas (the frames of one animation).
-struct Group {
-    std::vector<Picture> pictures;
-    long long area() const {
-        long long a = 0;
-        for (const Picture& p : pictures)
-            a += (long long)(p.size.width + kPadding) * (p.size.height + kPadding);
-        return a;
-    }
 };
 
 struct ImageEntry {
@@ -191,32 +178,41 @@ void readList(const fs::path& path, std::vector<ImageEntry>& images, std::vector
     }
 }
 
-// Shelf packing, tallest first. False when the pictures do not fit a 2048-pixel square.
+// Shelf packing, tallest first, at the power-of-two width that gives the smallest texture. False when the
+// pictures do not fit a 2048-pixel square.
 bool pack(std::vector<Picture*>& pictures, int& width, int& height) {
-    long long area = 0;
-    int widest = 1;
-    for (Picture* p : pictures) {
-        area += (long long)(p->size.width + kPadding) * (p->size.height + kPadding);
-        widest = std::max(widest, p->size.width + kPadding);
-    }
-    width = 64;
-    while (width < kMaxAtlasSide && ((long long)width * width < area * 5 / 4 || width < widest))
-        width *= 2;
-    std::stable_sort(pictures.begin(), pictures.end(),
-                     [](const Picture* a, const Picture* b) { return a->size.height > b->size.height; });
-    int x = 0, y = 0, shelf = 0;
-    for (Picture* p : pictures) {
-        if (x + p->size.width > width) {
-            x = 0;
-            y += shelf;
-            shelf = 0;
+    std::stable_sort(pictures.begin(), pictures.end(), [](const Picture* a, const Picture* b) {
+        return a->drawing.size.height > b->drawing.size.height;
+    });
+    auto shelves = [&pictures](int w, bool place) {
+        int x = 0, y = 0, shelf = 0;
+        for (Picture* p : pictures) {
+            if (p->drawing.size.width > w)
+                return kMaxAtlasSide + 1;
+            if (x + p->drawing.size.width > w) {
+                x = 0;
+                y += shelf;
+                shelf = 0;
+            }
+            if (place) {
+                p->x = x;
+                p->y = y;
+            }
+            x += p->drawing.size.width + kPadding;
+            shelf = std::max(shelf, p->drawing.size.height + kPadding);
         }
-        p->x = x;
-        p->y = y;
-        x += p->size.width + kPadding;
-        shelf = std::max(shelf, p->size.height + kPadding);
+        return std::max(1, y + shelf);
+    };
+    width = kMaxAtlasSide;
+    long long best = -1;
+    for (int w = 64; w <= kMaxAtlasSide; w *= 2) {
+        int h = shelves(w, false);
+        if (h <= kMaxAtlasSide && (best < 0 || (long long)w * h < best)) {
+            best = (long long)w * h;
+            width = w;
+        }
     }
-    height = std::max(1, y + shelf);
+    height = shelves(width, true);
     return height <= kMaxAtlasSide;
 }
 
@@ -235,7 +231,8 @@ std::string frameList(const std::vector<Picture*>& pictures, const std::string& 
                       "            <key>rotated</key><false/>\n"
                       "            <key>offset</key><string>{0,0}</string>\n"
                       "            <key>sourceSize</key><string>{%d,%d}</string>\n",
-                      p->x, p->y, p->size.width, p->size.height, p->size.width, p->size.height);
+                      p->x, p->y, p->drawing.size.width, p->drawing.size.height, p->drawing.size.width,
+                      p->drawing.size.height);
         out += "        <key>" + xmlEscape(name) + "</key>\n        <dict>\n" + buffer + "        </dict>\n";
     }
     std::snprintf(buffer, sizeof buffer, "{%d,%d}", width, height);
@@ -317,9 +314,18 @@ int main(int argc, char** argv) {
     std::vector<FontEntry> fonts;
     readList(source / "res/config/DataPackList.txt", images, fonts);
 
-    // Every frame name once; the first mention decides its picture.
+    // Every frame name once (the first mention decides its drawing); equal drawings share a picture.
     std::set<std::string> taken;
-    std::vector<Group> groups;
+    std::deque<Picture> pictures;
+    std::map<std::string, Picture*> byDrawing;
+    auto addFrame = [&](const std::string& frameName, const Drawing& drawing) {
+        if (!taken.insert(frameName).second)
+            return;
+        Picture*& p = byDrawing[drawing.key()];
+        if (!p)
+            p = &pictures.emplace_back(Picture{drawing, {}});
+        p->names.push_back(frameName);
+    };
     for (const engine::Value& entry : animations) {
         std::string name = entry["filename"].asString();
         int count = entry["count"].asInt();
@@ -333,36 +339,25 @@ int main(int argc, char** argv) {
             prefixes = kCarnivorePrefixes;
         Kind kind = classify(name);
         PixelSize size = defaultSize(kind, name);
-        Group group;
         for (int k = 1; k <= count; ++k) {
             std::string frame = name + "-" + std::to_string(k) + ".png";
-            Picture p{frame, kind, size, k, {}};
-            if (taken.insert(frame).second)
-                p.names.push_back(frame);
+            Drawing drawing = describe(name, kind, size, k);
+            addFrame(frame, drawing);
             for (const std::string& prefix : prefixes)
-                if (taken.insert(prefix + frame).second)
-                    p.names.push_back(prefix + frame);
-            if (!p.names.empty())
-                group.pictures.push_back(p);
+                addFrame(prefix + frame, drawing);
         }
-        if (!group.pictures.empty())
-            groups.push_back(std::move(group));
     }
-    for (const ImageEntry& e : images) {
-        if (!e.atlas || !taken.insert(baseName(e.name)).second)
-            continue;
-        Kind kind = classify(e.name);
-        groups.push_back(Group{{Picture{e.name, kind, e.size, trailingNumber(e.name), {baseName(e.name)}}}});
-    }
+    for (const ImageEntry& e : images)
+        if (e.atlas)
+            addFrame(baseName(e.name), describe(e.name, classify(e.name), e.size, trailingNumber(e.name)));
 
-    // Spread the groups: each goes to the atlas with the least area so far.
+    // Spread the pictures: each goes to the atlas with the least area so far.
     std::vector<std::vector<Picture*>> atlases(kAtlasCount);
     std::vector<long long> used(kAtlasCount, 0);
-    for (Group& g : groups) {
+    for (Picture& p : pictures) {
         size_t best = size_t(std::min_element(used.begin(), used.end()) - used.begin());
-        used[best] += g.area();
-        for (Picture& p : g.pictures)
-            atlases[best].push_back(&p);
+        used[best] += (long long)(p.drawing.size.width + kPadding) * (p.drawing.size.height + kPadding);
+        atlases[best].push_back(&p);
     }
 
     std::error_code ignored;
@@ -384,8 +379,7 @@ int main(int argc, char** argv) {
             texturePixels[size_t(n)] = (long long)width * height;
             std::vector<uint8_t> rgba(size_t(width) * size_t(height) * 4, 0);
             for (const Picture* p : pictures)
-                drawPlaceholder(p->drawName, p->kind, p->size, p->frameNumber)
-                    .blitTo(rgba, width, p->x, p->y);
+                drawPlaceholder(p->drawing).blitTo(rgba, width, p->x, p->y);
             std::string stem = "images" + std::to_string(n + 1);
             writeFile(out / "res/Texture" / (stem + ".pvr.ccz"),
                       engine::TextureContainer::encode(width, height, rgba, key));
@@ -427,7 +421,7 @@ int main(int argc, char** argv) {
         workers.emplace_back([&] {
             for (size_t i; (i = next++) < jobs.size();) {
                 const auto& [path, size] = jobs[i];
-                Canvas c = drawPlaceholder(path, classify(path), size, trailingNumber(path));
+                Canvas c = drawPlaceholder(describe(path, classify(path), size, trailingNumber(path)));
                 writeFile(out / "res" / path, engine::encodePng(c.width(), c.height(), c.pixels()));
             }
         });
@@ -456,7 +450,7 @@ int main(int argc, char** argv) {
         for (const Picture* p : a) {
             ++pictureCount;
             frameCount += p->names.size();
-            pictureArea += (long long)p->size.width * p->size.height;
+            pictureArea += (long long)p->drawing.size.width * p->drawing.size.height;
         }
     for (long long t : texturePixels)
         textureArea += t;
