@@ -1,0 +1,229 @@
+#include "game/tank/records/RecordText.h"
+
+#include "engine/base/Value.h"
+
+#include <cfloat>
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <locale.h>
+#include <string_view>
+
+namespace records {
+
+namespace {
+
+// Numbers are written and read in the "C" locale whatever the program's locale is.
+class CLocaleScope {
+  public:
+    CLocaleScope() {
+        static locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
+        if (c)
+            previous_ = uselocale(c);
+    }
+    ~CLocaleScope() {
+        if (previous_)
+            uselocale(previous_);
+    }
+    CLocaleScope(const CLocaleScope&) = delete;
+    CLocaleScope& operator=(const CLocaleScope&) = delete;
+
+  private:
+    locale_t previous_ = static_cast<locale_t>(0);
+};
+
+// snprintf into a text of the exact length; "%f" of a large float can run past any fixed buffer.
+template <class... Args> std::string format(const char* fmt, Args... args) {
+    CLocaleScope c;
+    char small[64];
+    int n = std::snprintf(small, sizeof small, fmt, args...);
+    if (n < 0)
+        return {};
+    if (static_cast<std::size_t>(n) < sizeof small)
+        return std::string(small, static_cast<std::size_t>(n));
+    std::string big(static_cast<std::size_t>(n) + 1, '\0');
+    std::snprintf(big.data(), big.size(), fmt, args...);
+    big.resize(static_cast<std::size_t>(n));
+    return big;
+}
+
+const std::string kEmpty;
+
+} // namespace
+
+std::vector<std::string> splitFields(const std::string& text, char separator) {
+    std::vector<std::string> parts;
+    if (text.empty())
+        return parts;
+    std::size_t start = 0;
+    while (true) {
+        std::size_t at = text.find(separator, start);
+        if (at == std::string::npos) {
+            parts.push_back(text.substr(start));
+            return parts;
+        }
+        parts.push_back(text.substr(start, at - start));
+        start = at + 1;
+    }
+}
+
+std::string joinFields(const std::vector<std::string>& parts, char separator) {
+    std::string text;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        if (i > 0)
+            text += separator;
+        text += parts[i];
+    }
+    return text;
+}
+
+std::string writeInt(int value) {
+    return format("%d", value);
+}
+std::string writeLong(long value) {
+    return format("%ld", value);
+}
+std::string writeFlag(bool value) {
+    return value ? "1" : "0";
+}
+std::string writeFloat(float value) {
+    return format("%f", static_cast<double>(value));
+}
+
+std::string writePosition(engine::Vec2 position) {
+    return format("%.2f,%.2f", static_cast<double>(position.x), static_cast<double>(position.y));
+}
+
+std::string writePosition6(engine::Vec2 position) {
+    return format("%f,%f", static_cast<double>(position.x), static_cast<double>(position.y));
+}
+
+std::string writeExoticFoodPosition(engine::Vec2 position) {
+    return format("%.2f,%2f", static_cast<double>(position.x), static_cast<double>(position.y));
+}
+
+std::string writeIntList(const std::vector<int>& list) {
+    std::string text;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (i > 0)
+            text += ',';
+        text += writeInt(list[i]);
+    }
+    return text;
+}
+
+int parseInt(const std::string& text) {
+    int64_t v = engine::parseLeadingInt(text);
+    if (v > INT_MAX)
+        return INT_MAX;
+    if (v < INT_MIN)
+        return INT_MIN;
+    return static_cast<int>(v);
+}
+
+long parseLong(const std::string& text) {
+    return static_cast<long>(engine::parseLeadingInt(text));
+}
+
+float parseFloat(const std::string& text) {
+    CLocaleScope c;
+    double v = engine::parseLeadingDouble(text);
+    if (v > FLT_MAX)
+        return FLT_MAX;
+    if (v < -FLT_MAX)
+        return -FLT_MAX;
+    return static_cast<float>(v);
+}
+
+bool parsePosition(const std::string& text, engine::Vec2& out) {
+    std::size_t comma = text.find(',');
+    if (comma == std::string::npos || text.find(',', comma + 1) != std::string::npos)
+        return false;
+    out = {parseFloat(text.substr(0, comma)), parseFloat(text.substr(comma + 1))};
+    return true;
+}
+
+FieldReader::FieldReader(const std::string& record, char separator)
+    : fields_(splitFields(record, separator)) {}
+
+const std::string& FieldReader::text(std::size_t i) const {
+    return has(i) ? fields_[i] : kEmpty;
+}
+
+bool FieldReader::readInt(std::size_t i, int& out) const {
+    if (!has(i))
+        return false;
+    out = parseInt(fields_[i]);
+    return true;
+}
+
+bool FieldReader::readLong(std::size_t i, long& out) const {
+    if (!has(i))
+        return false;
+    out = parseLong(fields_[i]);
+    return true;
+}
+
+bool FieldReader::readFloat(std::size_t i, float& out) const {
+    if (!has(i))
+        return false;
+    out = parseFloat(fields_[i]);
+    return true;
+}
+
+bool FieldReader::readFlag(std::size_t i, bool& out) const {
+    if (!has(i))
+        return false;
+    out = engine::parseLeadingInt(fields_[i]) != 0;
+    return true;
+}
+
+bool FieldReader::readPosition(std::size_t i, engine::Vec2& out) const {
+    return has(i) && parsePosition(fields_[i], out);
+}
+
+bool FieldReader::readText(std::size_t i, std::string& out) const {
+    if (!has(i))
+        return false;
+    out = fields_[i];
+    return true;
+}
+
+bool FieldReader::readIntList(std::size_t i, std::vector<int>& out) const {
+    if (!has(i))
+        return false;
+    out.clear();
+    for (const std::string& part : splitFields(fields_[i], ','))
+        out.push_back(parseInt(part));
+    return true;
+}
+
+namespace {
+
+std::string cleaned(const std::string& text, const char* drop) {
+    std::string out;
+    for (char c : text) {
+        if (std::string_view(drop).find(c) == std::string_view::npos)
+            out += c;
+    }
+    constexpr std::size_t kMaxBytes = 124;
+    if (out.size() > kMaxBytes) {
+        std::size_t cut = kMaxBytes;
+        // Step back over continuation bytes so that no character is split.
+        while (cut > 0 && (static_cast<unsigned char>(out[cut]) & 0xC0) == 0x80)
+            --cut;
+        out.resize(cut);
+    }
+    return out;
+}
+
+} // namespace
+
+std::string cleanText(const std::string& text) {
+    return cleaned(text, "|@");
+}
+std::string cleanName(const std::string& text) {
+    return cleaned(text, "|@,#");
+}
+
+} // namespace records

@@ -1,0 +1,248 @@
+// Seeded mutation fuzzing of every saved-record reader: random and mutated texts must never crash or
+// trip a sanitizer, and whatever reads must come back the same after one write: write(read(x)) is a
+// fixed point of read-then-write.
+
+#include "game/tank/records/RecordText.h"
+#include "game/tank/records/SandboxFishRecords.h"
+#include "game/tank/records/TankRecords.h"
+#include "game/tank/records/TopMenuRecord.h"
+
+#include "engine/platform/Random.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+using namespace records;
+
+namespace {
+
+const std::vector<std::string> kTokens = {"|",
+                                          "@",
+                                          ",",
+                                          "#",
+                                          "&",
+                                          "-",
+                                          ".",
+                                          "null",
+                                          "",
+                                          "0",
+                                          "1",
+                                          "-1",
+                                          "99999999999999999999",
+                                          "-99999999999999999999",
+                                          "1e39",
+                                          "-1e39",
+                                          "nan",
+                                          "inf",
+                                          "0x1p3",
+                                          "1,2,3",
+                                          " 7",
+                                          "\xff",
+                                          std::string(1, '\0'),
+                                          "2147483648",
+                                          "3.4e38"};
+
+// Makes inputs from a seed text: one in ten wholly random, the others one to four mutations of the
+// seed or of an earlier input.
+class Mutator {
+  public:
+    Mutator(engine::Random& random, const std::vector<std::string>& splices)
+        : random_(random), splices_(splices) {}
+
+    std::string next(const std::string& seed) {
+        uint32_t roll = random_.uniform(10);
+        if (roll == 0)
+            return randomText();
+        std::string text = roll < 3 && !pool_.empty() ? pool_[random_.uniform(pool_.size())] : seed;
+        int steps = 1 + static_cast<int>(random_.uniform(4));
+        for (int i = 0; i < steps; ++i)
+            mutate(text);
+        if (pool_.size() < 256)
+            pool_.push_back(text);
+        else
+            pool_[random_.uniform(pool_.size())] = text;
+        return text;
+    }
+
+  private:
+    const std::string& pick(const std::vector<std::string>& list) {
+        return list[random_.uniform(list.size())];
+    }
+
+    std::size_t at(const std::string& text) {
+        return random_.uniform(static_cast<uint32_t>(text.size() + 1));
+    }
+
+    std::string randomText() {
+        static const char kAlphabet[] = "|@,#&.-+0123456789eEnul x";
+        std::string text;
+        int length = static_cast<int>(random_.uniform(120));
+        for (int i = 0; i < length; ++i) {
+            if (random_.uniform(8) == 0)
+                text += static_cast<char>(random_.uniform(256));
+            else
+                text += kAlphabet[random_.uniform(sizeof kAlphabet - 1)];
+        }
+        return text;
+    }
+
+    void mutate(std::string& text) {
+        switch (random_.uniform(7)) {
+        case 0: // overwrite one byte
+            if (!text.empty())
+                text[random_.uniform(text.size())] = static_cast<char>(random_.uniform(256));
+            break;
+        case 1: // insert a token
+            text.insert(at(text), pick(kTokens));
+            break;
+        case 2: { // delete a range
+            std::size_t from = at(text);
+            text.erase(from, random_.uniform(12) + 1);
+            break;
+        }
+        case 3: { // duplicate a range
+            std::size_t from = at(text);
+            text.insert(at(text), text.substr(from, random_.uniform(40) + 1));
+            break;
+        }
+        case 4: { // splice with another text
+            const std::string& other = pick(splices_);
+            text = text.substr(0, at(text)) + other.substr(at(other));
+            break;
+        }
+        case 5: // truncate
+            text.resize(at(text));
+            break;
+        case 6: { // replace one field with a token
+            std::vector<std::string> fields = splitFields(text, '|');
+            if (!fields.empty()) {
+                fields[random_.uniform(fields.size())] = pick(kTokens);
+                text = joinFields(fields, '|');
+            }
+            break;
+        }
+        }
+    }
+
+    engine::Random& random_;
+    const std::vector<std::string>& splices_;
+    std::vector<std::string> pool_;
+};
+
+// Notes the first input that breaks the fixed point, so that a failure names it once.
+struct Failures {
+    int count = 0;
+    std::string first;
+    void note(const std::string& reader, const std::string& input) {
+        if (count++ == 0)
+            first = reader + " on \"" + input + "\"";
+    }
+};
+
+template <class Record> bool checkOne(const std::string& in, const char* name, Failures& failures) {
+    std::optional<Record> r1 = Record::read(in);
+    if (!r1)
+        return false;
+    std::string s1 = r1->write();
+    std::optional<Record> r2 = Record::read(s1);
+    if (!r2 || r2->write() != s1 || Record::read(r2->write()) != r2)
+        failures.note(name, in);
+    return true;
+}
+
+template <class Record> bool checkList(const std::string& in, const char* name, Failures& failures) {
+    std::vector<Record> list = readRecordList<Record>(in);
+    std::string s1 = writeRecordList(list);
+    std::vector<Record> again = readRecordList<Record>(s1);
+    if (again.size() != list.size() || writeRecordList(again) != s1)
+        failures.note(name, in);
+    return !list.empty();
+}
+
+template <class Record> bool checkSandbox(const std::string& in, const char* name, Failures& failures) {
+    auto save = [](const std::vector<VTSavedFish<Record>>& saved) {
+        std::vector<Record> tank;
+        for (const auto& fish : saved) {
+            if (fish.goesIntoTank())
+                tank.push_back(*fish.record);
+        }
+        return writeVTFishText(saved, tank);
+    };
+    std::vector<VTSavedFish<Record>> saved = readVTFishText<Record>(in);
+    std::string s1 = save(saved);
+    std::string s2 = save(readVTFishText<Record>(s1));
+    if (s1 != s2)
+        failures.note(name, in);
+    bool anyRead = false;
+    for (const auto& fish : saved)
+        anyRead = anyRead || fish.record.has_value();
+    return anyRead;
+}
+
+struct Reader {
+    const char* name;
+    std::function<bool(const std::string&, const char*, Failures&)> check;
+    std::string seed; // a valid text for this reader
+    int reads = 0;
+};
+
+TEST(RecordsFuzz, MutatedTextsNeverCrashAndWhatReadsIsStable) {
+    std::vector<Reader> readers = {
+        {"GuppyRecord", checkList<GuppyRecord>,
+         "123.46,78.90|1|2|1|4|1|0|12|345|1|3|5@10.00,20.00|0|0|0|0|0|0|0|0|0|1|0"},
+        {"SpecialFishRecord", checkList<SpecialFishRecord>,
+         "6|300.00,150.50|0|20|99999999999|1|1@1|1.00,2.00|1|0|0|0|0"},
+        {"StarCatcherRecord", checkList<StarCatcherRecord>, "40.00,45.00|0|17|1|0@1.00,2.00|1|0|0|1"},
+        {"GuppyCruncherRecord", checkList<GuppyCruncherRecord>, "0|30|8|1|200.00,50.00|0@1|2|3|0|4.00,5.00"},
+        {"CoinRecord", checkList<CoinRecord>, "1|10.00,20.00|0@3|1.50,2.25|1"},
+        {"MonsterRecord", checkList<MonsterRecord>, "5|2|7|1|3|400.12,220.00|41|1|6|1"},
+        {"MissileRecord", checkList<MissileRecord>, "135.500000|10.00,20.00|2|3"},
+        {"EnergyBallRecord", checkList<EnergyBallRecord>, "1.00,2.00|3.00,4.00|1|0|-1"},
+        {"FoodRecord", checkList<FoodRecord>, "12.500000,300.250000|5|1|0@1.000000,2.000000|1|0|1"},
+        {"ShellRecord", checkList<ShellRecord>, "4|7.00,8.00|0"},
+        {"ExoticFoodRecord", checkList<ExoticFoodRecord>, "100.50,380.250000|7"},
+        {"BaseGameRecord", checkOne<BaseGameRecord>,
+         "1|0|1|1234|0|1|61|0|0|1|1&150.00,180.00#3&300.00,200.50"},
+        {"VTBaseGameRecord", checkOne<VTBaseGameRecord>, "1|176"},
+        {"PrestoShapeRecord", checkOne<PrestoShapeRecord>, "Vert|42.500000"},
+        {"TopMenuRecord", checkOne<TopMenuRecord>, "1@1|2|3@carnivoreFish|1|1000@1|150@1|2000|4@1|2|750"},
+        {"ChallengeTopMenuRecord", checkOne<ChallengeTopMenuRecord>,
+         "9|204@1|1|2|309|206@blue-drug|1|254|250@null|0|0|0@1|1030|1|1000@0|1|550"},
+        {"VTGuppyRecord", checkSandbox<VTGuppyRecord>,
+         "1|3|12|Rocky|Austin, TX|2026-12-01||0|2|100.00,200.00|1|1|0|0|15|20|1|1|3||1,4|0|5|3|0|0|0|250@"
+         "0|1|0|Bob||2026-12-31||0|0|0.00,0.00|0|0|0|0|0|0|1|1|3|||0|0||0|5|1|0"},
+        {"VTSpecialFishRecord", checkSandbox<VTSpecialFishRecord>,
+         "1|4|Ludwig|Reno, NV|2026-11-02|2026-12-30|2|5|1|10.50,20.25|1|20|33|0|1|7|1|12|9|4|500"},
+        {"VTGuppyCruncherRecord", checkSandbox<VTGuppyCruncherRecord>,
+         "0|0|||||0|3|420.00,50.00|0|1|4|9|0|1||0"},
+        {"VTStarCatcherRecord", checkSandbox<VTStarCatcherRecord>,
+         "1|2|Twinkle|Ames, IA|2026-10-10||0|3|300.00,45.00|0|1|0|7|0|8|5|120"},
+    };
+    std::vector<std::string> seeds;
+    for (const Reader& reader : readers)
+        seeds.push_back(reader.seed);
+    engine::Random& random = engine::Random::instance();
+    random.seed(20261231);
+    Mutator mutator(random, seeds);
+    Failures failures;
+    // Each input goes to the reader whose seed it grew from and to one other reader.
+    constexpr int kInputs = 100000;
+    for (int i = 0; i < kInputs; ++i) {
+        Reader& home = readers[static_cast<std::size_t>(i) % readers.size()];
+        Reader& other = readers[random.uniform(static_cast<uint32_t>(readers.size()))];
+        std::string input = mutator.next(home.seed);
+        if (home.check(input, home.name, failures))
+            ++home.reads;
+        if (&other != &home && other.check(input, other.name, failures))
+            ++other.reads;
+    }
+    EXPECT_EQ(failures.count, 0) << "first: " << failures.first;
+    // The mutations must reach the reading paths of every kind, not only their rejections.
+    for (const Reader& reader : readers)
+        EXPECT_GT(reader.reads, kInputs / readers.size() / 10) << reader.name;
+}
+
+} // namespace
