@@ -2,6 +2,7 @@
 // trip a sanitizer, and whatever reads must come back the same after one write: write(read(x)) is a
 // fixed point of read-then-write.
 
+#include "game/tank/records/PetRecords.h"
 #include "game/tank/records/RecordText.h"
 #include "game/tank/records/SandboxFishRecords.h"
 #include "game/tank/records/TankRecords.h"
@@ -182,6 +183,27 @@ template <class Record> bool checkSandbox(const std::string& in, const char* nam
     return anyRead;
 }
 
+// The reader of one pet kind drawn at random, and the Presto-made Niko's.
+bool checkPets(const std::string& in, const char* name, Failures& failures) {
+    bool anyRead = false;
+    PetKind kind = static_cast<PetKind>(engine::Random::instance().uniform(kPetKindCount));
+    if (std::optional<PetRecord> r1 = readPetRecord(kind, in)) {
+        anyRead = true;
+        std::string s1 = writePetRecord(kind, *r1);
+        std::optional<PetRecord> r2 = readPetRecord(kind, s1);
+        if (!r2 || writePetRecord(kind, *r2) != s1)
+            failures.note(std::string(name) + " " + petRecordLayout(kind).petName, in);
+    }
+    if (std::optional<PetRecord> niko = readPrestoNikoRecord(in)) {
+        anyRead = true;
+        std::string s1 = writePrestoNikoRecord(niko->values[0], niko->position);
+        std::optional<PetRecord> again = readPrestoNikoRecord(s1);
+        if (!again || writePrestoNikoRecord(again->values[0], again->position) != s1)
+            failures.note(std::string(name) + " Presto-made Niko", in);
+    }
+    return anyRead;
+}
+
 struct Reader {
     const char* name;
     std::function<bool(const std::string&, const char*, Failures&)> check;
@@ -220,6 +242,9 @@ TEST(RecordsFuzz, MutatedTextsNeverCrashAndWhatReadsIsStable) {
          "0|0|||||0|3|420.00,50.00|0|1|4|9|0|1||0"},
         {"VTStarCatcherRecord", checkSandbox<VTStarCatcherRecord>,
          "1|2|Twinkle|Ames, IA|2026-10-10||0|3|300.00,45.00|0|1|0|7|0|8|5|120"},
+        {"PetRecord", checkPets, "1|300.00,200.00|1"},
+        {"PetRecord", checkPets, "300.00,200.00|1|1|3|12.500000"},
+        {"PetRecord", checkPets, "3|1.000000,2.500000"},
     };
     std::vector<std::string> seeds;
     for (const Reader& reader : readers)

@@ -1,3 +1,4 @@
+#include "game/tank/records/PetRecords.h"
 #include "game/tank/records/RecordText.h"
 #include "game/tank/records/SandboxFishRecords.h"
 #include "game/tank/records/TankRecords.h"
@@ -487,6 +488,75 @@ TEST(SandboxFishRecords, EachKindReadsOnlyItsExactFieldCountAndItsKinds) {
     EXPECT_FALSE(VTGuppyCruncherRecord::read(cruncher + "|1"));
     EXPECT_FALSE(VTGuppyCruncherRecord::read("1|0||||||3|420.00|0|1|4|9|0|1||0"));
     EXPECT_FALSE(VTGuppyRecord::read(cruncher));
+}
+
+// ---- Pets
+
+TEST(PetRecords, EveryKindWritesItsLayoutAndReadsItBack) {
+    for (int k = 0; k < kPetKindCount; ++k) {
+        PetKind kind = static_cast<PetKind>(k);
+        const PetRecordLayout& layout = petRecordLayout(kind);
+        ASSERT_EQ(layout.kind, kind) << "the table is in slot order";
+        EXPECT_EQ(petRecordLayoutByName(layout.petName), &layout);
+        PetRecord r;
+        r.visible = layout.visibleFirst ? false : true;
+        if (layout.position != PetRecordLayout::Position::None)
+            r.position = {100.25f, layout.position == PetRecordLayout::Position::XOnly ? 40.f : 200.5f};
+        r.direction = layout.hasDirection ? 1 : 0;
+        for (int v = 0; v < layout.valueCount; ++v)
+            r.values.push_back(10 + v);
+        r.seconds = layout.hasSeconds ? 2.5f : 0;
+        std::string text = writePetRecord(kind, r);
+        std::size_t fields = (layout.visibleFirst ? 1 : 0) +
+                             (layout.position != PetRecordLayout::Position::None) +
+                             (layout.hasDirection ? 1 : 0) + static_cast<std::size_t>(layout.valueCount) +
+                             (layout.hasSeconds ? 1 : 0);
+        EXPECT_EQ(splitFields(text, '|').size(), fields) << layout.petName << ": " << text;
+        EXPECT_EQ(readPetRecord(kind, text), r) << layout.petName << ": " << text;
+        EXPECT_FALSE(readPetRecord(kind, "")) << layout.petName;
+    }
+    EXPECT_EQ(petRecordLayoutByName("Presto"), nullptr) << "the name constant is \"Presdo\"";
+}
+
+TEST(PetRecords, LiteralRecordsOfTheKindsWithTheirOwnForms) {
+    EXPECT_EQ(writePetRecord(PetKind::Walter, {true, {1, 2}, 1, {1, 3}, 12.5f}), "1.00,2.00|1|1|3|12.500000");
+    EXPECT_EQ(writePetRecord(PetKind::Niko, {true, {5, 5}, 1, {7}, 0}), "7");
+    EXPECT_EQ(writePetRecord(PetKind::Clyde, {true, {5, 6}, 1, {}, 0}), "5.00,6.00");
+    EXPECT_EQ(writePetRecord(PetKind::Brinkley, {true, {5, 6}, 0, {1, 2}, 0}), "5.00,6.00|0|1|2|0|0");
+
+    auto presto = readPetRecord(PetKind::Presto, "0|300.00,200.00|1");
+    ASSERT_TRUE(presto);
+    EXPECT_FALSE(presto->visible);
+    EXPECT_EQ(presto->position, Vec2(300, 200));
+    EXPECT_EQ(presto->direction, 1);
+
+    auto rufus = readPetRecord(PetKind::Rufus, "123.500000");
+    ASSERT_TRUE(rufus);
+    EXPECT_EQ(rufus->position, Vec2(123.5f, 40)) << "y is always 40";
+    EXPECT_EQ(writePetRecord(PetKind::Rufus, {true, {123.5f, 300}, 0, {}, 0}), "123.500000");
+}
+
+TEST(PetRecords, ShortRecordsReadAsNothingButPregoWithoutItsCounter) {
+    EXPECT_FALSE(readPetRecord(PetKind::Itchy, "5.00,6.00")) << "fewer than 2 fields counts as empty";
+    EXPECT_TRUE(readPetRecord(PetKind::Itchy, "5.00,6.00|1"));
+    auto prego = readPetRecord(PetKind::Prego, "1.00,2.00|1|3");
+    ASSERT_TRUE(prego);
+    EXPECT_EQ(prego->values, (std::vector<int>{3, 0}));
+    EXPECT_FALSE(readPetRecord(PetKind::Prego, "1.00,2.00|1"));
+    EXPECT_FALSE(readPetRecord(PetKind::Walter, "1.00,2.00|1|1|3")) << "no seconds";
+    EXPECT_FALSE(readPetRecord(PetKind::Gash, "1.00,2.00|1|1|3"));
+    EXPECT_FALSE(readPetRecord(PetKind::Snail, "12.00|1")) << "a position of one part";
+}
+
+TEST(PetRecords, PrestoMadeNikoKeepsItsCounterAndASixDecimalPosition) {
+    EXPECT_EQ(writePrestoNikoRecord(3, {1, 2.5f}), "3|1.000000,2.500000");
+    auto niko = readPrestoNikoRecord("3|1.000000,2.500000");
+    ASSERT_TRUE(niko);
+    EXPECT_EQ(niko->values, std::vector<int>{3});
+    EXPECT_EQ(niko->position, Vec2(1, 2.5f));
+    EXPECT_FALSE(readPrestoNikoRecord("3"));
+    EXPECT_FALSE(readPrestoNikoRecord("3|1.0,2.0|0")) << "exactly two fields";
+    EXPECT_FALSE(readPrestoNikoRecord("3|1.0"));
 }
 
 } // namespace
