@@ -73,8 +73,8 @@ class ActionInterval : public FiniteTimeAction {
     ActionInterval* clone() const override = 0;
     ActionInterval* reverse() const override { return nullptr; }
 
-    // Advances by dt (may be negative to give back time) and feeds progress to update.
-    void advance(double dt);
+    // Advances by dt in double precision and feeds progress to update (step calls it).
+    virtual void advance(double dt);
 
   protected:
     double elapsed_ = 0;

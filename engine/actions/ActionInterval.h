@@ -344,7 +344,7 @@ class RepeatForever : public ActionInterval {
     bool init(ActionInterval* action);
     void startWithTarget(Node* target) override;
     void stop() override;
-    void step(float dt) override;
+    void advance(double dt) override;
     bool isDone() const override { return false; }
     RepeatForever* clone() const override;
     RepeatForever* reverse() const override;

@@ -16,7 +16,7 @@ namespace engine {
 
 class ActionManager {
   public:
-    ActionManager() = default;
+    ActionManager();
     ~ActionManager();
     ActionManager(const ActionManager&) = delete;
     ActionManager& operator=(const ActionManager&) = delete;

@@ -71,17 +71,22 @@ class Director {
   private:
     Director();
     ~Director();
-    enum class Change { None, Replace, Push, Pop, PopToRoot };
-    void applyPendingChange();
+    enum class Change { Replace, Push, Pop, PopToRoot, FinishTransition };
+    struct PendingChange {
+        Change change;
+        RefPtr<Scene> scene;
+    };
+    void applyPendingChanges();
+    void apply(Change change, Scene* scene);
     void enterScene(Scene* scene);
     void exitScene(Scene* scene, bool cleanup);
-    void startTransition(TransitionScene* transition, Scene* out, bool cleanupOut);
+    void startTransition(TransitionScene* transition, Scene* out);
+    void completeTransition(TransitionScene* transition);
     void endAllScenes();
 
     std::vector<RefPtr<Scene>> stack_;
     RefPtr<Scene> running_;
-    Change pending_ = Change::None;
-    RefPtr<Scene> pendingScene_;
+    std::vector<PendingChange> pending_;
 
     std::unique_ptr<Scheduler> scheduler_;
     std::unique_ptr<ActionManager> actionManager_;

@@ -30,8 +30,8 @@ class TransitionScene : public Scene {
     // Progress 0..1 of the transition, each frame.
     virtual void progress(float t) { (void)t; }
     void setOutScene(Scene* out) { out_.reset(out); }
-    // Drops both scenes (called by the director once it has handed over).
-    void release2();
+    // Whether the outgoing scene ends (replace) or stays covered (push).
+    bool cleanupOut_ = true;
 
     RefPtr<Scene> in_, out_;
     float duration_ = 0;

@@ -1,0 +1,98 @@
+#include "engine/actions/Action.h"
+
+#include "engine/scene/Node.h"
+
+#include <algorithm>
+
+namespace engine {
+
+double timeTolerance(double duration) {
+    return 1e-5 + 1e-7 * std::max(0.0, duration);
+}
+
+void Action::startWithTarget(Node* target) {
+    target_ = target;
+    originalTarget_ = target;
+}
+
+void Action::stop() {
+    target_ = nullptr;
+}
+
+// ---- ActionInterval
+
+bool ActionInterval::initWithDuration(float duration) {
+    duration_ = std::max(0.0f, duration);
+    return true;
+}
+
+void ActionInterval::startWithTarget(Node* target) {
+    FiniteTimeAction::startWithTarget(target);
+    elapsed_ = 0;
+    done_ = false;
+}
+
+void ActionInterval::step(float dt) {
+    advance(dt);
+}
+
+void ActionInterval::advance(double dt) {
+    elapsed_ += dt;
+    if (elapsed_ >= duration_ - timeTolerance(duration_)) {
+        done_ = true;
+        update(1);
+    } else {
+        update(float(std::max(0.0, elapsed_ / duration_)));
+    }
+}
+
+// ---- ActionInstant
+
+void ActionInstant::startWithTarget(Node* target) {
+    FiniteTimeAction::startWithTarget(target);
+    done_ = false;
+}
+
+void ActionInstant::step(float) {
+    done_ = true;
+    update(1);
+}
+
+// ---- Speed
+
+Speed* Speed::create(ActionInterval* inner, float speed) {
+    return engine::create<Speed>(inner, speed);
+}
+
+bool Speed::init(ActionInterval* inner, float speed) {
+    if (!inner)
+        return false;
+    inner_.reset(inner);
+    speed_ = speed;
+    return true;
+}
+
+void Speed::startWithTarget(Node* target) {
+    Action::startWithTarget(target);
+    inner_->startWithTarget(target);
+}
+
+void Speed::stop() {
+    inner_->stop();
+    Action::stop();
+}
+
+void Speed::step(float dt) {
+    inner_->advance(double(dt) * speed_);
+}
+
+Speed* Speed::clone() const {
+    return Speed::create(inner_->clone(), speed_);
+}
+
+Speed* Speed::reverse() const {
+    ActionInterval* r = inner_->reverse();
+    return r ? Speed::create(r, speed_) : nullptr;
+}
+
+} // namespace engine

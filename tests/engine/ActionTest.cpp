@@ -1,0 +1,313 @@
+// Action timing under the fixed 1/60 s step, composites, speed, easing and tags.
+
+#include "engine/actions/ActionEase.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
+#include "engine/backend/headless/TestHarness.h"
+#include "engine/scene/Sprite.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace {
+
+struct ActionTest : ::testing::Test {
+    TestHarness h;
+    Scene* scene = h.runEmptyScene();
+    Node* node = nullptr;
+    void SetUp() override {
+        node = Node::create();
+        scene->addChild(node);
+    }
+    // Steps until `flag` turns true; returns the frame count it took (or -1 after `limit`).
+    int framesUntil(const bool& flag, int limit = 5000) {
+        for (int i = 1; i <= limit; ++i) {
+            h.stepFrames(1);
+            if (flag)
+                return i;
+        }
+        return -1;
+    }
+};
+
+TEST_F(ActionTest, IntervalFinishesOnTheFrameItsDurationEnds) {
+    // Durations and the frame each must end on.
+    const std::pair<float, int> cases[] = {{0.5f, 30}, {1.0f, 60}, {0.3f, 18},
+                                           {0.07f, 5}, {0.0f, 1},  {2.5f, 150}};
+    for (auto [duration, frame] : cases) {
+        bool done = false;
+        node->setPosition(0, 0);
+        node->runAction(
+            Sequence::create(MoveTo::create(duration, {100, 0}), CallFunc::create([&] { done = true; })));
+        EXPECT_EQ(framesUntil(done), frame) << duration;
+        EXPECT_FLOAT_EQ(node->getPositionX(), 100) << duration;
+    }
+}
+
+TEST_F(ActionTest, MoveIsHalfwayAtHalfTimeAndStopsAtTheEnd) {
+    node->runAction(MoveBy::create(1.0f, {60, -30}));
+    h.stepFrames(30);
+    EXPECT_NEAR(node->getPositionX(), 30, 1e-3);
+    EXPECT_NEAR(node->getPositionY(), -15, 1e-3);
+    EXPECT_EQ(node->getNumberOfRunningActions(), 1u);
+    h.stepFrames(30);
+    EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
+    h.stepFrames(10);
+    EXPECT_FLOAT_EQ(node->getPositionX(), 60);
+}
+
+TEST_F(ActionTest, SequenceOfMoveDelayAndCallRunsTheCallOnTheRightFrame) {
+    uint64_t calledAt = 0;
+    node->runAction(Sequence::create({MoveTo::create(0.5f, {10, 0}), DelayTime::create(0.25f),
+                                      CallFunc::create([&] { calledAt = h.frames(); })}));
+    h.stepFrames(44);
+    EXPECT_EQ(calledAt, 0u);
+    EXPECT_FLOAT_EQ(node->getPositionX(), 10);
+    h.stepFrames(1);
+    EXPECT_EQ(calledAt, 45u);
+}
+
+TEST_F(ActionTest, SequenceCarriesLeftoverTimeIntoTheNextStep) {
+    // 0.01 s then a 1 s move: the move has 1/60 - 0.01 s behind it after the first frame.
+    node->runAction(Sequence::create(DelayTime::create(0.01f), MoveBy::create(1.0f, {600, 0})));
+    h.stepFrames(1);
+    EXPECT_NEAR(node->getPositionX(), 600 * (1.0 / 60 - 0.01), 0.01);
+}
+
+TEST_F(ActionTest, RepeatOfStepsShorterThanAFrameRunsAsManyAsFit) {
+    int steps = 0;
+    bool done = false;
+    node->runAction(Sequence::create(
+        Repeat::create(Sequence::create(DelayTime::create(0.008f), CallFunc::create([&] { ++steps; })), 2000),
+        CallFunc::create([&] { done = true; })));
+    h.stepFrames(1);
+    EXPECT_EQ(steps, 2); // 0.0167 s holds two steps of 0.008
+    EXPECT_EQ(framesUntil(done) + 1, 960);
+    EXPECT_EQ(steps, 2000);
+}
+
+TEST_F(ActionTest, RepeatForeverOfASequenceKeepsItsPeriod) {
+    std::vector<uint64_t> calls;
+    node->runAction(
+        RepeatForever::create(Sequence::create(MoveBy::create(0.5f, {10, 0}), DelayTime::create(0.25f),
+                                               CallFunc::create([&] { calls.push_back(h.frames()); }))));
+    h.stepFrames(45 * 4);
+    ASSERT_EQ(calls.size(), 4u);
+    EXPECT_EQ(calls[0], 45u);
+    EXPECT_EQ(calls[3], 180u);
+    EXPECT_NEAR(node->getPositionX(), 40, 1e-3);
+    EXPECT_EQ(node->getNumberOfRunningActions(), 1u);
+}
+
+TEST_F(ActionTest, SpeedChangedMidRunStretchesTheRestOfItsInnerAction) {
+    bool done = false;
+    auto* speed = Speed::create(
+        Sequence::create(MoveBy::create(1.0f, {100, 0}), CallFunc::create([&] { done = true; })), 0.82f);
+    speed->setTag(7);
+    node->runAction(speed);
+    h.stepFrames(30); // inner time 30 * 0.82 / 60 = 0.41 s
+    EXPECT_NEAR(node->getPositionX(), 41, 0.01);
+    auto* found = dynamic_cast<Speed*>(node->getActionByTag(7));
+    ASSERT_EQ(found, speed);
+    EXPECT_FLOAT_EQ(found->getSpeed(), 0.82f);
+    found->setSpeed(0.38f);
+    // 0.59 s of inner time left at 0.38: 93.2 frames, so the end call runs on the 94th.
+    EXPECT_EQ(framesUntil(done), 94);
+    EXPECT_EQ(node->getActionByTag(7), nullptr);
+}
+
+TEST_F(ActionTest, SpawnLastsAsLongAsItsLongestPart) {
+    bool done = false;
+    node->runAction(Sequence::create(
+        Spawn::create(MoveBy::create(0.5f, {10, 0}), ScaleTo::create(1.0f, 2.0f), FadeTo::create(0.25f, 0)),
+        CallFunc::create([&] { done = true; })));
+    h.stepFrames(30);
+    EXPECT_FLOAT_EQ(node->getPositionX(), 10);
+    EXPECT_EQ(node->getOpacity(), 0);
+    EXPECT_NEAR(node->getScale(), 1.5f, 1e-3);
+    EXPECT_EQ(framesUntil(done), 30);
+    EXPECT_FLOAT_EQ(node->getScale(), 2.0f);
+}
+
+TEST_F(ActionTest, EasingCurvesHitTheirKnownMidpointsAndEndExactly) {
+    struct Case {
+        const char* name;
+        ActionInterval* (*make)(ActionInterval*);
+        float atQuarter; // progress at t = 0.25
+    };
+    const Case cases[] = {
+        {"in 2", [](ActionInterval* a) -> ActionInterval* { return EaseIn::create(a, 2); }, 0.0625f},
+        {"in 0.5", [](ActionInterval* a) -> ActionInterval* { return EaseIn::create(a, 0.5f); }, 0.5f},
+        {"out 2", [](ActionInterval* a) -> ActionInterval* { return EaseOut::create(a, 2); }, 0.5f},
+        {"inout 2", [](ActionInterval* a) -> ActionInterval* { return EaseInOut::create(a, 2); }, 0.125f},
+        {"inout 0.5", [](ActionInterval* a) -> ActionInterval* { return EaseInOut::create(a, 0.5f); },
+         0.5f * std::sqrt(0.5f)},
+        {"sine in", [](ActionInterval* a) -> ActionInterval* { return EaseSineIn::create(a); },
+         1 - std::cos(0.25f * 3.14159265f / 2)},
+        {"sine out", [](ActionInterval* a) -> ActionInterval* { return EaseSineOut::create(a); },
+         std::sin(0.25f * 3.14159265f / 2)},
+        {"sine inout", [](ActionInterval* a) -> ActionInterval* { return EaseSineInOut::create(a); },
+         -0.5f * (std::cos(0.25f * 3.14159265f) - 1)},
+        {"expo in", [](ActionInterval* a) -> ActionInterval* { return EaseExponentialIn::create(a); },
+         std::pow(2.0f, -7.5f)},
+        {"expo out", [](ActionInterval* a) -> ActionInterval* { return EaseExponentialOut::create(a); },
+         1 - std::pow(2.0f, -2.5f)},
+        {"expo inout", [](ActionInterval* a) -> ActionInterval* { return EaseExponentialInOut::create(a); },
+         0.5f * std::pow(2.0f, -5.0f)},
+    };
+    for (const Case& c : cases) {
+        node->stopAllActions();
+        node->setPosition(0, 0);
+        node->runAction(c.make(MoveTo::create(1.0f, {100, 0})));
+        h.stepFrames(15);
+        EXPECT_NEAR(node->getPositionX(), 100 * c.atQuarter, 0.05) << c.name;
+        h.stepFrames(45);
+        EXPECT_FLOAT_EQ(node->getPositionX(), 100) << c.name;
+    }
+}
+
+TEST_F(ActionTest, TagsFindAndStopActions) {
+    auto* a = node->runAction(MoveBy::create(1, {1, 0}));
+    a->setTag(3);
+    node->runAction(RotateBy::create(1, 90))->setTag(3);
+    node->runAction(ScaleTo::create(1, 2))->setTag(4);
+    EXPECT_EQ(node->getActionByTag(3), a);
+    node->stopActionByTag(3);
+    EXPECT_EQ(node->getNumberOfRunningActions(), 2u);
+    node->runAction(FadeOut::create(1))->setTag(3);
+    node->stopAllActionsByTag(3);
+    EXPECT_EQ(node->getNumberOfRunningActions(), 1u);
+    EXPECT_EQ(node->getActionByTag(3), nullptr);
+    node->stopAllActions();
+    EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
+    h.stepFrames(60);
+    EXPECT_FLOAT_EQ(node->getScale(), 1);
+}
+
+TEST_F(ActionTest, CustomActionCallsItsHooksInOrder) {
+    std::vector<std::string> log;
+    std::vector<float> ts;
+    node->runAction(ActionCustom::create(
+        0.05f,
+        [&](Node* n, float t) {
+            EXPECT_EQ(n, node);
+            ts.push_back(t);
+        },
+        [&](Node*) { log.push_back("start"); }, [&](Node*) { log.push_back("stop"); }));
+    EXPECT_EQ(log, std::vector<std::string>{"start"});
+    h.stepFrames(3);
+    EXPECT_EQ(log, (std::vector<std::string>{"start", "stop"}));
+    ASSERT_EQ(ts.size(), 3u);
+    EXPECT_NEAR(ts[0], 1.0f / 3, 1e-4);
+    EXPECT_FLOAT_EQ(ts[2], 1.0f);
+}
+
+TEST_F(ActionTest, ReversesUndoTheirForwardAction) {
+    auto* bezier = BezierBy::create(0.5f, {{100, 0}, {20, 50}, {80, 50}});
+    auto* spline = CatmullRomBy::create(0.5f, {{0, 0}, {30, 40}, {60, -10}});
+    node->runAction(Sequence::create(
+        {MoveBy::create(0.5f, {30, 20}), MoveBy::create(0.5f, {30, 20})->reverse(), bezier, bezier->reverse(),
+         spline, spline->reverse(), ScaleBy::create(0.5f, 4), ScaleBy::create(0.5f, 4)->reverse(),
+         RotateBy::create(0.5f, 90), RotateBy::create(0.5f, 90)->reverse()}));
+    h.stepFrames(30 * 10);
+    EXPECT_NEAR(node->getPositionX(), 0, 1e-3);
+    EXPECT_NEAR(node->getPositionY(), 0, 1e-3);
+    EXPECT_NEAR(node->getScale(), 1, 1e-5);
+    EXPECT_NEAR(node->getRotation(), 0, 1e-4);
+}
+
+TEST_F(ActionTest, InstantsAndVisibilityActions) {
+    auto* sprite = Sprite::create();
+    scene->addChild(sprite);
+    sprite->runAction(Sequence::create({Place::create({5, 6}), FlipX::create(true), Hide::create(),
+                                        DelayTime::create(0.1f), ToggleVisibility::create()}));
+    h.stepFrames(1);
+    EXPECT_EQ(sprite->getPosition(), Vec2(5, 6));
+    EXPECT_TRUE(sprite->isFlippedX());
+    EXPECT_FALSE(sprite->isVisible());
+    h.stepFrames(6);
+    EXPECT_TRUE(sprite->isVisible());
+
+    // Blink toggles visibility and restores it at the end.
+    int hidden = 0;
+    sprite->runAction(Blink::create(1.0f, 5));
+    for (int i = 0; i < 60; ++i) {
+        h.stepFrames(1);
+        hidden += !sprite->isVisible();
+    }
+    EXPECT_GT(hidden, 20);
+    EXPECT_LT(hidden, 40);
+    EXPECT_TRUE(sprite->isVisible());
+
+    sprite->runAction(Sequence::create(TintTo::create(0.5f, 255, 0, 0), TintBy::create(0.5f, 0, 100, -300)));
+    h.stepFrames(60);
+    EXPECT_EQ(sprite->getColor(), (Color3B{255, 100, 0}));
+
+    Weak<Sprite> weak(sprite);
+    sprite->runAction(Sequence::create(DelayTime::create(0.5f), RemoveSelf::create()));
+    h.stepFrames(30);
+    EXPECT_FALSE(weak);
+}
+
+TEST_F(ActionTest, RotateToTurnsTheShortWay) {
+    node->setRotation(350);
+    node->runAction(RotateTo::create(0.5f, 10));
+    h.stepFrames(15);
+    EXPECT_NEAR(std::fmod(node->getRotation() + 360, 360.0f), 0, 1e-3);
+    h.stepFrames(15);
+    EXPECT_NEAR(std::fmod(node->getRotation(), 360.0f), 10, 1e-3);
+}
+
+struct Bar : Node, PercentageTarget {
+    float pct = 0;
+    void setPercentage(float p) override { pct = p; }
+    float getPercentage() const override { return pct; }
+};
+
+TEST_F(ActionTest, ProgressActionsDriveAPercentageTarget) {
+    auto* bar = engine::create<Bar>();
+    scene->addChild(bar);
+    bar->pct = 20;
+    bar->runAction(Sequence::create(ProgressTo::create(0.5f, 100), ProgressFromTo::create(0.5f, 50, 0)));
+    h.stepFrames(15);
+    EXPECT_NEAR(bar->pct, 60, 1e-3);
+    h.stepFrames(30);
+    EXPECT_NEAR(bar->pct, 25, 1e-3);
+}
+
+TEST_F(ActionTest, AnimateShowsEachFrameForItsDelayAndTakesTheDelayWhenMade) {
+    auto* tex = Texture2D::createWithPixels(4, 4, std::vector<uint8_t>(64, 255));
+    std::vector<SpriteFrame*> frames;
+    for (int i = 0; i < 3; ++i) {
+        auto* f = SpriteFrame::createWithTexture(tex, {0, 0, 4, 4});
+        f->setName("f" + std::to_string(i));
+        frames.push_back(f);
+    }
+    auto* anim = Animation::createWithSpriteFrames(frames, 0.1f);
+    AnimationCache::instance().addAnimation(anim, "walk");
+    ASSERT_EQ(AnimationCache::instance().getAnimation("walk"), anim);
+    EXPECT_EQ(AnimationCache::instance().getAnimation("nope"), nullptr);
+
+    auto* sprite = Sprite::createWithSpriteFrame(frames[0]);
+    scene->addChild(sprite);
+    auto* once = Animate::create(anim);
+    anim->setDelayPerUnit(1.0f); // only later Animates see this
+    EXPECT_FLOAT_EQ(once->getDuration(), 0.3f);
+    sprite->runAction(Sequence::create(once, once->reverse()));
+    std::string seen;
+    for (int i = 0; i < 36; ++i) {
+        h.stepFrames(1);
+        if (seen.empty() || seen.back() != sprite->displayFrameName().back())
+            seen += sprite->displayFrameName().back();
+    }
+    EXPECT_EQ(seen, "01210"); // there and back
+    EXPECT_FLOAT_EQ(Animate::create(anim)->getDuration(), 3.0f);
+
+    auto* forever = RepeatForever::create(Animate::create(Animation::createWithSpriteFrames(frames, 0.05f)));
+    sprite->runAction(forever);
+    h.stepFrames(9 * 10); // 10 passes of 0.15 s
+    EXPECT_EQ(sprite->displayFrameName(), "f0");
+}
+
+} // namespace

@@ -1,0 +1,191 @@
+// Node tree: drawing order, transforms and conversions, cascading, removal, weak handles, sprites.
+
+#include "engine/backend/headless/TestHarness.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Sprite.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace {
+
+struct NodeTest : ::testing::Test {
+    TestHarness h;
+    Scene* scene = h.runEmptyScene();
+};
+
+std::string order(Node* parent) {
+    std::string s;
+    for (Node* c : parent->getChildren())
+        s += c->getName();
+    return s;
+}
+
+TEST_F(NodeTest, EqualZKeepsOrderOfArrivalAndZChangesAtRunTime) {
+    for (auto [name, z] : {std::pair{"a", 0}, {"b", -1}, {"c", 0}, {"d", 2}, {"e", 0}}) {
+        auto* n = Node::create();
+        n->setName(name);
+        scene->addChild(n, z);
+    }
+    EXPECT_EQ(order(scene), "baced");
+    scene->getChildByName("a")->setLocalZOrder(0); // re-set: goes after its equals
+    EXPECT_EQ(order(scene), "bcead");
+    scene->getChildByName("d")->setLocalZOrder(-5);
+    EXPECT_EQ(order(scene), "dbcea");
+}
+
+TEST_F(NodeTest, TransformsBoundingBoxAndPointConversion) {
+    auto* parent = Node::create();
+    parent->setPosition(100, 50);
+    parent->setScale(2);
+    scene->addChild(parent);
+    auto* child = Node::create();
+    child->setContentSize({20, 10});
+    child->setAnchorPoint({0.5f, 0.5f});
+    child->setPosition(10, 10);
+    parent->addChild(child);
+
+    Rect box = child->getBoundingBox();
+    EXPECT_EQ(box, Rect(0, 5, 20, 10));
+    EXPECT_EQ(child->convertToWorldSpace({0, 0}), Vec2(100, 60)); // (10-10, 10-5)*2 + (100,50)
+    Vec2 back = child->convertToNodeSpace({100, 60});
+    EXPECT_NEAR(back.x, 0, 1e-4);
+    EXPECT_NEAR(back.y, 0, 1e-4);
+
+    // Clockwise rotation: +x turns towards -y.
+    child->setRotation(90);
+    Vec2 p = child->convertToWorldSpace({20, 5}); // right edge middle, 10 right of the anchor
+    EXPECT_NEAR(p.x, 120, 1e-3);
+    EXPECT_NEAR(p.y, 50, 1e-3);
+
+    child->setRotation(0);
+    child->setIgnoreAnchorPointForPosition(true);
+    EXPECT_EQ(child->getBoundingBox(), Rect(10, 10, 20, 10));
+}
+
+TEST_F(NodeTest, OpacityAndColourCascadeOnlyWhenEnabled) {
+    auto* parent = Node::create();
+    auto* child = Node::create();
+    parent->addChild(child);
+    scene->addChild(parent);
+    child->setOpacity(128);
+    parent->setOpacity(128);
+    EXPECT_EQ(child->getDisplayedOpacity(), 128);
+    parent->setCascadeOpacityEnabled(true);
+    EXPECT_EQ(child->getDisplayedOpacity(), 64);
+    parent->setColor({255, 0, 128});
+    parent->setCascadeColorEnabled(true);
+    child->setColor({100, 200, 255});
+    EXPECT_EQ(child->getDisplayedColor(), (Color3B{100, 0, 128}));
+    auto* late = Node::create();
+    parent->addChild(late);
+    EXPECT_EQ(late->getDisplayedOpacity(), 128);
+    parent->setCascadeOpacityEnabled(false);
+    EXPECT_EQ(child->getDisplayedOpacity(), 128);
+}
+
+TEST_F(NodeTest, EnterAndExitHooksRunOncePerEntry) {
+    struct Hooked : Node {
+        std::string* log;
+        void onEnter() override {
+            Node::onEnter();
+            *log += "E";
+        }
+        void onEnterTransitionDidFinish() override {
+            Node::onEnterTransitionDidFinish();
+            *log += "F";
+        }
+        void onExit() override {
+            Node::onExit();
+            *log += "X";
+        }
+    };
+    std::string log;
+    auto* n = engine::create<Hooked>();
+    n->log = &log;
+    auto* holder = Node::create();
+    holder->addChild(n);
+    EXPECT_EQ(log, "");
+    scene->addChild(holder);
+    EXPECT_EQ(log, "EF");
+    EXPECT_TRUE(n->isRunning());
+    holder->removeFromParentAndCleanup(false);
+    EXPECT_EQ(log, "EFX");
+    EXPECT_FALSE(n->isRunning());
+}
+
+TEST_F(NodeTest, WeakHandleReadsNullAfterItsNodeIsGone) {
+    auto* n = Node::create();
+    scene->addChild(n);
+    Weak<Node> weak(n);
+    h.stepFrames(1);
+    ASSERT_EQ(weak.get(), n);
+    n->removeFromParent();
+    EXPECT_FALSE(weak);
+    EXPECT_EQ(weak.get(), nullptr);
+    // A retained node lives on after removal until released.
+    auto* kept = Node::create();
+    scene->addChild(kept);
+    kept->retain();
+    Weak<Node> weakKept(kept);
+    h.stepFrames(1); // drains the creation's autorelease
+    scene->removeAllChildren();
+    EXPECT_TRUE(weakKept);
+    kept->release();
+    EXPECT_FALSE(weakKept);
+}
+
+TEST_F(NodeTest, FindHelpersAndTags) {
+    auto* a = Node::create();
+    auto* b = Sprite::create();
+    a->addChild(b, 0, 42);
+    b->setName("deep");
+    scene->addChild(a);
+    EXPECT_EQ(a->getChildByTag(42), b);
+    EXPECT_EQ(a->getChildByTag(7), nullptr);
+    EXPECT_EQ(TestHarness::findByTag(scene, 42), b);
+    EXPECT_EQ(TestHarness::findByName(scene, "deep"), b);
+    EXPECT_EQ(TestHarness::findByType<Sprite>(scene), b);
+    EXPECT_EQ(Node::create()->getTag(), -1);
+    a->removeChildByTag(42);
+    EXPECT_EQ(TestHarness::findByType<Sprite>(scene), nullptr);
+}
+
+TEST_F(NodeTest, SpriteTakesItsFrameSizeFlipsItselfOnlyAndDraws) {
+    auto* tex = Texture2D::createWithPixels(8, 8, std::vector<uint8_t>(256, 255), "t");
+    auto* frame = SpriteFrame::createWithTexture(tex, {0, 0, 6, 4}, false, {}, {10, 8});
+    auto* sprite = Sprite::createWithSpriteFrame(frame);
+    EXPECT_EQ(sprite->getContentSize(), Size(10, 8));
+    EXPECT_EQ(sprite->getAnchorPoint(), Vec2(0.5f, 0.5f));
+    auto* child = Sprite::createWithSpriteFrame(frame);
+    sprite->addChild(child);
+    sprite->setFlippedX(true);
+    EXPECT_FALSE(child->isFlippedX());
+    sprite->setShaderState(ShaderState::create("hue"));
+    int calls = 0;
+    sprite->getShaderState()->setDrawCallback([&](ShaderState& s) {
+        ++calls;
+        s.setUniformFloat("u_hue", 0.25f);
+    });
+    scene->addChild(sprite);
+    scene->addChild(LayerColor::create({0, 0, 0, 128}, 10, 10));
+    auto* hidden = Sprite::createWithSpriteFrame(frame);
+    hidden->setVisible(false);
+    scene->addChild(hidden);
+    h.stepFrames(1);
+    EXPECT_EQ(h.renderer().spriteCount(), 2u);
+    EXPECT_EQ(h.renderer().rectCount(), 1u);
+    EXPECT_EQ(calls, 1);
+    EXPECT_FLOAT_EQ(sprite->getShaderState()->getUniformFloat("u_hue"), 0.25f);
+
+    // A missing frame name or file shows a placeholder, never null.
+    Sprite* missing = Sprite::createWithSpriteFrameName("no-such-frame.png");
+    ASSERT_NE(missing, nullptr);
+    EXPECT_NE(missing->getSpriteFrame(), nullptr);
+    Sprite* noFile = Sprite::create("no/such/file.png");
+    ASSERT_NE(noFile, nullptr);
+    EXPECT_NE(noFile->getTexture(), nullptr);
+}
+
+} // namespace
