@@ -1,11 +1,11 @@
 #include "game/tank/records/RecordText.h"
 
-#include "engine/base/Value.h"
-
+#include <cerrno>
 #include <cfloat>
 #include <climits>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <locale.h>
 #include <string_view>
 
@@ -112,34 +112,44 @@ std::string writeIntList(const std::vector<int>& list) {
     return text;
 }
 
-int parseInt(const std::string& text) {
-    int64_t v = engine::parseLeadingInt(text);
-    if (v > INT_MAX)
-        return INT_MAX;
-    if (v < INT_MIN)
-        return INT_MIN;
-    return static_cast<int>(v);
+bool parseLong(const std::string& text, long& out) {
+    const char* start = text.c_str();
+    char* end = nullptr;
+    errno = 0;
+    long v = std::strtol(start, &end, 10); // clamps to the long range on overflow
+    if (end == start)
+        return false;
+    out = v;
+    return true;
 }
 
-long parseLong(const std::string& text) {
-    return static_cast<long>(engine::parseLeadingInt(text));
+bool parseInt(const std::string& text, int& out) {
+    long v = 0;
+    if (!parseLong(text, v))
+        return false;
+    out = v > INT_MAX ? INT_MAX : v < INT_MIN ? INT_MIN : static_cast<int>(v);
+    return true;
 }
 
-float parseFloat(const std::string& text) {
+bool parseFloat(const std::string& text, float& out) {
     CLocaleScope c;
-    double v = engine::parseLeadingDouble(text);
-    if (v > FLT_MAX)
-        return FLT_MAX;
-    if (v < -FLT_MAX)
-        return -FLT_MAX;
-    return static_cast<float>(v);
+    const char* start = text.c_str();
+    char* end = nullptr;
+    double v = std::strtod(start, &end);
+    if (end == start || !std::isfinite(v))
+        return false;
+    out = v > FLT_MAX ? FLT_MAX : v < -FLT_MAX ? -FLT_MAX : static_cast<float>(v);
+    return true;
 }
 
 bool parsePosition(const std::string& text, engine::Vec2& out) {
     std::size_t comma = text.find(',');
     if (comma == std::string::npos || text.find(',', comma + 1) != std::string::npos)
         return false;
-    out = {parseFloat(text.substr(0, comma)), parseFloat(text.substr(comma + 1))};
+    engine::Vec2 p;
+    if (!parseFloat(text.substr(0, comma), p.x) || !parseFloat(text.substr(comma + 1), p.y))
+        return false;
+    out = p;
     return true;
 }
 
@@ -151,30 +161,22 @@ const std::string& FieldReader::text(std::size_t i) const {
 }
 
 bool FieldReader::readInt(std::size_t i, int& out) const {
-    if (!has(i))
-        return false;
-    out = parseInt(fields_[i]);
-    return true;
+    return has(i) && parseInt(fields_[i], out);
 }
 
 bool FieldReader::readLong(std::size_t i, long& out) const {
-    if (!has(i))
-        return false;
-    out = parseLong(fields_[i]);
-    return true;
+    return has(i) && parseLong(fields_[i], out);
 }
 
 bool FieldReader::readFloat(std::size_t i, float& out) const {
-    if (!has(i))
-        return false;
-    out = parseFloat(fields_[i]);
-    return true;
+    return has(i) && parseFloat(fields_[i], out);
 }
 
 bool FieldReader::readFlag(std::size_t i, bool& out) const {
-    if (!has(i))
+    long v = 0;
+    if (!has(i) || !parseLong(fields_[i], v))
         return false;
-    out = engine::parseLeadingInt(fields_[i]) != 0;
+    out = v != 0;
     return true;
 }
 
@@ -193,8 +195,11 @@ bool FieldReader::readIntList(std::size_t i, std::vector<int>& out) const {
     if (!has(i))
         return false;
     out.clear();
-    for (const std::string& part : splitFields(fields_[i], ','))
-        out.push_back(parseInt(part));
+    for (const std::string& part : splitFields(fields_[i], ',')) {
+        int v = 0;
+        if (parseInt(part, v))
+            out.push_back(v);
+    }
     return true;
 }
 

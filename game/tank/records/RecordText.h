@@ -24,16 +24,18 @@ std::string writePosition(engine::Vec2 position);           // "%.2f,%.2f"
 std::string writePosition6(engine::Vec2 position);          // "%f,%f"
 std::string writeExoticFoodPosition(engine::Vec2 position); // "%.2f,%2f", as the exotic food keeps it
 
-// Whole numbers read as the C library reads leading digits ("12abc" is 12, "abc" is 0), clamped to
-// the target type; decimals likewise, clamped to the float range.
-int parseInt(const std::string& text);
-long parseLong(const std::string& text);
-float parseFloat(const std::string& text);
-// A position of exactly two parts; false (and `out` untouched) otherwise.
+// Numbers read as the C library reads their leading part ("12abc" is 12), clamped to the target type
+// (decimals to the float range). A text that does not start with a number (after blanks and a sign),
+// or a decimal that is not finite, is not a number: the parse returns false and leaves `out` alone.
+bool parseInt(const std::string& text, int& out);
+bool parseLong(const std::string& text, long& out);
+bool parseFloat(const std::string& text, float& out);
+// A position of exactly two parts, both numbers.
 bool parsePosition(const std::string& text, engine::Vec2& out);
 
-// Reads typed fields of one record by index. Each read returns whether the field exists (a position:
-// whether it has exactly two parts) and leaves `out` untouched when it does not.
+// Reads typed fields of one record by index. Each read returns whether the field exists and holds
+// what was asked for (a number; a position of two numbers) and leaves `out` untouched when it does
+// not, so that the field keeps its construction value.
 class FieldReader {
   public:
     FieldReader(const std::string& record, char separator = '|');
@@ -48,7 +50,8 @@ class FieldReader {
     bool readFlag(std::size_t i, bool& out) const;
     bool readPosition(std::size_t i, engine::Vec2& out) const;
     bool readText(std::size_t i, std::string& out) const;
-    // A list of whole numbers joined by ","; an empty field is an empty list.
+    // A list of whole numbers joined by ","; an empty field is an empty list; items that are not
+    // numbers are left out.
     bool readIntList(std::size_t i, std::vector<int>& out) const;
 
     // The field's text, or an empty text past the end.

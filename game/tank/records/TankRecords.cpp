@@ -224,9 +224,10 @@ std::map<int, engine::Vec2> readMonstersWillComeOut(const std::string& text) {
     for (const std::string& entry : splitFields(text, '#')) {
         std::vector<std::string> parts = splitFields(entry, '&');
         engine::Vec2 position;
-        if (parts.size() != 2 || !parsePosition(parts[1], position))
+        int type = 0;
+        if (parts.size() != 2 || !parseInt(parts[0], type) || !parsePosition(parts[1], position))
             continue;
-        monsters.emplace(parseInt(parts[0]), position);
+        monsters.emplace(type, position);
     }
     return monsters;
 }
@@ -249,8 +250,8 @@ std::optional<BaseGameRecord> BaseGameRecord::read(const std::string& text) {
     f.readFlag(0, r.levelMarker1);
     f.readFlag(1, r.levelMarker2);
     f.readFlag(2, r.isCarnivoreBought);
-    if (f.has(3) && !f.text(3).empty())
-        r.modeClock = parseLong(f.text(3));
+    if (long clock = 0; f.readLong(3, clock))
+        r.modeClock = clock;
     // The fields below are read only when the record reaches the last field of their group.
     if (f.size() >= 10) {
         f.readFlag(4, r.levelMarker4);

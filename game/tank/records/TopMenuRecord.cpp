@@ -125,7 +125,10 @@ std::optional<ChallengeTopMenuRecord> ChallengeTopMenuRecord::read(const std::st
         return std::nullopt;
     ChallengeTopMenuRecord r;
     if (FieldReader f(sections.text(0)); f.size() >= 2) {
-        r.guppyItemKind = f.text(0) == "null" ? kGuppyItemNone : parseInt(f.text(0));
+        if (f.text(0) == "null")
+            r.guppyItemKind = kGuppyItemNone;
+        else
+            f.readInt(0, r.guppyItemKind);
         f.readInt(1, r.guppyPrice);
     }
     if (FieldReader f(sections.text(1)); f.size() >= 5) {

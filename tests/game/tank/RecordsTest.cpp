@@ -39,23 +39,57 @@ TEST(RecordText, SplitKeepsEmptyFieldsAndAnEmptyTextHasNone) {
     }
 }
 
-TEST(RecordText, NumbersReadAsLeadingDigitsAndClampToTheirType) {
-    EXPECT_EQ(parseInt("12abc"), 12);
-    EXPECT_EQ(parseInt("abc"), 0);
-    EXPECT_EQ(parseInt(""), 0);
-    EXPECT_EQ(parseInt(" -7"), -7);
-    EXPECT_EQ(parseInt("99999999999999"), 2147483647);
-    EXPECT_EQ(parseInt("-99999999999999"), -2147483647 - 1);
-    EXPECT_EQ(parseLong("99999999999"), 99999999999L);
-    EXPECT_FLOAT_EQ(parseFloat("1.5x"), 1.5f);
-    EXPECT_EQ(parseFloat("nan"), 0.f);
-    EXPECT_EQ(parseFloat("1e300"), 3.40282347e38f);
-    EXPECT_EQ(parseFloat("-1e300"), -3.40282347e38f);
+TEST(RecordText, NumbersReadAsLeadingDigitsClampedAndOtherTextsAreNotNumbers) {
+    struct IntCase {
+        std::string text;
+        bool isNumber;
+        int value;
+    };
+    const IntCase ints[] = {
+        {"12abc", true, 12},
+        {" -7", true, -7},
+        {"+3", true, 3},
+        {"99999999999999", true, 2147483647},
+        {"-99999999999999", true, -2147483647 - 1},
+        {"abc", false, 0},
+        {"", false, 0},
+        {"-", false, 0},
+        {" ", false, 0},
+    };
+    for (const IntCase& c : ints) {
+        int out = 555;
+        EXPECT_EQ(parseInt(c.text, out), c.isNumber) << c.text;
+        EXPECT_EQ(out, c.isNumber ? c.value : 555) << c.text;
+    }
+    long l = 0;
+    EXPECT_TRUE(parseLong("99999999999", l));
+    EXPECT_EQ(l, 99999999999L);
+
+    struct FloatCase {
+        std::string text;
+        bool isNumber;
+        float value;
+    };
+    const FloatCase floats[] = {
+        {"1.5x", true, 1.5f},
+        {"-0.25", true, -0.25f},
+        {"1e300", true, 3.40282347e38f},
+        {"-1e300", true, -3.40282347e38f},
+        {"nan", false, 0},
+        {"inf", false, 0},
+        {"x1", false, 0},
+        {"", false, 0},
+    };
+    for (const FloatCase& c : floats) {
+        float out = 555;
+        EXPECT_EQ(parseFloat(c.text, out), c.isNumber) << c.text;
+        EXPECT_EQ(out, c.isNumber ? c.value : 555.f) << c.text;
+    }
 }
 
 TEST(RecordText, FieldReaderNeverReadsPastTheEndAndNeedsTwoPartPositions) {
-    FieldReader f("7|1.5,2.5|3.0|1,2,3|");
-    ASSERT_EQ(f.size(), 5u);
+    FieldReader f("7|1.5,2.5|3.0|1,2,3||x|5,|1,x,,2");
+    ASSERT_EQ(f.size(), 8u);
     int i = -1;
     EXPECT_FALSE(f.readInt(5, i));
     EXPECT_EQ(i, -1);
@@ -65,35 +99,50 @@ TEST(RecordText, FieldReaderNeverReadsPastTheEndAndNeedsTwoPartPositions) {
     p = {9, 9};
     EXPECT_FALSE(f.readPosition(2, p)) << "one part";
     EXPECT_FALSE(f.readPosition(3, p)) << "three parts";
-    EXPECT_FALSE(f.readPosition(7, p));
+    EXPECT_FALSE(f.readPosition(6, p)) << "a part that is not a number";
+    EXPECT_FALSE(f.readPosition(9, p));
     EXPECT_EQ(p, Vec2(9, 9));
+    i = -1;
+    EXPECT_FALSE(f.readInt(5, i)) << "not a number";
+    EXPECT_FALSE(f.readInt(4, i)) << "empty";
+    EXPECT_EQ(i, -1);
     std::vector<int> list{5};
     EXPECT_TRUE(f.readIntList(3, list));
     EXPECT_EQ(list, (std::vector<int>{1, 2, 3}));
     EXPECT_TRUE(f.readIntList(4, list));
     EXPECT_TRUE(list.empty()) << "an empty field is an empty list, not a list holding 0";
+    EXPECT_TRUE(f.readIntList(7, list));
+    EXPECT_EQ(list, (std::vector<int>{1, 2})) << "items that are not numbers are left out";
     bool flag = false;
     EXPECT_TRUE(f.readFlag(0, flag));
     EXPECT_TRUE(flag);
     EXPECT_EQ(f.text(99), "");
 }
 
-TEST(RecordText, WritersUseTheirFormatsInTheCLocaleWhateverTheProgramLocale) {
-    const char* before = std::setlocale(LC_ALL, nullptr);
-    std::string saved = before ? before : "C";
-    bool commaLocale = std::setlocale(LC_ALL, "de_DE.UTF-8") || std::setlocale(LC_ALL, "fr_FR.UTF-8");
+TEST(RecordText, WritersUseTheirFormats) {
     EXPECT_EQ(writePosition({12.345f, -0.5f}), "12.35,-0.50");
     EXPECT_EQ(writePosition6({1.5f, 2}), "1.500000,2.000000");
+    EXPECT_EQ(writeExoticFoodPosition({1.5f, 2}), "1.50,2.000000");
     EXPECT_EQ(writeFloat(90), "90.000000");
-    EXPECT_FLOAT_EQ(parseFloat("2.75"), 2.75f);
+    EXPECT_EQ(writeFloat(3.4e38f).size(), 46u) << "longer than any small buffer";
     EXPECT_EQ(writeLong(12345678901L), "12345678901");
     EXPECT_EQ(writeInt(-3), "-3");
     EXPECT_EQ(writeFlag(true) + writeFlag(false), "10");
     EXPECT_EQ(writeIntList({}), "");
     EXPECT_EQ(writeIntList({1, 6}), "1,6");
+}
+
+TEST(RecordText, NumbersUseAPointUnderACommaDecimalLocale) {
+    std::string saved = std::setlocale(LC_ALL, nullptr);
+    if (!std::setlocale(LC_ALL, "de_DE.UTF-8") && !std::setlocale(LC_ALL, "fr_FR.UTF-8"))
+        GTEST_SKIP() << "no comma-decimal locale installed";
+    std::string written = writePosition({1.5f, 2.25f});
+    float f = 0;
+    bool read = parseFloat("2.75", f);
     std::setlocale(LC_ALL, saved.c_str());
-    if (!commaLocale)
-        GTEST_SKIP() << "no comma-decimal locale installed; checked in the C locale only";
+    EXPECT_EQ(written, "1.50,2.25");
+    EXPECT_TRUE(read);
+    EXPECT_EQ(f, 2.75f);
 }
 
 TEST(RecordText, CleanTextDropsSeparatorsAndCutsAtA124ByteCharacterBoundary) {
@@ -353,15 +402,28 @@ TEST(TankRecords, DamagedRecordsRestoreNothing) {
     EXPECT_FALSE(PrestoShapeRecord::read("Vert"));
 }
 
-TEST(TankRecords, FieldsThatAreNotNumbersReadAsZero) {
-    auto c = CoinRecord::read("gold|x,y|yes");
-    ASSERT_TRUE(c);
-    EXPECT_EQ(*c, (CoinRecord{0, {0, 0}, false}));
+TEST(TankRecords, FieldsThatAreNotNumbersKeepTheirConstructionValues) {
+    auto food = FoodRecord::read("1.5,2.5|big|yes|1");
+    ASSERT_TRUE(food);
+    EXPECT_EQ(*food, (FoodRecord{{1.5f, 2.5f}, 1, false, true}));
     auto m = MonsterRecord::read("3abc|||||5.5kg,7|||8|");
     ASSERT_TRUE(m);
     EXPECT_EQ(m->monsterType, 3);
     EXPECT_EQ(m->position, Vec2(5.5f, 7));
     EXPECT_EQ(m->totalHitCountByTouchForChangeMonsterState, 8);
+    EXPECT_FALSE(CoinRecord::read("1|x,y|0")) << "a position that is not two numbers";
+    auto base = BaseGameRecord::read("1|x|1|soon|1|1|many|1|1|1|null");
+    ASSERT_TRUE(base);
+    EXPECT_FALSE(base->levelMarker2);
+    EXPECT_FALSE(base->modeClock);
+    EXPECT_EQ(base->secondsWithoutMonster, 0);
+    EXPECT_TRUE(base->isBossMonsterDead);
+    auto guppy =
+        VTGuppyRecord::read("x|3|12|R|H|D||0|2|100.00,200.00|1|1|0|0|15|20|y|1|z||1,4|0|5|3|0|0|0|250");
+    ASSERT_TRUE(guppy);
+    EXPECT_TRUE(guppy->common.isShown);
+    EXPECT_TRUE(guppy->isNeedFood);
+    EXPECT_EQ(guppy->common.moodType, 3);
 }
 
 // ---- Sandbox fish
