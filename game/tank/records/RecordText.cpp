@@ -1,6 +1,5 @@
 #include "game/tank/records/RecordText.h"
 
-#include <cerrno>
 #include <cfloat>
 #include <climits>
 #include <cmath>
@@ -115,7 +114,6 @@ std::string writeIntList(const std::vector<int>& list) {
 bool parseLong(const std::string& text, long& out) {
     const char* start = text.c_str();
     char* end = nullptr;
-    errno = 0;
     long v = std::strtol(start, &end, 10); // clamps to the long range on overflow
     if (end == start)
         return false;

@@ -38,8 +38,7 @@ bool parsePosition(const std::string& text, engine::Vec2& out);
 // not, so that the field keeps its construction value.
 class FieldReader {
   public:
-    FieldReader(const std::string& record, char separator = '|');
-    explicit FieldReader(std::vector<std::string> fields) : fields_(std::move(fields)) {}
+    explicit FieldReader(const std::string& record, char separator = '|');
 
     std::size_t size() const { return fields_.size(); }
     bool has(std::size_t i) const { return i < fields_.size(); }
