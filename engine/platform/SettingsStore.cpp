@@ -109,6 +109,7 @@ void SettingsStore::close() {
     path_.clear();
     flushed_.clear();
     pending_.clear();
+    ++generation_;
 }
 
 void SettingsStore::closeDb() {

@@ -53,6 +53,9 @@ class SettingsStore {
     bool isPersistent() const { return db_ != nullptr; }
     // The file in use; empty in memory.
     const std::string& filePath() const { return path_; }
+    // Changes whenever another store is opened (or this one closed), so that readers caching a value
+    // derived from the store know to read it again.
+    uint64_t generation() const { return generation_; }
 
     // Typed reads; `fallback` when the key is absent.
     bool getBool(const std::string& key, bool fallback = false) const;
@@ -102,6 +105,7 @@ class SettingsStore {
     std::map<std::string, std::string> flushed_;
     std::map<std::string, std::string> pending_;
     Observer observer_;
+    uint64_t generation_ = 0;
 };
 
 } // namespace engine

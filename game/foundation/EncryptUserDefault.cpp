@@ -94,10 +94,11 @@ EncryptUserDefault* EncryptUserDefault::getInstance() {
 void EncryptUserDefault::reloadScrambleKey() {
     table_ = loadScrambleKey();
     loaded_ = true;
+    generation_ = store().generation();
 }
 
 const std::optional<ScrambleTable>& EncryptUserDefault::table() {
-    if (!loaded_)
+    if (!loaded_ || generation_ != store().generation())
         reloadScrambleKey();
     return table_;
 }

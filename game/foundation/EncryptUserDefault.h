@@ -7,10 +7,11 @@
 // ships with the game.
 //
 // The table is a setting: the plain settings entry "ScrambleKey" (five integers such as "19,7,27,5,17")
-// when present, else "ScrambleKey" of config/GameConfig.plist. It is read on first use and again by
-// reloadScrambleKey() (call it after opening another store). Without a valid table scrambled reads give
-// their defaults and scrambled writes are refused, so nothing is corrupted. Key names longer than 124
-// bytes are refused with one log line. Nothing here ever logs a table, a key name or a value.
+// when present, else "ScrambleKey" of config/GameConfig.plist. It is read on first use, again whenever
+// another settings store has been opened, and by reloadScrambleKey() (after changing the setting).
+// Without a valid table scrambled reads give their defaults and scrambled writes are refused, so nothing
+// is corrupted. Key names longer than 124 bytes are refused with one log line. Nothing here ever logs a
+// table, a key name or a value.
 //
 // No operation flushes; the caller decides. Main thread only.
 
@@ -65,6 +66,7 @@ class EncryptUserDefault {
     const std::optional<ScrambleTable>& table();
 
     bool loaded_ = false;
+    uint64_t generation_ = 0;
     std::optional<ScrambleTable> table_;
 };
 

@@ -96,6 +96,22 @@ TEST_F(GameDataTest, ShippedTableComesFromTheDataPackAndNeverMakesAZeroByte) {
     }
 }
 
+TEST_F(GameDataTest, TableFollowsTheStoreThatIsOpen) {
+    testsupport::TempDir dir;
+    ASSERT_TRUE(store.open(dir.path()));
+    store.setString("ScrambleKey", "2,2,2,2,2");
+    store.openInMemory(); // flushes the file and closes it
+    EXPECT_EQ(enc.makeCode("A"), std::string(1, 'A' ^ 19)) << "the shipped table in a fresh store";
+    ASSERT_TRUE(store.open(dir.path()));
+    EXPECT_EQ(enc.makeCode("AA"), std::string(2, 'A' ^ 2)) << "the opened store's own setting";
+    data.saveHatchedPetConfig("Blip");
+    std::string blip = "Blip";
+    for (char& c : blip)
+        c = static_cast<char>(c ^ 2);
+    EXPECT_EQ(store.getRaw(enc.makeCode("HatchedPetConfig")), blip);
+    store.openInMemory();
+}
+
 TEST_F(GameDataTest, WithoutATableScrambledValuesAreNeitherWrittenNorMisread) {
     testsupport::TempDir emptyPack;
     // Names are also tried as given, from the working folder.
