@@ -25,6 +25,7 @@ bool Shake::init(float duration, engine::Vec2 strength) {
 void Shake::startWithTarget(engine::Node* target) {
     ActionInterval::startWithTarget(target);
     start_ = target->getPosition();
+    shaken_ = target;
 }
 
 void Shake::update(float /*t*/) {
@@ -35,10 +36,20 @@ void Shake::update(float /*t*/) {
     target_->setPosition(start_.x + dx, start_.y + dy);
 }
 
+void Shake::restore() {
+    engine::Node* node = shaken_.get();
+    shaken_.reset();
+    if (node && node->getReferenceCount() > 0)
+        node->setPosition(start_);
+}
+
 void Shake::stop() {
-    if (target_)
-        target_->setPosition(start_);
+    restore();
     ActionInterval::stop();
+}
+
+Shake::~Shake() {
+    restore();
 }
 
 Shake* Shake::clone() const {
