@@ -6,7 +6,8 @@
 //
 // ShaderState: a sprite's custom program: a program name the back end knows, named float uniforms, a
 // per-draw callback run just before each draw (headless runs it too), and an optional 3x3 colour matrix
-// (row-major, applied to RGB) that back ends apply to the sprite's pixels.
+// (row-major, applied to RGB) that back ends apply to the sprite's pixels. The colour is a row vector:
+// out[j] = r * m[j] + g * m[3 + j] + b * m[6 + j].
 
 #include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
