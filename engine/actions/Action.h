@@ -32,6 +32,10 @@ class Action : public Ref {
     // Progress 0..1 (intervals); instants do their work at any value.
     virtual void update(float t) { (void)t; }
     virtual bool isDone() const { return true; }
+    // Cache hints for large scenes: prefetch asks for the objects this action holds directly,
+    // prefetchRunningPart (called later) for the part a composite is running now.
+    virtual void prefetch() const {}
+    virtual void prefetchRunningPart() const {}
 
     Node* getTarget() const { return target_; }
     // The node the action was run on (kept after stop).

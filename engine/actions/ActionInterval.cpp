@@ -601,17 +601,24 @@ void Sequence::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
     current_ = 0;
     currentStarted_ = false;
+    running_ = nullptr;
 }
 
 void Sequence::stop() {
     if (currentStarted_ && current_ < actions_.size())
         actions_[current_]->stop();
     currentStarted_ = false;
+    running_ = nullptr;
     ActionInterval::stop();
 }
 
 void Sequence::update(float t) {
     double time = t >= 1 ? duration_ : double(t) * duration_;
+    if (running_ && t < 1 && time < runningEndLessTolerance_) {
+        running_->update(float((time - runningStart_) / runningDuration_));
+        return;
+    }
+    running_ = nullptr;
     Node* target = target_;
     while (target && current_ < actions_.size()) {
         FiniteTimeAction* a = actions_[current_].get();
@@ -627,8 +634,19 @@ void Sequence::update(float t) {
             ++current_;
             continue;
         }
-        a->update(d > 0 ? float((time - start) / d) : 1.0f);
+        running_ = a;
+        runningStart_ = start;
+        runningDuration_ = d;
+        runningEndLessTolerance_ = end - timeTolerance(end);
+        a->update(float((time - start) / d));
         break;
+    }
+}
+
+void Sequence::prefetchRunningPart() const {
+    if (running_) {
+        __builtin_prefetch(running_);
+        __builtin_prefetch(reinterpret_cast<const char*>(running_) + 64);
     }
 }
 
@@ -818,6 +836,17 @@ void RepeatForever::advance(double dt) {
         inner_->startWithTarget(target);
         inner_->advance(over);
     }
+}
+
+void RepeatForever::prefetch() const {
+    const char* inner = reinterpret_cast<const char*>(inner_.get());
+    __builtin_prefetch(inner);
+    __builtin_prefetch(inner + 64);
+    __builtin_prefetch(inner + 128);
+}
+
+void RepeatForever::prefetchRunningPart() const {
+    inner_->prefetchRunningPart();
 }
 
 RepeatForever* RepeatForever::clone() const {

@@ -286,6 +286,7 @@ class Sequence : public ActionInterval {
     void update(float t) override;
     Sequence* clone() const override;
     Sequence* reverse() const override;
+    void prefetchRunningPart() const override;
     size_t size() const { return actions_.size(); }
 
   private:
@@ -293,6 +294,9 @@ class Sequence : public ActionInterval {
     std::vector<double> starts_;
     size_t current_ = 0;
     bool currentStarted_ = false;
+    // The running part, kept here so a frame inside it touches only this object and the part.
+    FiniteTimeAction* running_ = nullptr;
+    double runningStart_ = 0, runningDuration_ = 0, runningEndLessTolerance_ = 0;
 };
 
 // Runs its actions together; lasts as long as the longest.
@@ -346,6 +350,8 @@ class RepeatForever : public ActionInterval {
     void stop() override;
     void advance(double dt) override;
     bool isDone() const override { return false; }
+    void prefetch() const override;
+    void prefetchRunningPart() const override;
     RepeatForever* clone() const override;
     RepeatForever* reverse() const override;
     ActionInterval* getInnerAction() const { return inner_.get(); }

@@ -56,7 +56,10 @@ void ActionManager::removeAt(Element& e, size_t index) {
     Action* a = e.actions[index].action;
     e.actions[index].action = nullptr;
     --e.live;
-    e.dirty = true;
+    if (!e.dirty) {
+        e.dirty = true;
+        dirty_.push_back(&e);
+    }
     needsSweep_ = true;
     a->release();
 }
@@ -74,8 +77,6 @@ void ActionManager::removeAction(Action* action) {
             removeAt(e, i);
             break;
         }
-    if (!updating_)
-        sweep();
 }
 
 void ActionManager::removeActionByTag(int tag, Node* target) {
@@ -88,8 +89,6 @@ void ActionManager::removeActionByTag(int tag, Node* target) {
             removeAt(e, i);
             break;
         }
-    if (!updating_)
-        sweep();
 }
 
 void ActionManager::removeAllActionsByTag(int tag, Node* target) {
@@ -100,8 +99,6 @@ void ActionManager::removeAllActionsByTag(int tag, Node* target) {
     for (size_t i = 0; i < e.actions.size(); ++i)
         if (e.actions[i].action && e.actions[i].action->getTag() == tag)
             removeAt(e, i);
-    if (!updating_)
-        sweep();
 }
 
 void ActionManager::removeAllActionsFromTarget(Node* target) {
@@ -112,8 +109,6 @@ void ActionManager::removeAllActionsFromTarget(Node* target) {
     for (size_t i = 0; i < e.actions.size(); ++i)
         if (e.actions[i].action)
             removeAt(e, i);
-    if (!updating_)
-        sweep();
 }
 
 void ActionManager::removeAllActions() {
@@ -161,6 +156,29 @@ void ActionManager::update(float dt) {
     ++updating_;
     uint64_t serial = ++updateSerial;
     for (size_t i = 0, n = order_.size(); i < n; ++i) {
+        // Large scenes outgrow the cache: fetch what the next elements will touch, in stages, so
+        // each stage reads only memory an earlier stage already asked for.
+        auto first = [&](size_t k) -> Action* {
+            const Element* a = order_[k];
+            return a->actions.empty() ? nullptr : a->actions[0].action;
+        };
+        if (i + 16 < n)
+            __builtin_prefetch(order_[i + 16]);
+        if (i + 12 < n && !order_[i + 12]->actions.empty()) {
+            const Element* ahead = order_[i + 12];
+            __builtin_prefetch(ahead->actions.data());
+            for (int line = 0; line < 5; ++line)
+                __builtin_prefetch(reinterpret_cast<const char*>(ahead->target) + 64 * line);
+        }
+        if (i + 9 < n)
+            if (Action* a = first(i + 9))
+                __builtin_prefetch(a);
+        if (i + 6 < n)
+            if (Action* a = first(i + 6))
+                a->prefetch();
+        if (i + 3 < n)
+            if (Action* a = first(i + 3))
+                a->prefetchRunningPart();
         Element* e = order_[i];
         if (e->paused || e->live == 0)
             continue;
@@ -190,11 +208,15 @@ void ActionManager::sweep() {
     if (!needsSweep_)
         return;
     needsSweep_ = false;
-    for (Element* e : order_)
-        if (e->dirty) {
-            std::erase_if(e->actions, [](const Element::Slot& s) { return !s.action; });
-            e->dirty = false;
-        }
+    bool emptied = false;
+    for (Element* e : dirty_) {
+        std::erase_if(e->actions, [](const Element::Slot& s) { return !s.action; });
+        e->dirty = false;
+        emptied |= e->actions.empty();
+    }
+    dirty_.clear();
+    if (!emptied)
+        return;
     // Drop elements with no actions, so a later node at the same address starts afresh.
     std::erase_if(order_, [this](Element* e) {
         if (!e->actions.empty())

@@ -43,6 +43,7 @@ class ActionManager {
 
     std::unordered_map<const Node*, std::unique_ptr<Element>> elements_;
     std::vector<Element*> order_;
+    std::vector<Element*> dirty_; // elements with removed slots, compacted by sweep
     bool needsSweep_ = false;
     int updating_ = 0;
 };

@@ -58,6 +58,8 @@ void Scheduler::killTimer(Timer* timer) {
     timer->dead = true;
     auto& list = timer->owner->timers;
     list.erase(std::find(list.begin(), list.end(), timer));
+    if (list.empty())
+        emptied_.push_back(timer->owner->ref);
     needsSweep_ = true;
 }
 
@@ -77,19 +79,14 @@ void Scheduler::schedule(Callback callback, Ref* target, float interval, unsigne
     timer->forever = repeat == kRepeatForever;
     t.timers.push_back(timer);
     timers_.push_back(timer);
-    if (!updating_)
-        sweep();
 }
 
 void Scheduler::unschedule(const std::string& key, Ref* target) {
     auto it = targets_.find(target);
     if (it == targets_.end())
         return;
-    if (Timer* timer = findTimer(*it->second, key)) {
+    if (Timer* timer = findTimer(*it->second, key))
         killTimer(timer);
-        if (!updating_)
-            sweep();
-    }
 }
 
 bool Scheduler::isScheduled(const std::string& key, const Ref* target) const {
@@ -104,10 +101,12 @@ void Scheduler::unscheduleAllForTarget(Ref* target) {
     Target& t = *it->second;
     while (!t.timers.empty())
         killTimer(t.timers.back());
-    t.updateNode = nullptr;
+    if (t.updateNode) {
+        t.updateNode = nullptr;
+        updatesChanged_ = true;
+    }
+    emptied_.push_back(target);
     needsSweep_ = true;
-    if (!updating_)
-        sweep();
 }
 
 void Scheduler::unscheduleAll() {
@@ -115,7 +114,9 @@ void Scheduler::unscheduleAll() {
         while (!t->timers.empty())
             killTimer(t->timers.back());
         t->updateNode = nullptr;
+        emptied_.push_back(ref);
     }
+    updatesChanged_ = true;
     needsSweep_ = true;
     if (!updating_)
         sweep();
@@ -135,9 +136,9 @@ void Scheduler::unscheduleUpdate(Node* node) {
     if (it == targets_.end() || !it->second->updateNode)
         return;
     it->second->updateNode = nullptr;
+    updatesChanged_ = true;
+    emptied_.push_back(node);
     needsSweep_ = true;
-    if (!updating_)
-        sweep();
 }
 
 bool Scheduler::isUpdateScheduled(const Node* node) const {
@@ -214,12 +215,15 @@ void Scheduler::sweep() {
     if (!needsSweep_)
         return;
     needsSweep_ = false;
-    std::erase_if(updates_, [](Target* t) {
-        if (t->updateNode)
-            return false;
-        t->inUpdateList = false;
-        return true;
-    });
+    if (updatesChanged_) {
+        updatesChanged_ = false;
+        std::erase_if(updates_, [](Target* t) {
+            if (t->updateNode)
+                return false;
+            t->inUpdateList = false;
+            return true;
+        });
+    }
     std::erase_if(timers_, [](Timer* t) {
         if (!t->dead)
             return false;
@@ -227,12 +231,12 @@ void Scheduler::sweep() {
         return true;
     });
     // Forget targets with nothing left, so a later object at the same address starts afresh.
-    for (auto it = targets_.begin(); it != targets_.end();) {
-        if (it->second->timers.empty() && !it->second->inUpdateList)
-            it = targets_.erase(it);
-        else
-            ++it;
+    for (const Ref* ref : emptied_) {
+        auto it = targets_.find(ref);
+        if (it != targets_.end() && it->second->timers.empty() && !it->second->inUpdateList)
+            targets_.erase(it);
     }
+    emptied_.clear();
 }
 
 } // namespace engine

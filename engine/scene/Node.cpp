@@ -475,8 +475,12 @@ void Node::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
     for (; i < children_.size() && children_[i]->localZ_ < 0; ++i)
         children_[i]->visit(renderer, world);
     draw(renderer, world);
-    for (; i < children_.size(); ++i)
+    for (; i < children_.size(); ++i) {
+        if (i + 8 < children_.size())
+            for (int line = 0; line < 5; ++line)
+                __builtin_prefetch(reinterpret_cast<const char*>(children_[i + 8]) + 64 * line);
         children_[i]->visit(renderer, world);
+    }
 }
 
 void Node::draw(Renderer&, const AffineTransform&) {}

@@ -3,6 +3,8 @@
 #include "engine/platform/Clock.h"
 #include "engine/platform/Random.h"
 #include "engine/scene/Animation.h"
+#include "engine/scene/SpriteFrameCache.h"
+#include "engine/scene/TextureCache.h"
 
 #include <cmath>
 
@@ -20,6 +22,8 @@ TestHarness::~TestHarness() {
 void TestHarness::resetAll() {
     Director::reset();
     AnimationCache::instance().removeAll();
+    SpriteFrameCache::instance().removeAll();
+    TextureCache::instance().removeAll();
     AutoreleasePool::instance().clear();
     Random::instance().seed(1);
     Clock::instance().setFixedTime(std::nullopt);

@@ -1,8 +1,8 @@
 #pragma once
 // TestHarness: what a test needs to run scenes headless. Construction resets the director (scenes,
-// timers, actions, listeners), the autorelease pool, the animation cache, the random source (seed 1)
-// and the fixed clock; destruction resets them again. Frames step a fixed 1/60 s and draw through a
-// HeadlessRenderer. Touches are injected at design points (origin bottom left, y up).
+// timers, actions, listeners), the autorelease pool, the animation, sprite-frame and texture caches, the
+// random source (seed 1) and the fixed clock; destruction resets them again. Frames step a fixed 1/60 s and
+// draw through a HeadlessRenderer. Touches are injected at design points (origin bottom left, y up).
 
 #include "engine/backend/headless/HeadlessRenderer.h"
 #include "engine/director/Director.h"
