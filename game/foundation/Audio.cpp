@@ -1,5 +1,7 @@
 #include "game/foundation/Audio.h"
 
+#include "game/foundation/GameData.h"
+
 #include "engine/platform/AudioEngine.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
@@ -23,12 +25,12 @@ Audio::ConfigReader& musicReader() {
     return reader;
 }
 
-// The saved settings; both default to on.
+// The saved settings ("SoundConfig", "MusicConfig") unless a reader was set.
 bool isSoundOn() {
-    return soundReader() ? soundReader()() : true;
+    return soundReader() ? soundReader()() : GameData::getInstance()->getSoundConfig();
 }
 bool isMusicOn() {
-    return musicReader() ? musicReader()() : true;
+    return musicReader() ? musicReader()() : GameData::getInstance()->getMusicConfig();
 }
 
 engine::AudioEngine& device() {

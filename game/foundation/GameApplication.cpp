@@ -2,6 +2,7 @@
 
 #include "game/foundation/AppEntry.h"
 #include "game/foundation/Audio.h"
+#include "game/foundation/GameData.h"
 #include "game/foundation/LumoCommonTool.h"
 #include "game/foundation/LumoLocalizedStringGetter.h"
 #include "game/foundation/NameConstants.h"
@@ -183,17 +184,18 @@ bool GameApplication::applicationDidFinishLaunching() {
     Audio::getInstace()->prepare();
     loadAtlases();
     addAnimations(PlistReader::getarrayPlistbyName("config/SpriteFramesConfig.plist"));
+    GameData::getInstance();
     engine::SettingsStore& store = engine::SettingsStore::instance();
     store.setString("justPreLoad", "1");
     store.flush();
-    addQuitHook([] { engine::SettingsStore::instance().flush(); });
+    addQuitHook([] { GameData::getInstance()->flushOnBackgroundOrQuit(); });
     engine::Director::getInstance()->runWithScene(MainMenuLayer::createScene());
     return true;
 }
 
 void GameApplication::applicationDidEnterBackground() {
     engine::Director::getInstance()->stopAnimation();
-    engine::SettingsStore::instance().flush();
+    GameData::getInstance()->flushOnBackgroundOrQuit();
 }
 
 void GameApplication::applicationWillEnterForeground() {

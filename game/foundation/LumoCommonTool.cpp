@@ -1,5 +1,6 @@
 #include "game/foundation/LumoCommonTool.h"
 
+#include "game/foundation/AnimationActions.h"
 #include "game/foundation/LumoLocalizedStringGetter.h"
 #include "game/foundation/NameConstants.h"
 
@@ -8,6 +9,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
+#include "engine/scene/Animation.h"
 
 #include <cmath>
 #include <cstdio>
@@ -252,6 +254,22 @@ std::string LumoCommonTool::getPetAnimationNameByName(const std::string& petName
         if (petName == entry.pet)
             return entry.animation;
     return "";
+}
+
+engine::Animation* LumoCommonTool::getPetAnimationByName(const std::string& petName) {
+    std::string name = getPetAnimationNameByName(petName);
+    return name.empty() ? nullptr : engine::AnimationCache::instance().getAnimation(name);
+}
+
+engine::Action* LumoCommonTool::getAction(engine::Node* node, int tag, const std::string& animationName,
+                                          float frameDelay) {
+    return foundation::forwardAnimate(node, tag, animationName, frameDelay);
+}
+
+engine::Action* LumoCommonTool::getRepetForeverAnimate(engine::Node* node, int tag,
+                                                       const std::string& animationName, float frameDelay,
+                                                       bool backAndForth) {
+    return foundation::repeatForeverAnimate(node, tag, animationName, frameDelay, backAndForth);
 }
 
 void LumoCommonTool::getComponentsSeparatedByString(const std::string& text, char separator,

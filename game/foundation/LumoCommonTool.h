@@ -10,6 +10,12 @@
 #include "engine/base/Value.h"
 
 #include <cstdint>
+
+namespace engine {
+class Action;
+class Animation;
+class Node;
+} // namespace engine
 #include <string>
 #include <vector>
 
@@ -56,6 +62,18 @@ class LumoCommonTool {
     static std::string getThumbnailBackdropFileNameByType(VTBackdropType type);
     // The animation-name constant of a pet by its name constant; "" for any other name.
     static std::string getPetAnimationNameByName(const std::string& petName);
+    // The registered looping animation of a pet by its name constant; null for any other name (or an
+    // animation the cache lacks).
+    static engine::Animation* getPetAnimationByName(const std::string& petName);
+
+    // As BaseSprite's: the cached animation's delay per frame is set first; the node's action running
+    // with `tag` is returned as it is, else a new one (not yet running) carrying the tag: one forward
+    // play, or a play (then its reverse when `backAndForth`) repeated for ever.
+    static engine::Action* getAction(engine::Node* node, int tag, const std::string& animationName,
+                                     float frameDelay);
+    static engine::Action* getRepetForeverAnimate(engine::Node* node, int tag,
+                                                  const std::string& animationName, float frameDelay,
+                                                  bool backAndForth);
 
     // Appends the non-empty parts of `text` between separators.
     static void getComponentsSeparatedByString(const std::string& text, char separator,

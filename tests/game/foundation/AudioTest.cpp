@@ -1,8 +1,10 @@
 #include "game/foundation/Audio.h"
+#include "game/foundation/GameData.h"
 
 #include "engine/backend/headless/RecordingAudioEngine.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
+#include "engine/platform/SettingsStore.h"
 
 #include <gtest/gtest.h>
 
@@ -162,6 +164,33 @@ TEST_F(AudioTest, OverlongTunePathIsRefusedWithOneLogLine) {
     engine::setLogSink(previous);
     EXPECT_EQ(lines, 2);
     EXPECT_EQ(recorder.playedEffects().size(), 1u);
+}
+
+} // namespace
+
+namespace {
+
+TEST(AudioSettings, WithoutReadersTheSavedSoundAndMusicSettingsDecide) {
+    RecordingAudioEngine recorder;
+    engine::AudioEngine::setInstance(&recorder);
+    engine::SettingsStore::instance().openInMemory();
+    Audio::setConfigReaders(nullptr, nullptr);
+    Audio* audio = Audio::getInstace();
+
+    audio->playBtnClick(); // unset settings are on
+    GameData::getInstance()->saveSoundConfig(false);
+    audio->playBtnClick();
+    EXPECT_EQ(recorder.playedEffects(), (std::vector<std::string>{"music/buttonclick.mp3"}));
+
+    GameData::getInstance()->saveMusicConfig(false);
+    audio->playMenuBgMusic();
+    EXPECT_TRUE(recorder.isMusicPaused());
+    GameData::getInstance()->saveMusicConfig(true);
+    audio->playMenuBgMusic();
+    EXPECT_FALSE(recorder.isMusicPaused());
+
+    engine::SettingsStore::instance().openInMemory();
+    engine::AudioEngine::setInstance(nullptr);
 }
 
 } // namespace

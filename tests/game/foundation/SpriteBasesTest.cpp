@@ -1,4 +1,5 @@
 #include "game/foundation/BaseSprite.h"
+#include "game/foundation/LumoCommonTool.h"
 #include "game/foundation/Shake.h"
 #include "game/foundation/SpriteWithHue.h"
 
@@ -211,6 +212,14 @@ TEST_F(SpriteBasesTest, TaggedAnimationsReuseTheRunningActionAndSetTheDelayEachT
     sprite->runAction(back);
     harness.stepFrames(20);
     EXPECT_EQ(sprite->getSpriteFrame(), animation->getFrames().front().get());
+
+    // The common tool's versions on any node behave alike.
+    engine::Action* tool = LumoCommonTool::getRepetForeverAnimate(sprite, 4, "pet-snail-crawl", 0.3f, false);
+    EXPECT_FLOAT_EQ(animation->getDelayPerUnit(), 0.3f);
+    sprite->runAction(tool);
+    EXPECT_EQ(LumoCommonTool::getRepetForeverAnimate(sprite, 4, "pet-snail-crawl", 0.1f, false), tool);
+    EXPECT_EQ(LumoCommonTool::getAction(sprite, 4, "pet-snail-crawl", 0.1f), tool);
+    EXPECT_NE(LumoCommonTool::getAction(sprite, 5, "pet-snail-crawl", 0.1f), nullptr);
 }
 
 TEST_F(SpriteBasesTest, AnAnimationWithoutFramesPlaysAPlaceholderInsteadOfSpinning) {

@@ -1,4 +1,5 @@
 #include "game/foundation/GameApplication.h"
+#include "game/foundation/LumoCommonTool.h"
 #include "game/foundation/NameConstants.h"
 #include "game/screens/MainMenuLayer.h"
 
@@ -163,6 +164,17 @@ TEST_F(StartupTest, LaunchLoadsTheDataPackAndRunsTheMainMenu) {
     for (const char* name : {"CFT5-small-gubiFish-normal-swimming", "Ludwig-carnivoreFish-normal-swimming",
                              SMALL_GUBIFISH_NORMAL_SWIMMING, PET_SNAIL_CRAWL, BUBBLE})
         EXPECT_NE(engine::AnimationCache::instance().getAnimation(name), nullptr) << name;
+    for (const char* pet :
+         {PET_SNAIL_NAME,    PET_ITCHY_NAME,       PET_PREGO_NAME,   PET_NIKO_NAME,  PET_ZORF_NAME,
+          PET_CLYDE_NAME,    PET_VERT_NAME,        PET_RUFUS_NAME,   PET_MERYL_NAME, PET_WADSWORTH_NAME,
+          PET_SEYMOUR_NAME,  PET_SHRAPNEL_NAME,    PET_GUMBO_NAME,   PET_BLIP_NAME,  PET_RHUBARB_NAME,
+          PET_NIMBUS_NAME,   PET_AMP_NAME,         PET_GASH_NAME,    PET_ANGIE_NAME, PET_PRESDO_NAME,
+          PET_BRINKLEY_NAME, PET_NOSTRADAMUS_NAME, PET_STANLEY_NAME, PET_WALTER_NAME}) {
+        engine::Animation* animation = LumoCommonTool::getPetAnimationByName(pet);
+        ASSERT_NE(animation, nullptr) << pet;
+        EXPECT_GT(animation->getFrameCount(), 0u) << pet;
+    }
+    EXPECT_EQ(LumoCommonTool::getPetAnimationByName("Nobody"), nullptr);
     for (const std::string& line : lines)
         ADD_FAILURE() << "start-up logged: " << line;
 
