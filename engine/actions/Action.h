@@ -10,9 +10,17 @@
 
 #include "engine/base/Ref.h"
 
+#include <cstdint>
+
 namespace engine {
 
 class Node;
+
+// Cache hint for `lines` 64-byte lines from p (no access is made; any address is safe).
+inline void prefetchLines(const void* p, int lines) {
+    for (int i = 0; i < lines; ++i)
+        __builtin_prefetch(reinterpret_cast<const void*>(reinterpret_cast<uintptr_t>(p) + 64u * unsigned(i)));
+}
 
 class Action : public Ref {
   public:

@@ -645,8 +645,7 @@ void Sequence::update(float t) {
 
 void Sequence::prefetchRunningPart() const {
     if (running_) {
-        __builtin_prefetch(running_);
-        __builtin_prefetch(reinterpret_cast<const char*>(running_) + 64);
+        prefetchLines(running_, 2);
     }
 }
 
@@ -839,10 +838,7 @@ void RepeatForever::advance(double dt) {
 }
 
 void RepeatForever::prefetch() const {
-    const char* inner = reinterpret_cast<const char*>(inner_.get());
-    __builtin_prefetch(inner);
-    __builtin_prefetch(inner + 64);
-    __builtin_prefetch(inner + 128);
+    prefetchLines(inner_.get(), 3);
 }
 
 void RepeatForever::prefetchRunningPart() const {

@@ -167,8 +167,7 @@ void ActionManager::update(float dt) {
         if (i + 12 < n && !order_[i + 12]->actions.empty()) {
             const Element* ahead = order_[i + 12];
             __builtin_prefetch(ahead->actions.data());
-            for (int line = 0; line < 5; ++line)
-                __builtin_prefetch(reinterpret_cast<const char*>(ahead->target) + 64 * line);
+            prefetchLines(ahead->target, 5);
         }
         if (i + 9 < n)
             if (Action* a = first(i + 9))

@@ -406,6 +406,16 @@ bool Node::isUpdateScheduled() const {
 
 void Node::update(float) {}
 
+Scheduler* Node::getScheduler() const {
+    return Director::getInstance()->getScheduler();
+}
+ActionManager* Node::getActionManager() const {
+    return Director::getInstance()->getActionManager();
+}
+EventDispatcher* Node::getEventDispatcher() const {
+    return Director::getInstance()->getEventDispatcher();
+}
+
 // ---- Pause
 
 void Node::pause() {
@@ -477,8 +487,7 @@ void Node::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
     draw(renderer, world);
     for (; i < children_.size(); ++i) {
         if (i + 8 < children_.size())
-            for (int line = 0; line < 5; ++line)
-                __builtin_prefetch(reinterpret_cast<const char*>(children_[i + 8]) + 64 * line);
+            prefetchLines(children_[i + 8], 5);
         children_[i]->visit(renderer, world);
     }
 }

@@ -20,7 +20,10 @@
 namespace engine {
 
 class Action;
+class ActionManager;
+class EventDispatcher;
 class Renderer;
+class Scheduler;
 class Touch;
 
 // Repeat count of a timer that runs until it is stopped.
@@ -163,6 +166,11 @@ class Node : public Ref {
     bool isUpdateScheduled() const;
     // The per-frame step, while scheduled.
     virtual void update(float dt);
+
+    // The director's services, for brevity in node code.
+    Scheduler* getScheduler() const;
+    ActionManager* getActionManager() const;
+    EventDispatcher* getEventDispatcher() const;
 
     // ---- Pause: this node's own actions, timers, update and touch listeners.
     virtual void pause();

@@ -311,3 +311,30 @@ TEST_F(ActionTest, AnimateShowsEachFrameForItsDelayAndTakesTheDelayWhenMade) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(ActionCrowd, ManyNodesEachWithARepeatingSequenceStayInStep) {
+    TestHarness h;
+    Scene* scene = h.runEmptyScene();
+    std::vector<Node*> nodes;
+    for (int i = 0; i < 64; ++i) {
+        auto* n = Node::create();
+        n->setPosition(float(i), 0);
+        scene->addChild(n, i % 3);
+        n->runAction(RepeatForever::create(
+            Sequence::create(MoveBy::create(0.5f, {10, 0}), FadeTo::create(0.25f, 0),
+                             MoveBy::create(0.5f, {-10, 0}), FadeTo::create(0.25f, 255))));
+        nodes.push_back(n);
+    }
+    h.stepFrames(30);
+    for (int i = 0; i < 64; ++i)
+        EXPECT_FLOAT_EQ(nodes[size_t(i)]->getPositionX(), float(i) + 10);
+    h.stepFrames(60 + 90 * 4); // whole periods of 1.5 s
+    for (int i = 0; i < 64; ++i) {
+        EXPECT_NEAR(nodes[size_t(i)]->getPositionX(), float(i), 1e-3);
+        EXPECT_EQ(nodes[size_t(i)]->getOpacity(), 255);
+    }
+}
+
+} // namespace

@@ -13,7 +13,7 @@ struct TouchTest : ::testing::Test {
     TestHarness h;
     Scene* scene = h.runEmptyScene();
     std::string log;
-    EventDispatcher* dispatcher = Director::getInstance()->getEventDispatcher();
+    EventDispatcher* dispatcher = scene->getEventDispatcher();
 
     // A node with a listener that logs "<name><phase>" and claims when `claim` is set.
     EventListenerTouchOneByOne* listen(Node* node, const std::string& name, bool claim, bool swallow) {
