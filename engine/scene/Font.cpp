@@ -80,11 +80,11 @@ std::string encodeUtf8(const std::u32string& text) {
 }
 
 bool isCjkCodePoint(char32_t c) {
-    return (c >= 0x2E80 && c <= 0x9FFF) ||  // radicals, CJK punctuation, kana, ideographs
-           (c >= 0xAC00 && c <= 0xD7AF) ||  // Hangul syllables
-           (c >= 0x1100 && c <= 0x11FF) ||  // Hangul jamo
-           (c >= 0xF900 && c <= 0xFAFF) ||  // compatibility ideographs
-           (c >= 0xFF00 && c <= 0xFFEF) ||  // full-width forms
+    return (c >= 0x2E80 && c <= 0x9FFF) || // radicals, CJK punctuation, kana, ideographs
+           (c >= 0xAC00 && c <= 0xD7AF) || // Hangul syllables
+           (c >= 0x1100 && c <= 0x11FF) || // Hangul jamo
+           (c >= 0xF900 && c <= 0xFAFF) || // compatibility ideographs
+           (c >= 0xFF00 && c <= 0xFFEF) || // full-width forms
            (c >= 0x20000 && c <= 0x2FFFF); // extension planes
 }
 
@@ -97,7 +97,9 @@ float SimpleFontBackend::measureLine(const std::string&, float size, const std::
     return w;
 }
 
-float SimpleFontBackend::lineHeight(const std::string&, float size) { return kLineHeight * size; }
+float SimpleFontBackend::lineHeight(const std::string&, float size) {
+    return kLineHeight * size;
+}
 
 namespace {
 SimpleFontBackend& simpleBackend() {
@@ -107,8 +109,12 @@ SimpleFontBackend& simpleBackend() {
 FontBackend* currentBackend = nullptr;
 } // namespace
 
-FontBackend& FontRenderer::backend() { return currentBackend ? *currentBackend : simpleBackend(); }
-void FontRenderer::setBackend(FontBackend* backend) { currentBackend = backend; }
+FontBackend& FontRenderer::backend() {
+    return currentBackend ? *currentBackend : simpleBackend();
+}
+void FontRenderer::setBackend(FontBackend* backend) {
+    currentBackend = backend;
+}
 
 // ---- Bitmap fonts.
 
@@ -169,7 +175,9 @@ BMFont* BMFont::getOrLoad(const std::string& fntFile) {
     return font;
 }
 
-void BMFont::clearCache() { fontCache().clear(); }
+void BMFont::clearCache() {
+    fontCache().clear();
+}
 
 bool BMFont::init(const std::string& fntFile, const std::string& text) {
     file_ = fntFile;
@@ -195,7 +203,8 @@ bool BMFont::init(const std::string& fntFile, const std::string& text) {
             pages_[size_t(id)].reset(page ? page : TextureCache::instance().getPlaceholder());
         } else if (tag == "char") {
             BMFontGlyph g;
-            g.rect = {numberOf(line, "x"), numberOf(line, "y"), numberOf(line, "width"), numberOf(line, "height")};
+            g.rect = {numberOf(line, "x"), numberOf(line, "y"), numberOf(line, "width"),
+                      numberOf(line, "height")};
             g.xOffset = numberOf(line, "xoffset");
             g.yOffset = numberOf(line, "yoffset");
             g.xAdvance = numberOf(line, "xadvance");
@@ -247,7 +256,9 @@ Texture2D* BMFont::getPage(int page) const {
 
 namespace {
 
-bool isBreakSpace(char32_t c) { return c == ' ' || c == '\t'; }
+bool isBreakSpace(char32_t c) {
+    return c == ' ' || c == '\t';
+}
 
 // A paragraph cut into pieces a line may end between: words, runs of spaces, single CJK characters (or
 // single characters of any kind when breaking anywhere).
@@ -278,7 +289,9 @@ std::vector<TextLine> breakTextLines(const std::string& text, float maxWidth, bo
     if (text.empty())
         return lines;
     constexpr float kSlack = 0.01f;
-    auto fits = [&](const std::u32string& s) { return maxWidth <= 0 || measure(encodeUtf8(s)) <= maxWidth + kSlack; };
+    auto fits = [&](const std::u32string& s) {
+        return maxWidth <= 0 || measure(encodeUtf8(s)) <= maxWidth + kSlack;
+    };
     auto push = [&](const std::u32string& s) {
         std::string utf8 = encodeUtf8(s);
         lines.push_back({utf8, utf8.empty() ? 0 : measure(utf8)});
@@ -288,7 +301,8 @@ std::vector<TextLine> breakTextLines(const std::string& text, float maxWidth, bo
     size_t start = 0;
     while (true) {
         size_t end = all.find(U'\n', start);
-        std::u32string para = all.substr(start, end == std::u32string::npos ? std::u32string::npos : end - start);
+        std::u32string para =
+            all.substr(start, end == std::u32string::npos ? std::u32string::npos : end - start);
         if (!para.empty() && para.back() == U'\r')
             para.pop_back();
 

@@ -14,7 +14,9 @@ constexpr float kMissingBMFontSize = 24;
 // Larger rasters are not made (one log line); the label then draws as headless does.
 constexpr int kMaxRasterSide = 4096;
 
-uint8_t mul8(uint8_t a, uint8_t b) { return uint8_t((unsigned(a) * unsigned(b) + 127) / 255); }
+uint8_t mul8(uint8_t a, uint8_t b) {
+    return uint8_t((unsigned(a) * unsigned(b) + 127) / 255);
+}
 
 // Source over destination, straight alpha. `alphaScale` and `tint` (when set) apply to the source.
 void blendOver(uint8_t* dst, const uint8_t* src, uint8_t alphaScale, const Color4B* tint) {
@@ -32,7 +34,9 @@ void blendOver(uint8_t* dst, const uint8_t* src, uint8_t alphaScale, const Color
 }
 } // namespace
 
-Label* Label::create() { return engine::create<Label>(); }
+Label* Label::create() {
+    return engine::create<Label>();
+}
 
 Label* Label::createWithTTF(const std::string& text, const std::string& fontFile, float fontSize,
                             const Size& dimensions, TextHAlignment hAlign, TextVAlignment vAlign) {
@@ -45,8 +49,7 @@ Label* Label::createWithTTF(const std::string& text, const std::string& fontFile
 Label* Label::createWithSystemFont(const std::string& text, const std::string& fontName, float fontSize,
                                    const Size& dimensions, TextHAlignment hAlign, TextVAlignment vAlign) {
     Label* label = create();
-    if (label &&
-        !label->initWithFont(Type::SystemFont, fontName, fontSize, text, dimensions, hAlign, vAlign))
+    if (label && !label->initWithFont(Type::SystemFont, fontName, fontSize, text, dimensions, hAlign, vAlign))
         return nullptr;
     return label;
 }
@@ -173,7 +176,9 @@ void Label::setLineBreakWithoutSpace(bool on) {
     relayout();
 }
 
-void Label::setAlignment(TextHAlignment h) { setAlignment(h, vAlign_); }
+void Label::setAlignment(TextHAlignment h) {
+    setAlignment(h, vAlign_);
+}
 
 void Label::setAlignment(TextHAlignment h, TextVAlignment v) {
     if (h == hAlign_ && v == vAlign_)
@@ -194,12 +199,14 @@ float Label::measure(const std::string& line) const {
 
 void Label::relayout() {
     if (type_ == Type::BMFont)
-        lineHeight_ = bmFont_ ? bmFont_->getLineHeight() : SimpleFontBackend::kLineHeight * kMissingBMFontSize;
+        lineHeight_ =
+            bmFont_ ? bmFont_->getLineHeight() : SimpleFontBackend::kLineHeight * kMissingBMFontSize;
     else
         lineHeight_ = FontRenderer::backend().lineHeight(font_, fontSize_);
 
     float wrap = dimensions_.width > 0 ? dimensions_.width : maxLineWidth_;
-    lines_ = breakTextLines(shownText(), wrap, breakAnywhere_, [this](const std::string& s) { return measure(s); });
+    lines_ = breakTextLines(shownText(), wrap, breakAnywhere_,
+                            [this](const std::string& s) { return measure(s); });
 
     float widest = 0;
     for (const TextLine& line : lines_)
@@ -225,7 +232,9 @@ Rect Label::getLineRect(size_t index) const {
         return {};
     float w = lines_[index].width;
     float boxWidth = getContentSize().width;
-    float x = hAlign_ == TextHAlignment::Center ? (boxWidth - w) / 2 : hAlign_ == TextHAlignment::Right ? boxWidth - w : 0;
+    float x = hAlign_ == TextHAlignment::Center  ? (boxWidth - w) / 2
+              : hAlign_ == TextHAlignment::Right ? boxWidth - w
+                                                 : 0;
     float y = blockTop_ - float(index + 1) * lineHeight_;
     return {x, y, w, lineHeight_};
 }
@@ -302,8 +311,8 @@ bool Label::rebuildRaster() {
         if (lines_[i].text.empty())
             continue;
         Piece p;
-        if (!backend.rasterizeLine(font_, fontSize_, lines_[i].text, shownColor(), outlineWidth_, outlineColor_,
-                                   p.raster))
+        if (!backend.rasterizeLine(font_, fontSize_, lines_[i].text, shownColor(), outlineWidth_,
+                                   outlineColor_, p.raster))
             return false;
         if (p.raster.width <= 0 || p.raster.height <= 0 ||
             p.raster.rgba.size() < size_t(p.raster.width) * size_t(p.raster.height) * 4)
@@ -341,8 +350,8 @@ bool Label::rebuildRaster() {
                 int tx = ox + x;
                 if (tx < 0 || tx >= pw)
                     continue;
-                blendOver(&canvas[(size_t(ty) * pw + tx) * 4], &p.raster.rgba[(size_t(y) * p.raster.width + x) * 4],
-                          alpha, tint);
+                blendOver(&canvas[(size_t(ty) * pw + tx) * 4],
+                          &p.raster.rgba[(size_t(y) * p.raster.width + x) * 4], alpha, tint);
             }
         }
     };

@@ -39,7 +39,9 @@ bool Menu::initWithArray(const std::vector<MenuItem*>& items) {
     return true;
 }
 
-void Menu::setEnabled(bool enabled) { enabled_ = enabled; }
+void Menu::setEnabled(bool enabled) {
+    enabled_ = enabled;
+}
 
 MenuItem* Menu::itemAt(Vec2 world) const {
     const std::vector<Node*>& children = getChildren();
@@ -80,14 +82,17 @@ void Menu::onTouchEnded(Touch* touch) {
     dropSelection();
     if (!wasTracking || !item)
         return;
-    bool over = enabled_ && item->isEnabled() && item->isVisible() && item->containsWorldPoint(touch->getLocation());
+    bool over =
+        enabled_ && item->isEnabled() && item->isVisible() && item->containsWorldPoint(touch->getLocation());
     if (over) {
         RefPtr<Menu> hold(this); // the callback may remove the menu
         item->activate();
     }
 }
 
-void Menu::onTouchCancelled() { dropSelection(); }
+void Menu::onTouchCancelled() {
+    dropSelection();
+}
 
 void Menu::dropSelection() {
     if (MenuItem* item = selectedItem_.get(); item && item->isSelected())

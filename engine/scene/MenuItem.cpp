@@ -36,9 +36,15 @@ void MenuItem::activate() {
     callback(this);
 }
 
-void MenuItem::selected() { selected_ = true; }
-void MenuItem::unselected() { selected_ = false; }
-void MenuItem::setEnabled(bool enabled) { enabled_ = enabled; }
+void MenuItem::selected() {
+    selected_ = true;
+}
+void MenuItem::unselected() {
+    selected_ = false;
+}
+void MenuItem::setEnabled(bool enabled) {
+    enabled_ = enabled;
+}
 
 bool MenuItem::containsWorldPoint(Vec2 world) const {
     Vec2 p = convertToNodeSpace(world);
@@ -148,7 +154,9 @@ std::string MenuItemSprite::displayFrameName() const {
     return shown ? shown->displayFrameName() : std::string();
 }
 
-bool MenuItemSprite::displayText(std::string& out) const { return firstText(getShownImage(), out); }
+bool MenuItemSprite::displayText(std::string& out) const {
+    return firstText(getShownImage(), out);
+}
 
 // ---- MenuItemImage.
 
@@ -180,7 +188,8 @@ MenuItemImage* MenuItemImage::create(const std::string& normalImage, const std::
 
 bool MenuItemImage::initWithNormalImage(const std::string& normal, const std::string& selected,
                                         const std::string& disabled, Callback callback) {
-    return initWithNormalSprite(faceNamed(normal), faceNamed(selected), faceNamed(disabled), std::move(callback));
+    return initWithNormalSprite(faceNamed(normal), faceNamed(selected), faceNamed(disabled),
+                                std::move(callback));
 }
 
 // ---- MenuItemLabel.
@@ -253,7 +262,9 @@ void MenuItemLabel::setEnabled(bool enabled) {
     MenuItem::setEnabled(enabled);
 }
 
-bool MenuItemLabel::displayText(std::string& out) const { return firstText(label_, out); }
+bool MenuItemLabel::displayText(std::string& out) const {
+    return firstText(label_, out);
+}
 
 // ---- MenuItemToggle.
 

@@ -90,8 +90,8 @@ class MenuItemImage : public MenuItemSprite {
                                  Callback callback = {});
     static MenuItemImage* create(const std::string& normalImage, const std::string& selectedImage,
                                  const std::string& disabledImage, Callback callback = {});
-    bool initWithNormalImage(const std::string& normal, const std::string& selected, const std::string& disabled,
-                             Callback callback);
+    bool initWithNormalImage(const std::string& normal, const std::string& selected,
+                             const std::string& disabled, Callback callback);
     const char* engineTypeName() const override { return "MenuItemImage"; }
 };
 

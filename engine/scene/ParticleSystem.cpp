@@ -1,7 +1,6 @@
 #include "engine/scene/ParticleSystem.h"
 
 #include "engine/platform/FileUtils.h"
-#include "engine/platform/Log.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/scene/TextureCache.h"
 
@@ -21,18 +20,22 @@ float num(const ValueMap& d, const char* key, float fallback = 0) {
     return it == d.end() || it->second.isNull() ? fallback : it->second.asFloat();
 }
 
-float clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
+float clamp01(float v) {
+    return std::clamp(v, 0.0f, 1.0f);
+}
 
-uint8_t to8(float v) { return uint8_t(std::lround(clamp01(v) * 255)); }
+uint8_t to8(float v) {
+    return uint8_t(std::lround(clamp01(v) * 255));
+}
 
-AffineTransform translate(Vec2 t) { return {1, 0, 0, 1, t.x, t.y}; }
+AffineTransform translate(Vec2 t) {
+    return {1, 0, 0, 1, t.x, t.y};
+}
 } // namespace
 
 ParticleSystem* ParticleSystem::create(const std::string& plistFile) {
-    ValueMap dict = FileUtils::instance().getValueMapFromFile(plistFile);
-    if (dict.empty())
-        log(LogLevel::Warning, "ParticleSystem", "\"" + plistFile + "\" is missing or empty; it emits nothing");
-    return createWithDictionary(dict);
+    // A missing or malformed file is logged by FileUtils and reads as empty: a system that emits nothing.
+    return createWithDictionary(FileUtils::instance().getValueMapFromFile(plistFile));
 }
 
 ParticleSystem* ParticleSystem::createWithDictionary(const ValueMap& dictionary) {
@@ -45,7 +48,9 @@ ParticleSystem* ParticleSystem::createWithDictionary(const ValueMap& dictionary)
     return nullptr;
 }
 
-bool ParticleSystem::init() { return initWithDictionary({}); }
+bool ParticleSystem::init() {
+    return initWithDictionary({});
+}
 
 bool ParticleSystem::initWithDictionary(const ValueMap& d) {
     if (!Node::init())
@@ -55,7 +60,8 @@ bool ParticleSystem::initWithDictionary(const ValueMap& d) {
     duration_ = num(d, "duration", -1);
     life_ = std::max(0.0f, num(d, "particleLifespan", 1));
     lifeVar_ = num(d, "particleLifespanVariance");
-    emissionRate_ = d.count("emissionRate") ? num(d, "emissionRate") : (life_ > 0 ? float(total_) / life_ : 0);
+    emissionRate_ =
+        d.count("emissionRate") ? num(d, "emissionRate") : (life_ > 0 ? float(total_) / life_ : 0);
     angle_ = num(d, "angle");
     angleVar_ = num(d, "angleVariance");
     speed_ = num(d, "speed");
@@ -83,7 +89,7 @@ bool ParticleSystem::initWithDictionary(const ValueMap& d) {
     endSpin_ = num(d, "rotationEnd");
     endSpinVar_ = num(d, "rotationEndVariance");
     int positionType = int(num(d, "positionType"));
-    positionType_ = positionType == 1 ? PositionType::Relative
+    positionType_ = positionType == 1   ? PositionType::Relative
                     : positionType == 2 ? PositionType::Grouped
                                         : PositionType::Free;
     blend_ = int(num(d, "blendFuncDestination")) == 1 ? BlendMode::Additive : BlendMode::Normal;
@@ -216,7 +222,8 @@ void ParticleSystem::draw(Renderer& renderer, const AffineTransform& nodeToWorld
     Size texSize;
     Rect rect;
     if (texture_) {
-        rect = frame_ ? frame_->getRect() : Rect{0, 0, float(texture_->getPixelsWide()), float(texture_->getPixelsHigh())};
+        rect = frame_ ? frame_->getRect()
+                      : Rect{0, 0, float(texture_->getPixelsWide()), float(texture_->getPixelsHigh())};
         texSize = frame_ && frame_->isRotated() ? Size{rect.size.height, rect.size.width} : rect.size;
     }
     uint8_t nodeOpacity = getDisplayedOpacity();
@@ -246,8 +253,8 @@ void ParticleSystem::draw(Renderer& renderer, const AffineTransform& nodeToWorld
             d.blend = blend_;
             renderer.drawSprite(d);
         } else {
-            renderer.drawSolidRect({p.size, p.size}, place.concat(translate({-p.size / 2, -p.size / 2})), color,
-                                   opacity);
+            renderer.drawSolidRect({p.size, p.size}, place.concat(translate({-p.size / 2, -p.size / 2})),
+                                   color, opacity);
         }
     }
 }

@@ -27,7 +27,9 @@ void ProgressTimer::setSprite(Sprite* sprite) {
     setContentSize(sprite ? sprite->getContentSize() : Size{});
 }
 
-void ProgressTimer::setPercentage(float percentage) { percentage_ = std::clamp(percentage, 0.0f, 100.0f); }
+void ProgressTimer::setPercentage(float percentage) {
+    percentage_ = std::clamp(percentage, 0.0f, 100.0f);
+}
 
 void ProgressTimer::setMidpoint(Vec2 midpoint) {
     midpoint_ = {std::clamp(midpoint.x, 0.0f, 1.0f), std::clamp(midpoint.y, 0.0f, 1.0f)};
@@ -75,8 +77,9 @@ void ProgressTimer::draw(Renderer& renderer, const AffineTransform& nodeToWorld)
     // A frame stored turned a quarter clockwise has the picture's x running down the texture and its
     // bottom-up y running left to right.
     if (!rotated) {
-        d.rect = {tex.getMinX() + f.getMinX() * tex.size.width, tex.getMinY() + (1 - f.getMaxY()) * tex.size.height,
-                  f.size.width * tex.size.width, f.size.height * tex.size.height};
+        d.rect = {tex.getMinX() + f.getMinX() * tex.size.width,
+                  tex.getMinY() + (1 - f.getMaxY()) * tex.size.height, f.size.width * tex.size.width,
+                  f.size.height * tex.size.height};
     } else {
         float storedW = tex.size.width, storedH = tex.size.height; // storedW is the picture's height
         d.rect = {tex.getMinX() + f.getMinY() * storedW, tex.getMinY() + f.getMinX() * storedH,

@@ -39,7 +39,9 @@ class ProgressTimer : public Node, public PercentageTarget {
 
     void draw(Renderer& renderer, const AffineTransform& nodeToWorld) override;
     const char* engineTypeName() const override { return "ProgressTimer"; }
-    std::string displayFrameName() const override { return sprite_ ? sprite_->displayFrameName() : std::string(); }
+    std::string displayFrameName() const override {
+        return sprite_ ? sprite_->displayFrameName() : std::string();
+    }
 
   private:
     RefPtr<Sprite> sprite_;

@@ -21,8 +21,12 @@ std::vector<uint8_t> cleared(int width, int height, Color4B clear) {
 }
 } // namespace
 
-void RenderTexture::setBackend(RenderTargetBackend* backend) { currentBackend = backend; }
-RenderTargetBackend* RenderTexture::getBackend() { return currentBackend; }
+void RenderTexture::setBackend(RenderTargetBackend* backend) {
+    currentBackend = backend;
+}
+RenderTargetBackend* RenderTexture::getBackend() {
+    return currentBackend;
+}
 
 RenderTexture* RenderTexture::create(int width, int height) {
     auto* rt = new (std::nothrow) RenderTexture();
@@ -40,8 +44,8 @@ bool RenderTexture::initWithSize(int width, int height) {
     width_ = std::clamp(width, 1, kMaxSide);
     height_ = std::clamp(height, 1, kMaxSide);
     setContentSize({float(width_), float(height_)});
-    Texture2D* texture = Texture2D::createWithPixels(width_, height_, cleared(width_, height_, {0, 0, 0, 0}),
-                                                     "RenderTexture");
+    Texture2D* texture =
+        Texture2D::createWithPixels(width_, height_, cleared(width_, height_, {0, 0, 0, 0}), "RenderTexture");
     sprite_.reset(Sprite::createWithTexture(texture));
     return bool(sprite_);
 }
@@ -73,7 +77,8 @@ void RenderTexture::capture(Node* node) {
     if (!capturing_ || !node)
         return;
     Node* parent = node->getParent();
-    captured_.emplace_back(RefPtr<Node>(node), parent ? parent->getNodeToWorldTransform() : AffineTransform{});
+    captured_.emplace_back(RefPtr<Node>(node),
+                           parent ? parent->getNodeToWorldTransform() : AffineTransform{});
 }
 
 void RenderTexture::end() {
@@ -89,7 +94,8 @@ void RenderTexture::end() {
         drawn = currentBackend->renderNodes(nodes, width_, height_, clear_, rgba) &&
                 rgba.size() == size_t(width_) * size_t(height_) * 4;
         if (!drawn)
-            log(LogLevel::Warning, "RenderTexture", "the back end could not draw the snapshot; it stays blank");
+            log(LogLevel::Warning, "RenderTexture",
+                "the back end could not draw the snapshot; it stays blank");
     }
     if (!drawn)
         rgba = cleared(width_, height_, clear_);

@@ -20,8 +20,8 @@ class RenderTargetBackend {
     // Draws each node's subtree with the given parent-to-world transform, in order, into a width x
     // height image of design points (origin bottom left) cleared to `clear`; writes RGBA rows from the
     // top. False when it cannot.
-    virtual bool renderNodes(const std::vector<std::pair<Node*, AffineTransform>>& nodes, int width, int height,
-                             Color4B clear, std::vector<uint8_t>& rgba) = 0;
+    virtual bool renderNodes(const std::vector<std::pair<Node*, AffineTransform>>& nodes, int width,
+                             int height, Color4B clear, std::vector<uint8_t>& rgba) = 0;
 };
 
 class RenderTexture : public Node {

@@ -11,11 +11,21 @@ std::string jsonQuote(const std::string& text) {
     std::string out = "\"";
     for (unsigned char c : text) {
         switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
         default:
             if (c < 0x20) {
                 char buf[8];
@@ -42,7 +52,9 @@ std::string number(float v) {
     return s;
 }
 
-std::string textOrNull(const std::string& s, bool present) { return present ? jsonQuote(s) : "null"; }
+std::string textOrNull(const std::string& s, bool present) {
+    return present ? jsonQuote(s) : "null";
+}
 
 // The scene just below `scene` on the director's stack, when `scene` is on it above another.
 Scene* coveredScene(Node* node) {

@@ -17,7 +17,9 @@ std::string firstChars(const std::string& text, size_t n) {
 
 // ---- IMEDelegate and IMEDispatcher.
 
-IMEDelegate::IMEDelegate() { IMEDispatcher::instance().delegates_.push_back(this); }
+IMEDelegate::IMEDelegate() {
+    IMEDispatcher::instance().delegates_.push_back(this);
+}
 
 IMEDelegate::~IMEDelegate() {
     auto& list = IMEDispatcher::instance().delegates_;
@@ -94,15 +96,17 @@ TextField* TextField::create(const std::string& placeholder, const std::string& 
     return nullptr;
 }
 
-bool TextField::initWithPlaceholder(const std::string& placeholder, const std::string& fontFile, float fontSize,
-                                    const Size& dimensions, TextHAlignment hAlign) {
+bool TextField::initWithPlaceholder(const std::string& placeholder, const std::string& fontFile,
+                                    float fontSize, const Size& dimensions, TextHAlignment hAlign) {
     if (!Label::init())
         return false;
     placeholder_ = placeholder;
     return initWithFont(Type::TTF, fontFile, fontSize, "", dimensions, hAlign, TextVAlignment::Center);
 }
 
-TextField::~TextField() { IMEDispatcher::instance().detach(this); }
+TextField::~TextField() {
+    IMEDispatcher::instance().detach(this);
+}
 
 void TextField::setPlaceholder(const std::string& text) {
     placeholder_ = text;
@@ -129,7 +133,9 @@ void TextField::setMaxLength(size_t n) {
         setString(text_);
 }
 
-size_t TextField::getCharCount() const { return decodeUtf8(text_).size(); }
+size_t TextField::getCharCount() const {
+    return decodeUtf8(text_).size();
+}
 
 bool TextField::attachWithIME() {
     if (delegate_ && delegate_->onTextFieldAttachWithIME(this))
@@ -147,7 +153,9 @@ bool TextField::detachWithIME() {
     return true;
 }
 
-bool TextField::isAttachedWithIME() const { return IMEDispatcher::instance().getAttachedField() == this; }
+bool TextField::isAttachedWithIME() const {
+    return IMEDispatcher::instance().getAttachedField() == this;
+}
 
 void TextField::insertText(const std::string& text) {
     std::string typed = text;

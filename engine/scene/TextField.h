@@ -67,7 +67,9 @@ class TextFieldDelegate {
     virtual bool onTextFieldAttachWithIME(TextField* /*sender*/) { return false; }
     virtual bool onTextFieldDetachWithIME(TextField* /*sender*/) { return false; }
     virtual bool onTextFieldInsertText(TextField* /*sender*/, const std::string& /*text*/) { return false; }
-    virtual bool onTextFieldDeleteBackward(TextField* /*sender*/, const std::string& /*deleted*/) { return false; }
+    virtual bool onTextFieldDeleteBackward(TextField* /*sender*/, const std::string& /*deleted*/) {
+        return false;
+    }
 };
 
 class TextField : public Label {

@@ -3,7 +3,9 @@
 #include "engine/platform/Clock.h"
 #include "engine/platform/Random.h"
 #include "engine/scene/Animation.h"
+#include "engine/scene/Font.h"
 #include "engine/scene/SpriteFrameCache.h"
+#include "engine/scene/TextField.h"
 #include "engine/scene/TextureCache.h"
 
 #include <cmath>
@@ -20,10 +22,12 @@ TestHarness::~TestHarness() {
 }
 
 void TestHarness::resetAll() {
+    IMEDispatcher::instance().reset();
     Director::reset();
     AnimationCache::instance().removeAll();
     SpriteFrameCache::instance().removeAll();
     TextureCache::instance().removeAll();
+    BMFont::clearCache();
     AutoreleasePool::instance().clear();
     Random::instance().seed(1);
     Clock::instance().setFixedTime(std::nullopt);
