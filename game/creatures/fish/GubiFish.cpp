@@ -1,0 +1,1193 @@
+#include "game/creatures/fish/GubiFish.h"
+
+#include "game/creatures/fish/FishSettings.h"
+#include "game/creatures/items/BaseFoodSprite.h"
+#include "game/foundation/AnimationActions.h"
+#include "game/foundation/Audio.h"
+#include "game/foundation/LumoCommonTool.h"
+#include "game/foundation/NameConstants.h"
+#include "game/tank/delegates/GubiFishDelegate.h"
+
+#include "engine/actions/ActionEase.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Random.h"
+#include "engine/scene/Animation.h"
+#include "engine/scene/Label.h"
+
+#include <algorithm>
+#include <cmath>
+
+using namespace engine;
+
+namespace {
+
+// Art names by stage (small, medium, large, king).
+struct StageArt {
+    const char* normalSwim;
+    const char* hungrySwim;
+    const char* normalTurn;
+    const char* hungryTurn;
+    const char* normalOpen;
+    const char* hungryOpen;
+    const char* normalClose;
+    const char* hungryClose;
+    const char* dead;
+};
+
+const StageArt kStageArt[] = {
+    {SMALL_GUBIFISH_NORMAL_SWIMMING, SMALL_GUBIFISH_HUNGRY_SWIMMING, SMALL_GUBIFISH_NORMAL_TURN,
+     SMALL_GUBIFISH_HUNGRY_TURN, SMALL_GUBIFISH_NORMAL_OPEN_MOUTH_BEFORE_EAT,
+     SMALL_GUBIFISH_HUNGRY_OPEN_MOUTH_BEFORE_EAT, SMALL_GUBIFISH_NORMAL_CLOSE_MOUTH_AFTER_EAT,
+     SMALL_GUBIFISH_HUNGRY_CLOSE_MOUTH_AFTER_EAT, SMALL_GUBIFISH_DEAD},
+    {MEDIUM_GUBIFISH_NORMAL_SWIMMING, MEDIUM_GUBIFISH_HUNGRY_SWIMMING, MEDIUM_GUBIFISH_NORMAL_TURN,
+     MEDIUM_GUBIFISH_HUNGRY_TURN, MEDIUM_GUBIFISH_NORMAL_OPEN_MOUTH_BEFORE_EAT,
+     MEDIUM_GUBIFISH_HUNGRY_OPEN_MOUTH_BEFORE_EAT, MEDIUM_GUBIFISH_NORMAL_CLOSE_MOUTH_AFTER_EAT,
+     MEDIUM_GUBIFISH_HUNGRY_CLOSE_MOUTH_AFTER_EAT, MEDIUM_GUBIFISH_DEAD},
+    {LARGE_GUBIFISH_NORMAL_SWIMMING, LARGE_GUBIFISH_HUNGRY_SWIMMING, LARGE_GUBIFISH_NORMAL_TURN,
+     LARGE_GUBIFISH_HUNGRY_TURN, LARGE_GUBIFISH_NORMAL_OPEN_MOUTH_BEFORE_EAT,
+     LARGE_GUBIFISH_HUNGRY_OPEN_MOUTH_BEFORE_EAT, LARGE_GUBIFISH_NORMAL_CLOSE_MOUTH_AFTER_EAT,
+     LARGE_GUBIFISH_HUNGRY_CLOSE_MOUTH_AFTER_EAT, LARGE_GUBIFISH_DEAD},
+    {KING_GUBIFISH_NORMAL_SWIMMING, KING_GUBIFISH_HUNGRY_SWIMMING, KING_GUBIFISH_NORMAL_TURN,
+     KING_GUBIFISH_HUNGRY_TURN, KING_GUBIFISH_NORMAL_OPEN_MOUTH_BEFORE_EAT,
+     KING_GUBIFISH_HUNGRY_OPEN_MOUTH_BEFORE_EAT, KING_GUBIFISH_NORMAL_CLOSE_MOUTH_AFTER_EAT,
+     KING_GUBIFISH_HUNGRY_CLOSE_MOUTH_AFTER_EAT, KING_GUBIFISH_DEAD},
+};
+
+const StageArt& artFor(GubiFishType stage) {
+    return kStageArt[std::clamp(int(stage), 0, 3)];
+}
+
+std::string frameName(const std::string& animation, int index) {
+    std::string name;
+    if (animation.empty() || !LumoCommonTool::makeFrameName(animation, index, name))
+        return {};
+    return name;
+}
+
+Random& chance() {
+    return Random::instance();
+}
+
+bool isFoodNeed(VTFishNeedFoodType need) {
+    return need == VTFishNeedFoodTypeFlakes ||
+           (need >= VTFishNeedFoodTypeIceCream && need <= VTFishNeedFoodTypePizza);
+}
+
+} // namespace
+
+// ---- Creation.
+
+GubiFish* GubiFish::createWithSetup(const GubiFishSetup& setup) {
+    return make<GubiFish>([&](GubiFish& fish) { return fish.initWithSetup(setup); });
+}
+
+GubiFish* GubiFish::createFromMenuItem(bool dropIn) {
+    GubiFishSetup setup;
+    const Size visible = Device::instance().getVisibleSize();
+    setup.position = Vec2(LumoCommonTool::getRandomX(100), visible.height - TOP_MENU_HEIGHT + 20);
+    setup.direction = Direction(chance().next() & 1);
+    setup.inTank = !dropIn;
+    GubiFish* fish = createWithSetup(setup);
+    if (fish && dropIn)
+        fish->fishDropFromTopMenuAnimation(Vec2(setup.position.x, setup.position.y - 80));
+    return fish;
+}
+
+GubiFish* GubiFish::createFromPetPrego(Vec2 point) {
+    GubiFishSetup setup;
+    setup.position = point;
+    setup.inTank = false;
+    GubiFish* fish = createWithSetup(setup);
+    if (fish)
+        fish->fishDropFromTopMenuAnimation(Vec2(point.x, point.y - 20));
+    return fish;
+}
+
+GubiFish* GubiFish::createFromBreederFish(Vec2 point) {
+    GubiFishSetup setup;
+    setup.position = point;
+    setup.inTank = false;
+    GubiFish* fish = createWithSetup(setup);
+    if (fish)
+        fish->fishDropFromTopMenuAnimation(Vec2(point.x, point.y - 12));
+    return fish;
+}
+
+GubiFish* GubiFish::createFromLocalConfig(Vec2 point, Direction direction, GubiFishType type,
+                                          FishStatus status, int eaten, bool star, bool held, long seconds,
+                                          long stateTimer, bool needFood, FoodType foodType,
+                                          FishCategory category, FishMoodType mood,
+                                          const std::string& lastFedDate, int feedingsToday,
+                                          long musicCounter, int coloredType, VTPreNameFishType preName,
+                                          bool sandboxShown) {
+    GubiFishSetup setup;
+    setup.position = point;
+    setup.direction = direction;
+    setup.inTank = true;
+    setup.type = type;
+    setup.status = status;
+    setup.eaten = eaten;
+    setup.star = star;
+    setup.held = held;
+    setup.seconds = seconds;
+    setup.stateTimer = stateTimer;
+    setup.needFood = needFood;
+    setup.foodType = foodType;
+    setup.category = category;
+    setup.mood = mood;
+    setup.lastFedDate = lastFedDate;
+    setup.feedingsToday = feedingsToday;
+    setup.musicCounter = musicCounter;
+    setup.coloredType = coloredType;
+    setup.preName = preName;
+    setup.sandboxShown = sandboxShown;
+    return createWithSetup(setup);
+}
+
+bool GubiFish::initWithSetup(const GubiFishSetup& s) {
+    if (!BaseSprite::init())
+        return false;
+    baseFishDidInit();
+
+    direction_ = s.direction;
+    inTank_ = s.inTank;
+    stage_ = s.type;
+    fishState_ = s.status;
+    eaten_ = s.eaten;
+    star_ = s.star;
+    held_ = s.held;
+    seconds_ = s.seconds;
+    stateTimer_ = s.stateTimer;
+    needFood_ = s.needFood;
+    foodType_ = s.foodType;
+    category_ = s.category;
+    setFishMood(s.mood);
+    lastFedDate_ = s.lastFedDate;
+    feedingsToday_ = s.feedingsToday;
+    musicCounter_ = s.musicCounter;
+    coloredType_ = s.coloredType;
+    preName_ = s.preName;
+    sandboxShown_ = s.sandboxShown;
+    actionState_ = kActionSwimming;
+    arrived_ = true;
+    maySlowDown_ = true;
+    gumbo_ = false;
+    rhubarbDriven_ = false;
+
+    // A fish that starved while the tank was saved.
+    if (stateTimer_ < -7) {
+        if (!isStoreFish())
+            fishState_ = FishStatusDead;
+        else
+            fishState_ = getVTFishAlwaysShowWhenHungry() ? FishStatusHungry : FishStatusNormal;
+    }
+    fedSinceStarving_ = stateTimer_ <= -12;
+
+    std::string first = getSpriteFrameName();
+    if (!first.empty()) {
+        fishSprite_ = SpriteWithHue::createWithSpriteFrameName(first);
+        if (!fishSprite_)
+            return false;
+        addChild(fishSprite_);
+        fishSprite_->setPosition(s.position);
+
+        if (sandboxShown_ && stage_ != GubiFishTypeKing) {
+            ColoredFishConfig storage;
+            if (const ColoredFishConfig* look = lookConfig(storage))
+                fishSprite_->setHue(fishState_ == FishStatusHungry ? 0.0f : look->hue);
+        }
+        if (direction_ == DirectionRight && !isFishHasSpecialPropertyOfForwardlyChallenged())
+            fishSprite_->setFlippedX(true);
+        if (fishState_ == FishStatusDead) {
+            startDeadAnimation(true);
+        } else {
+            startSwimmingAnimation();
+            scheduleMonitorGubiFisStateAndDropCoinTimer();
+            if (star_) {
+                enableStarFishStatus();
+                if (fishState_ == FishStatusHungry) {
+                    fishSprite_->setBlendMode(BlendMode::Normal);
+                    fishSprite_->setOpacity(90);
+                }
+            }
+            if (held_) {
+                myPause();
+                fishSprite_->setVisible(false);
+                setVisible(false);
+            }
+        }
+        adjustGubiFishDHDLDSValue();
+    }
+
+    if (isStoreFish())
+        checkSystemTimeAndFishMood();
+    else
+        needFoodTypes_ = {VTFishNeedFoodTypeFlakes};
+    return true;
+}
+
+void GubiFish::onEnter() {
+    BaseFish::onEnter();
+    if (fishState_ == FishStatusHungry)
+        changeFishNameLabelTextColorToHungryState();
+    else
+        changeFishNameLabelTextColorToNormalState();
+    if (isFishHasSpecialPropertyOfInvisible())
+        enableInvisibleSpecialPropertyAnimated();
+}
+
+// ---- Art names.
+
+std::string GubiFish::getSwimmingAnimateKey() {
+    if (fishState_ == FishStatusDead)
+        return {};
+    const StageArt& art = artFor(stage_);
+    return getTexturePrefixNameAndAdjustHueIfNoPrefix() +
+           (fishState_ == FishStatusHungry ? art.hungrySwim : art.normalSwim);
+}
+
+std::string GubiFish::getTurnAroundAnimateKey() {
+    if (fishState_ == FishStatusDead)
+        return {};
+    const StageArt& art = artFor(stage_);
+    return getTexturePrefixNameAndAdjustHueIfNoPrefix() +
+           (fishState_ == FishStatusHungry ? art.hungryTurn : art.normalTurn);
+}
+
+std::string GubiFish::getOpenMouthBeforeEatAnimateKey() {
+    if (fishState_ == FishStatusDead)
+        return {};
+    const StageArt& art = artFor(stage_);
+    return getTexturePrefixNameAndAdjustHueIfNoPrefix() +
+           (fishState_ == FishStatusHungry ? art.hungryOpen : art.normalOpen);
+}
+
+std::string GubiFish::getCloseMouthAfterEatAnimateKey() {
+    if (fishState_ == FishStatusDead)
+        return {};
+    const StageArt& art = artFor(stage_);
+    return getTexturePrefixNameAndAdjustHueIfNoPrefix() +
+           (fishState_ == FishStatusHungry ? art.hungryClose : art.normalClose);
+}
+
+std::string GubiFish::getReviveAnimateKey() {
+    return artFor(stage_).dead;
+}
+
+std::string GubiFish::getDeadAnimateKey() {
+    return artFor(stage_).dead;
+}
+
+std::string GubiFish::getSpriteFrameName() {
+    if (fishState_ == FishStatusDead)
+        return frameName(getDeadAnimateKey(), 10);
+    return frameName(getSwimmingAnimateKey(), 1);
+}
+
+std::string GubiFish::getRoarSpriteFrame() {
+    std::string open = getOpenMouthBeforeEatAnimateKey();
+    return open.empty() ? std::string() : open + "-6.png";
+}
+
+float GubiFish::getFishNameLabelPositionX() {
+    return fishSprite_ ? fishSprite_->getContentSize().width / 2 : 0.0f;
+}
+
+// ---- Looks.
+
+bool GubiFish::isColouredFish() const {
+    return category_ == FishCategoryColored || category_ == FishCategoryColoredWithProperties;
+}
+
+const ColoredFishConfig* GubiFish::lookConfig(ColoredFishConfig& storage) const {
+    if (preName_ == VTPreNameRocky)
+        storage = gubiRockyColoredFishConfig();
+    else if (preName_ == VTPreNameSanta)
+        storage = gubiSantaColoredFishConfig();
+    else
+        storage = gubiColoredFishConfigByType(coloredType_);
+    return &storage;
+}
+
+std::string GubiFish::getTexturePrefixNameAndAdjustHueIfNoPrefix() {
+    bool named = preName_ == VTPreNameRocky || preName_ == VTPreNameSanta;
+    if (!sandboxShown_ || !(isColouredFish() || named) || getFishGeneralType() != FishGeneralTypeGubi ||
+        fishState_ == FishStatusDead)
+        return {};
+    ColoredFishConfig storage;
+    const ColoredFishConfig& look = *lookConfig(storage);
+    bool hungry = fishState_ == FishStatusHungry;
+    if (!look.texturePrefix.empty())
+        return hungry || stage_ == GubiFishTypeKing ? std::string() : look.texturePrefix;
+    if (stage_ != GubiFishTypeKing && fishSprite_)
+        fishSprite_->setHue(hungry ? 0.0f : look.hue);
+    return {};
+}
+
+void GubiFish::adjustGubiFishDHDLDSValue() {
+    if (!fishSprite_ || isFishHasSpecialPropertyOfInvisible())
+        return;
+    bool plainNow = fishState_ == FishStatusHungry || fishState_ == FishStatusDead;
+    if (preName_ == VTPreNameRocky || preName_ == VTPreNameSanta) {
+        ColoredFishConfig storage;
+        fishSprite_->setHue(plainNow ? 0.0f : lookConfig(storage)->hue);
+        return;
+    }
+    if (isColouredFish()) {
+        if (plainNow) {
+            fishSprite_->setHue(0);
+            stopActionByTag(kRainbowTag);
+            return;
+        }
+        ColoredFishConfig look = gubiColoredFishConfigByType(coloredType_);
+        if (!look.isRainbow())
+            fishSprite_->setHue(look.hue);
+        else if (!getActionByTag(kRainbowTag))
+            startRainbowLoop();
+        return;
+    }
+    fishSprite_->setHue(0);
+}
+
+void GubiFish::startRainbowLoop() {
+    ColoredFishConfig look = gubiColoredFishConfigByType(coloredType_);
+    SpriteWithHue* body = fishSprite_;
+    auto step = CallFunc::create([body, look] {
+        float hue = body->getHue() + body->getHueStep();
+        body->setHue(hue);
+        if (hue < look.hueLow)
+            body->setHueStep(0.1f);
+        else if (hue > look.hueHigh)
+            body->setHueStep(-0.1f);
+    });
+    Action* loop = RepeatForever::create(Sequence::create(step, DelayTime::create(0.03f)));
+    loop->setTag(kRainbowTag);
+    runAction(loop);
+}
+
+void GubiFish::setColoredGubiFishType(int type) {
+    coloredType_ = type;
+    adjustGubiFishDHDLDSValue();
+}
+
+void GubiFish::setPreNameFishDHDLDSValue(const ColoredFishConfig& config) {
+    if (fishSprite_)
+        fishSprite_->setHue(config.hue);
+}
+
+// ---- Animations.
+
+ActionInterval* GubiFish::makeAnimate(const std::string& name, float delay, bool reversed) {
+    Animate* animate = Animate::create(foundation::animationForPlay(name, delay));
+    if (!reversed)
+        return animate;
+    return animate->reverse();
+}
+
+void GubiFish::startSwimmingAnimation() {
+    std::string key = getSwimmingAnimateKey();
+    if (key.empty() || !fishSprite_ || fishSprite_->getActionByTag(kSwimmingTag))
+        return;
+    Action* swim;
+    if (getFishGeneralType() == FishGeneralTypeBallFish)
+        swim = fishSprite_->getRepetForeverAnimate(kSwimmingTag, key,
+                                                   0.1f + 0.01f * float(chance().next() & 7), false);
+    else
+        swim = fishSprite_->getRepetForeverAnimate(kSwimmingTag, key,
+                                                   0.03f + 0.01f * float(chance().next() % 5), true);
+    if (swim)
+        fishSprite_->runAction(swim);
+}
+
+void GubiFish::stopSwimmingAnimation() {
+    if (fishSprite_)
+        fishSprite_->stopActionByTag(kSwimmingTag);
+}
+
+// ---- The tick.
+
+void GubiFish::scheduleMonitorGubiFisStateAndDropCoinTimer() {
+    schedule([this](float) { monitorFishStateAndDropCoin(); }, 1.0f, kRepeatForever, 1.0f, kTickKey);
+}
+
+void GubiFish::stopMonitorGubiFisStateAndDropCoinTimer() {
+    unschedule(kTickKey);
+}
+
+bool GubiFish::isTickRunning() const {
+    return isScheduled(kTickKey);
+}
+
+void GubiFish::monitorFishStateAndDropCoin() {
+    if (tickPaused_ || held_)
+        return;
+    const FishGeneralType kind = getFishGeneralType();
+    if (kind == FishGeneralTypeBreeder) {
+        if (isStoreFish()) {
+            if (stage_ == GubiFishTypeLarge) {
+                ++seconds_;
+                if (seconds_ % getBreederGiveBirthDuration() == 0 && delegate_)
+                    delegate_->breederFishBirthSamllGubiFish(this);
+            }
+        } else if (stage_ == GubiFishTypeMedium || stage_ == GubiFishTypeLarge) {
+            ++seconds_;
+            if (seconds_ % (stage_ == GubiFishTypeMedium ? 30 : 20) == 0 && delegate_)
+                delegate_->breederFishBirthSamllGubiFish(this);
+        }
+    } else if (kind == FishGeneralTypeGubi || kind == FishGeneralTypeMiniSylvester ||
+               kind == FishGeneralTypeBallFish) {
+        bool mayDrop = stage_ != GubiFishTypeSmall || kind != FishGeneralTypeGubi ||
+                       preName_ == VTPreNameRocky || bornInTank_;
+        if (mayDrop && fishSprite_) {
+            const Vec2 p = fishSprite_->getPosition();
+            const float h = fishSprite_->getContentSize().height;
+            if (isStoreFish()) {
+                if (seconds_ != 0 && seconds_ % getDropShellDuration() == 0)
+                    shellDue_ = true;
+                else
+                    ++seconds_;
+                if (isCanDropShell()) {
+                    ++seconds_;
+                    if (delegate_)
+                        delegate_->gubiFishDropShellAt(getDropShellType(), Vec2(p.x, p.y - h / 2 - 5));
+                }
+            } else {
+                if (sandboxShown_)
+                    return;
+                if (seconds_ != 0 && seconds_ % 6 == 0 && delegate_)
+                    delegate_->gubiFishDropCoinAt(getDropCoinType(), Vec2(p.x, p.y - h / 2 + 5));
+                ++seconds_;
+            }
+        }
+    }
+
+    // Hunger.
+    const long r = stateTimer_;
+    if (r < -7) {
+        if (!isStoreFish() && fishState_ != FishStatusDead) {
+            fishState_ = FishStatusDead;
+            startDeadAnimation(false);
+        }
+        if (r <= -12)
+            fedSinceStarving_ = false;
+    } else if (r == getNeedFoodTimePoint()) {
+        setFishNeedFoodState();
+    } else if (r == 0) {
+        if (!isStoreFish() || getVTFishAlwaysShowWhenHungry())
+            changeFishToHungryState();
+    }
+    --stateTimer_;
+
+    if (isStoreFish())
+        checkSystemTimeAndFishMood();
+    updateHasPassTimeForPlayMidSoundEverySecond();
+}
+
+int GubiFish::getChangeFishStateDuration() const {
+    switch (foodType_) {
+    case FoodTypeSmall:
+        return 10;
+    case FoodTypeLarge:
+    case FoodTypeLargest:
+    case FoodTypeBlueDrug:
+        return 28;
+    default:
+        return 20;
+    }
+}
+
+int GubiFish::getNeedFoodTimePoint() const {
+    return int(float(getChangeFishStateDuration()) * 0.42f + 0.5f);
+}
+
+int GubiFish::getFoodCountIncreaseByTheEatingFoodType() const {
+    switch (foodType_) {
+    case FoodTypeSmall:
+        return 1;
+    case FoodTypeMedium:
+        return 3;
+    case FoodTypeLarge:
+        return 5;
+    default:
+        return 2;
+    }
+}
+
+int GubiFish::getBreederGiveBirthDuration() const {
+    static constexpr int kTicks[] = {130, 115, 100, 85, 75, 60, 45};
+    return kTicks[std::clamp(int(mood_), 0, 6)];
+}
+
+void GubiFish::setFishNeedFoodState() {
+    if (needFood_)
+        return;
+    needFood_ = true;
+    setHungryMarkVisible(isNeedShowHungryMark());
+}
+
+void GubiFish::changeFishToHungryState() {
+    if (actionState_ == kActionEating || fishState_ == FishStatusDead)
+        return;
+    fishState_ = FishStatusHungry;
+    needFood_ = true;
+    if (actionState_ == kActionSwimming) {
+        stopSwimmingAnimation();
+        startSwimmingAnimation();
+    }
+    changeFishNameLabelTextColorToHungryState();
+    if (!fishSprite_)
+        return;
+    if (star_) {
+        fishSprite_->setBlendMode(BlendMode::Normal);
+        fishSprite_->setOpacity(90);
+    } else {
+        fishSprite_->setOpacity(255);
+        adjustGubiFishDHDLDSValue();
+    }
+}
+
+void GubiFish::resetRemainTimeForMonitorFishStateForVirtualTank() {
+    if (stateTimer_ < 0)
+        stateTimer_ = 0;
+}
+
+bool GubiFish::isCanDropShell() {
+    if (needFood_ || !shellDue_)
+        return false;
+    shellDue_ = false;
+    return true;
+}
+
+CoinType GubiFish::getDropCoinType() const {
+    switch (stage_) {
+    case GubiFishTypeMedium:
+        return star_ ? CoinTypeStar : CoinTypeSilver;
+    case GubiFishTypeLarge:
+        return star_ ? CoinTypeStar : CoinTypeGold;
+    case GubiFishTypeKing:
+        return CoinTypeDiamond;
+    default:
+        return CoinTypeSilver;
+    }
+}
+
+ShellType GubiFish::getDropShellType() {
+    if (preName_ == VTPreNameRocky || preName_ == VTPreNameSanta)
+        return ShellTypeShellZone;
+    switch (stage_) {
+    case GubiFishTypeSmall:
+        return ShellTypeWhite;
+    case GubiFishTypeMedium:
+        return bornInTank_ ? ShellTypeYellow : ShellTypeWhite;
+    case GubiFishTypeLarge:
+        return bornInTank_ ? ShellTypeBlueConch : ShellTypeYellow;
+    default:
+        return bornInTank_ ? ShellTypeShellZone : ShellTypeBlueConch;
+    }
+}
+
+// ---- Eating.
+
+Rect GubiFish::getEatableRangeRectInWordSpace() {
+    if (!fishSprite_)
+        return {};
+    const Rect box = fishSprite_->getBoundingBox();
+    const Size size = fishSprite_->getContentSize();
+    const bool left = direction_ == DirectionLeft;
+    if (isFishHasSpecialPropertyOfForwardlyChallenged()) {
+        float d = stage_ == GubiFishTypeSmall ? 7.0f : stage_ == GubiFishTypeMedium ? 6.0f : 17.0f;
+        float x = left ? box.getMidX() : box.getMinX();
+        return Rect(x, box.getMinY() + d, size.width / 2, size.height - 2 * d);
+    }
+    float a = 0, d = 2;
+    if (stage_ == GubiFishTypeMedium) {
+        a = 4;
+        d = 11;
+    } else if (stage_ != GubiFishTypeSmall) {
+        a = 9;
+        d = 17;
+    }
+    float x = left ? box.getMinX() + a : box.getMidX() - a;
+    return Rect(x, box.getMinY() + d, size.width / 2, size.height / 2 - d);
+}
+
+GubiFish::Circle GubiFish::getIntersectsFoodBoundingBoxHuntCircleConfig() {
+    if (!fishSprite_)
+        return {};
+    return {fishSprite_->getPosition(), 0.35f * fishSprite_->getContentSize().height};
+}
+
+bool GubiFish::checkFishAndFoodRegionAndEatIfCan(Node* target, VTFishNeedFoodType need) {
+    if (!needFood_ || !target || !fishSprite_)
+        return false;
+    if (actionState_ == kActionTurning || actionState_ == kActionEating || actionState_ == kActionReviving)
+        return false;
+    if (fishState_ == FishStatusDead || held_)
+        return false;
+    BaseFoodSprite* food = isFoodNeed(need) ? dynamic_cast<BaseFoodSprite*>(target) : nullptr;
+    if (isFoodNeed(need) && (!food || food->isCanRemove || food->isExploding))
+        return false;
+    BaseFish* prey = (need >= VTFishNeedFoodTypeGuppies && need <= VTFishNeedFoodTypeUltravores)
+                         ? dynamic_cast<BaseFish*>(target)
+                         : nullptr;
+    if ((need == VTFishNeedFoodTypeCarnivores || need == VTFishNeedFoodTypeUltravores) &&
+        (!prey || prey->getIsTaken()))
+        return false;
+
+    const Vec2 p = fishSprite_->getPosition();
+    Vec2 q = target->getPosition();
+    Rect b = target->getBoundingBox();
+    if (need == VTFishNeedFoodTypeGuppies) {
+        if (!prey)
+            return false;
+        if (Sprite* body = prey->getFishSprite()) {
+            q = body->getPosition();
+            b = body->getBoundingBox();
+        }
+    }
+    const Rect e = getEatableRangeRectInWordSpace();
+    if (!e.containsPoint(q) && !e.intersectsRect(b) && p.distance(q) > 13)
+        return false;
+
+    if (food) {
+        food->isExploding = true;
+        foodType_ = food->getFoodType();
+    } else if (prey) {
+        prey->setIsTaken(true);
+    }
+
+    needFood_ = false;
+    setHungryMarkVisible(false);
+    long stateTime = need == VTFishNeedFoodTypeFlakes ? getChangeFishStateDuration() : 15;
+    stateTimer_ = std::max(stateTimer_, 0L) + stateTime;
+    fedSinceStarving_ = true;
+    lastFedDate_ = LumoCommonTool::getCurrentTime();
+    increaseNumOfBeFedAtLastDayAndTheFishMoodIfNeed();
+    growthFeedings_ += isStoreFish() && fish_settings::foodUpgraded() ? 2 : 1;
+
+    if (musicDue_)
+        startPlayMidMusic();
+    startEatingAnimation(target, need);
+    if (isFishHasSpecialPropertyOfInvisible()) {
+        disableInvisibleSpecialPropertyAnimated();
+        scheduleOnce([this](float) { enableInvisibleSpecialPropertyAnimated(); }, 2.0f,
+                     "GBEnableInvisibleSpecialPropertyScheduleTimerKey");
+    }
+    return true;
+}
+
+void GubiFish::startPlayMidMusic() {
+    startTuneCount();
+    scheduleOnce(
+        [this](float) {
+            if (delegate_ && fishSprite_)
+                delegate_->gubiFishThatHasMusicGeniusStartPlayMidMusic(fishSprite_);
+        },
+        0.5f, "delayToPlayMidMusicSchedule");
+}
+
+void GubiFish::startEatingAnimation(Node* target, VTFishNeedFoodType need) {
+    if (fishState_ == FishStatusDead || !fishSprite_)
+        return;
+    eaten_ += getFoodCountIncreaseByTheEatingFoodType();
+    actionState_ = kActionEating;
+    stopSwimmingAnimation();
+    fishSprite_->stopActionByTag(kMoveActionTag);
+
+    // Glide on while eating.
+    const Vec2 position = fishSprite_->getPosition();
+    const Vec2 goal = getTheSameDirectionRandomPosition(direction_, position);
+    const float d = position.distance(goal);
+    const int s = getMoveFreedomSpeed();
+    int speed = d < 50 ? s / 4 : d < 100 ? s / 3 : d < 180 ? s / 2 : s;
+    speed += int(chance().next() % 20);
+    arrived_ = false;
+    float seconds = speed > 0 ? d / float(speed) : 0.0f;
+    fishRunMoveAction(EaseInOut::create(MoveTo::create(seconds, goal), 1.5f));
+
+    const bool voracious = isFishHasSpecialPropertyOfVoracious();
+    const FoodType eatenType = isFoodNeed(need) ? foodType_ : FoodType(0);
+    Weak<Node> food(target);
+    std::vector<FiniteTimeAction*> steps;
+    std::string open = getOpenMouthBeforeEatAnimateKey();
+    std::string close = getCloseMouthAfterEatAnimateKey();
+    std::string roar = getRoarSpriteFrame();
+    if (!open.empty())
+        steps.push_back(makeAnimate(open, 0.02f, false));
+    steps.push_back(CallFunc::create([this, food, voracious, need, roar] {
+        if (Node* eaten = food.get()) {
+            eaten->setVisible(false);
+            eaten->stopAllActions();
+        }
+        if (voracious && !roar.empty()) {
+            fishSprite_->setSpriteFrame(roar);
+            Audio::getInstace()->playRoarSound();
+        }
+        changeFishNameLabelTextColorToBitState();
+        if (isFoodNeed(need))
+            Audio::getInstace()->playEatFood();
+        else
+            Audio::getInstace()->playMiddleEatSound();
+    }));
+    if (voracious)
+        steps.push_back(DelayTime::create(1.2f));
+    if (!close.empty())
+        steps.push_back(makeAnimate(close, 0.02f, false));
+    steps.push_back(
+        CallFunc::create([this, food, need, eatenType] { endMeal(food.get(), need, eatenType); }));
+    Action* meal = Sequence::create(steps);
+    meal->setTag(kOpenMouthTag);
+    fishSprite_->runAction(meal);
+}
+
+void GubiFish::endMeal(Node* target, VTFishNeedFoodType need, FoodType foodEaten) {
+    if (fishState_ == FishStatusDead)
+        return;
+    const bool smallOrMedium = stage_ == GubiFishTypeSmall || stage_ == GubiFishTypeMedium;
+    if (foodEaten == FoodTypeBlueDrug && smallOrMedium) {
+        fishState_ = FishStatusDead;
+        setDeadAndDropAnimated();
+        if (delegate_)
+            delegate_->smallOrMediumGubiFishEatTheBlueDrug(dynamic_cast<BaseFoodSprite*>(target));
+        return;
+    }
+    fishState_ = FishStatusNormal;
+    bool grow;
+    if (!isStoreFish()) {
+        if (star_)
+            enableStarFishStatus();
+        grow = isCanUpdateFishType();
+    } else {
+        grow = checkIfFishCanGroupUpInVirtualTank();
+    }
+    if (grow)
+        updateFishType();
+    stopSwimmingAnimation();
+    startSwimmingAnimation();
+    actionState_ = kActionSwimming;
+    if (foodEaten == FoodTypeBlueDrug && stage_ == GubiFishTypeLarge)
+        enableStarFishStatus();
+    if (delegate_ && target)
+        delegate_->gubiFishEatTheCorrectFood(target, need, !isFishHasSpecialPropertyOfVoracious());
+    adjustGubiFishDHDLDSValue();
+}
+
+// ---- Growth.
+
+bool GubiFish::isCanUpdateFishType() {
+    if (sandboxShown_ && !isStoreFish())
+        return false;
+    switch (stage_) {
+    case GubiFishTypeSmall:
+        return eaten_ >= ((chance().next() & 1) ? 3 : 4);
+    case GubiFishTypeMedium:
+        return eaten_ >= ((chance().next() & 1) ? 12 : 11);
+    case GubiFishTypeLarge:
+        return eaten_ >= 100;
+    default:
+        return false;
+    }
+}
+
+bool GubiFish::checkIfFishCanGroupUpInVirtualTank() {
+    const FishGeneralType kind = getFishGeneralType();
+    if (preName_ == VTPreNameRocky)
+        return false;
+    if (preName_ == VTPreNameSanta)
+        return stage_ < GubiFishTypeLarge;
+    if (stage_ == GubiFishTypeKing)
+        return false;
+    if (stage_ == GubiFishTypeLarge &&
+        (isColouredFish() || kind == FishGeneralTypeBallFish || kind == FishGeneralTypeBreeder))
+        return false;
+    if (kind == FishGeneralTypeMiniSylvester && stage_ != GubiFishTypeSmall)
+        return false;
+    const std::string& reference = lastGrowthDate_.empty() ? purchaseDate_ : lastGrowthDate_;
+    const std::string today = LumoCommonTool::getCurrentTime();
+    if (today < reference)
+        return false;
+    const double f = growthFeedings_, g = growthFeedingsNeeded_, dd = growthDaysNeeded_;
+    const double b = LumoCommonTool::DaysBetween2Date(reference, today);
+    return (f >= 0.75 * g && b >= 0.75 * dd) || (f >= 2 * g && b >= 0.6 * dd) ||
+           (f >= 3 * g && b >= 0.5 * dd) || (f >= 0.5 * g && b >= 2 * dd);
+}
+
+void GubiFish::updateFishType() {
+    const FishGeneralType kind = getFishGeneralType();
+    switch (stage_) {
+    case GubiFishTypeSmall:
+        Audio::getInstace()->playGrowupSound();
+        stage_ = GubiFishTypeMedium;
+        if (kind == FishGeneralTypeGubi && delegate_)
+            delegate_->smallGubiFishGrowUpToMiddleStatus();
+        if (kind == FishGeneralTypeBreeder) {
+            seconds_ = 24;
+            if (delegate_)
+                delegate_->smallBreederFishGrowUpToMiddleStatus();
+        }
+        break;
+    case GubiFishTypeMedium:
+        Audio::getInstace()->playGrowupSound();
+        stage_ = GubiFishTypeLarge;
+        if (kind == FishGeneralTypeGubi && delegate_)
+            delegate_->smallGubiFishGrowUpToLargeStatus();
+        break;
+    case GubiFishTypeLarge:
+        if (kind != FishGeneralTypeGubi)
+            return;
+        Audio::getInstace()->playCrownedSound();
+        stage_ = GubiFishTypeKing;
+        if (fishSprite_)
+            fishSprite_->setHue(0);
+        star_ = false;
+        disableStarFishStatus();
+        break;
+    default:
+        return;
+    }
+    if (kind == FishGeneralTypeMiniSylvester && stage_ != GubiFishTypeSmall &&
+        !(isFishHasSpecialPropertyOfExoticDiet() && category_ != FishCategoryPlain))
+        needFoodTypes_ = {VTFishNeedFoodTypeUltravores, VTFishNeedFoodTypeUltravores,
+                          VTFishNeedFoodTypeUltravores};
+    adjustGubiFishDHDLDSValue();
+    growthFeedings_ = 0;
+    lastGrowthDate_ = LumoCommonTool::getCurrentTime();
+    if (Label* label = getFishNameLabel())
+        label->setPosition(getFishNameLabelPositionX(), getFishNameLabelPositionY());
+}
+
+void GubiFish::enableStarFishStatus() {
+    star_ = true;
+    if (!fishSprite_)
+        return;
+    fishSprite_->setOpacity(255);
+    fishSprite_->setBlendMode(BlendMode::Additive);
+}
+
+void GubiFish::disableStarFishStatus() {
+    if (fishSprite_)
+        fishSprite_->setBlendMode(BlendMode::Normal);
+}
+
+// ---- Moving.
+
+int GubiFish::getMoveFreedomSpeed() {
+    if (isFishHasSpecialPropertyOfSpeedy())
+        return int(121.6f + float(chance().next() % 60));
+    return 76;
+}
+
+void GubiFish::fishRunMoveAction(ActionInterval* move) {
+    if (!fishSprite_)
+        return;
+    fishSprite_->stopActionByTag(kMoveActionTag);
+    Action* run = Sequence::create(move, CallFunc::create([this] { arrived_ = true; }));
+    run->setTag(kMoveActionTag);
+    fishSprite_->runAction(run);
+}
+
+void GubiFish::moveTo(Vec2 goal) {
+    if (fishState_ == FishStatusDead || !arrived_ || !fishSprite_ || held_ || actionState_ == kActionReviving)
+        return;
+
+    // A random rest between moves.
+    if (!gumbo_ && inTank_ && !rhubarbDriven_ && maySlowDown_ && !fistCooldown_ && !chasing_ &&
+        (chance().next() & 1) && !isScheduled(kSlowDownKey) && mayDelay_) {
+        arrived_ = false;
+        float rest = 0.55f + 3.0f * float(chance().nextDouble());
+        scheduleOnce([this](float) { arrived_ = true; }, rest, kSlowDownKey);
+        return;
+    }
+
+    const Vec2 position = fishSprite_->getPosition();
+    const float f = position.x, g = goal.x;
+    bool turnDue;
+    if (isFishHasSpecialPropertyOfForwardlyChallenged())
+        turnDue = direction_ == DirectionLeft ? g <= f - 1.0f : g >= f + 0.5f;
+    else
+        turnDue = direction_ == DirectionLeft ? g >= f + 0.5f : g <= f - 0.5f;
+    if (turnDue && (actionState_ == kActionTurning || actionState_ == kActionEating)) {
+        arrived_ = true;
+        return;
+    }
+
+    arrived_ = false;
+    const float d = position.distance(goal);
+    if (gumbo_) {
+        if (d <= 12) {
+            arrived_ = true;
+        } else {
+            float speed = 200.0f + float(chance().next() % 30);
+            fishRunMoveAction(MoveTo::create(d / speed, goal));
+        }
+    } else if (chasing_ && needFood_) {
+        fishSprite_->stopActionByTag(kMoveActionTag);
+        fishSprite_->setPosition(goal);
+        arrived_ = true;
+    } else {
+        float speed;
+        if (d <= 30)
+            speed = float(getMoveFreedomSpeed() / 5);
+        else if (d <= 50)
+            speed = float(getMoveFreedomSpeed() / 4);
+        else if (d <= 80)
+            speed = float(getMoveFreedomSpeed() / 3);
+        else if (d <= 130)
+            speed = float(getMoveFreedomSpeed() / 2);
+        else if (d <= 170)
+            speed = 0.65f * float(getMoveFreedomSpeed());
+        else
+            speed = float(getMoveFreedomSpeed()) + float(chance().next() % 40);
+        fishRunMoveAction(EaseInOut::create(MoveTo::create(speed > 0 ? d / speed : 0.0f, goal), 1.5f));
+    }
+
+    if (turnDue)
+        turnTo(direction_ == DirectionLeft ? DirectionRight : DirectionLeft);
+}
+
+void GubiFish::turnTo(Direction direction) {
+    std::string key = getTurnAroundAnimateKey();
+    actionState_ = kActionTurning;
+    stopSwimmingAnimation();
+    direction_ = direction;
+    const float delay = 0.03f + 0.001f * float(chance().next() % 20);
+    auto done = CallFunc::create([this] {
+        actionState_ = kActionSwimming;
+        startSwimmingAnimation();
+    });
+    Action* turn;
+    if (direction == DirectionRight) {
+        turn = Sequence::create(makeAnimate(key, delay, false), FlipX::create(true), done);
+        turn->setTag(kTurnRightTag);
+    } else {
+        fishSprite_->setFlippedX(false);
+        turn = Sequence::create(makeAnimate(key, delay, true), done);
+        turn->setTag(kTurnLeftTag);
+    }
+    fishSprite_->runAction(turn);
+}
+
+// ---- Handing over to the tank's steering.
+
+bool GubiFish::stopCurrentMoveFreedomAction() {
+    if (chasing_)
+        return true;
+    if (!freeMoveEnded_) {
+        if (!isScheduled("ReadyToStopCurrentMoveFreedomActionTimerKey"))
+            scheduleOnce([this](float) { freeMoveEnded_ = true; }, float(chance().next() % 12) * 0.1f,
+                         "ReadyToStopCurrentMoveFreedomActionTimerKey");
+        return false;
+    }
+    if (fishState_ == FishStatusDead || !inTank_ || rhubarbDriven_ || actionState_ == kActionReviving ||
+        !fishSprite_)
+        return false;
+    fishSprite_->stopActionByTag(kMoveActionTag);
+    unschedule(kSlowDownKey);
+    arrived_ = true;
+    return true;
+}
+
+bool GubiFish::prepareToFollowPetGumbo() {
+    if (gumbo_)
+        return true;
+    if (held_ || rhubarbDriven_ || fishState_ == FishStatusDead || actionState_ == kActionTurning ||
+        actionState_ == kActionEating || actionState_ == 8 || !fishSprite_)
+        return false;
+    gumbo_ = true;
+    fishSprite_->stopActionByTag(kMoveActionTag);
+    unschedule(kSlowDownKey);
+    arrived_ = true;
+    return true;
+}
+
+void GubiFish::myPause() {
+    if (fishSprite_)
+        fishSprite_->pause();
+    pause();
+}
+
+void GubiFish::myResume() {
+    if (fishSprite_)
+        fishSprite_->resume();
+    resume();
+}
+
+// ---- Pets.
+
+void GubiFish::suckByPetWadsworthAnimation(Vec2 point) {
+    if (fishState_ == FishStatusDead || !inTank_ || actionState_ == kActionTurning || rhubarbDriven_ ||
+        !fishSprite_)
+        return;
+    fishSprite_->stopAllActions();
+    held_ = true;
+    const float d = fishSprite_->getPosition().distance(point);
+    fishSprite_->runAction(
+        Sequence::create(EaseInOut::create(MoveTo::create(d / 290.0f, point), 2.5f), CallFunc::create([this] {
+                             fishSprite_->setVisible(false);
+                             setVisible(false);
+                             myPause();
+                         })));
+}
+
+void GubiFish::releaseByPetWadsworh(Vec2 point) {
+    held_ = false;
+    if (fishSprite_) {
+        fishSprite_->setPosition(point);
+        fishSprite_->setVisible(true);
+    }
+    setVisible(true);
+    arrived_ = true;
+    actionState_ = kActionSwimming;
+    myResume();
+}
+
+void GubiFish::dropCoinsBecauseOfPetMerylSinging() {
+    if (getFishGeneralType() != FishGeneralTypeGubi || stage_ == GubiFishTypeSmall ||
+        fishState_ == FishStatusDead || held_ || !fishSprite_)
+        return;
+    auto drop = CallFunc::create([this] {
+        if (fishState_ == FishStatusDead || held_ || !delegate_)
+            return;
+        const Vec2 p = fishSprite_->getPosition();
+        delegate_->gubiFishDropCoinAt(getDropCoinType(),
+                                      Vec2(p.x, p.y - fishSprite_->getContentSize().height / 2));
+    });
+    runAction(
+        Sequence::create(drop, DelayTime::create(1), drop->clone(), DelayTime::create(1), drop->clone()));
+}
+
+void GubiFish::dropShellsIfCanBecauseOfPetMerylSinging() {
+    if (getFishGeneralType() != FishGeneralTypeGubi || !fedSinceStarving_ || !fishSprite_)
+        return;
+    if (stage_ == GubiFishTypeSmall && preName_ != VTPreNameRocky && !bornInTank_)
+        return;
+    seconds_ = 0;
+    auto drop = CallFunc::create([this] {
+        if (!delegate_)
+            return;
+        const Vec2 p = fishSprite_->getPosition();
+        delegate_->gubiFishDropShellAt(getDropShellType(),
+                                       Vec2(p.x, p.y - fishSprite_->getContentSize().height / 2 + 5));
+    });
+    runAction(
+        Sequence::create(drop, DelayTime::create(1), drop->clone(), DelayTime::create(1), drop->clone()));
+}
+
+void GubiFish::hitByPetWalterFist() {
+    if (fistCooldown_ || !fishSprite_)
+        return;
+    const FishGeneralType kind = getFishGeneralType();
+    if (!isStoreFish()) {
+        if (stage_ == GubiFishTypeSmall || fishState_ == FishStatusDead || held_ || sandboxShown_)
+            return;
+        unschedule(kSlowDownKey);
+        arrived_ = true;
+        seconds_ = 0;
+        scheduleOnce(
+            [this](float) {
+                if (!delegate_)
+                    return;
+                const Vec2 p = fishSprite_->getPosition();
+                delegate_->gubiFishDropCoinAt(getDropCoinType(),
+                                              Vec2(p.x, p.y - fishSprite_->getContentSize().height / 2));
+            },
+            0.22f, "HitByPetWalterFistDropKey");
+    } else {
+        bool plainSmall = kind == FishGeneralTypeGubi && stage_ == GubiFishTypeSmall && !bornInTank_ &&
+                          preName_ != VTPreNameRocky && preName_ != VTPreNameSanta;
+        if (kind == FishGeneralTypeBreeder || !fedSinceStarving_ || plainSmall)
+            return;
+        unschedule(kSlowDownKey);
+        arrived_ = true;
+        scheduleOnce(
+            [this](float) {
+                if (!delegate_)
+                    return;
+                const Vec2 p = fishSprite_->getPosition();
+                delegate_->gubiFishDropShellAt(getDropShellType(),
+                                               Vec2(p.x, p.y - fishSprite_->getContentSize().height / 2 + 5));
+            },
+            0.22f, "HitByPetWalterFistDropKey");
+    }
+    setFistCooldown(true);
+    scheduleOnce([this](float) { setFistCooldown(false); }, 0.35f, "HitByPetWalterFistOnceByOnceTimeKey");
+}
+
+void GubiFish::revive() {
+    if (!fishSprite_)
+        return;
+    fishSprite_->stopAllActions();
+    unschedule(kSlowDownKey);
+    chasing_ = false;
+    rhubarbDriven_ = false;
+    deadRemovable_ = false;
+    fishSprite_->setOpacity(255);
+    fishState_ = FishStatusNormal;
+    arrived_ = false;
+    actionState_ = kActionReviving;
+    if (star_)
+        enableStarFishStatus();
+    direction_ = fishSprite_->isFlippedX() ? DirectionRight : DirectionLeft;
+    Action* back = Sequence::create(makeAnimate(getReviveAnimateKey(), 0.03f, true), CallFunc::create([this] {
+                                        held_ = false;
+                                        seconds_ = 0;
+                                        stateTimer_ = getNeedFoodTimePoint();
+                                        fishState_ = FishStatusNormal;
+                                        actionState_ = kActionSwimming;
+                                        needFood_ = true;
+                                        inTank_ = true;
+                                        maySlowDown_ = false;
+                                        scheduleOnce([this](float) { maySlowDown_ = true; }, 1.0f,
+                                                     "GBresetCanSlownDownMovingAfterReviveTimeKey");
+                                        startSwimmingAnimation();
+                                        scheduleMonitorGubiFisStateAndDropCoinTimer();
+                                        arrived_ = true;
+                                    }));
+    back->setTag(kReviveTag);
+    fishSprite_->runAction(back);
+    checkIfNeedShowHungryMarkNow();
+    adjustGubiFishDHDLDSValue();
+}
+
+// ---- Death.
+
+void GubiFish::setDeadAndDropAnimated() {
+    unschedule(kSlowDownKey);
+    stopMonitorGubiFisStateAndDropCoinTimer();
+    fishState_ = FishStatusDead;
+    if (fishSprite_)
+        fishSprite_->stopAllActions();
+    startDeadAnimation(false);
+}
+
+void GubiFish::startDeadAnimation(bool restored) {
+    setHungryMarkVisible(false);
+    if (!restored)
+        Audio::getInstace()->playFishDieSound();
+    stopMonitorGubiFisStateAndDropCoinTimer();
+    rhubarbDriven_ = false;
+    if (!fishSprite_)
+        return;
+    fishSprite_->stopAllActions();
+    if (star_) {
+        disableStarFishStatus();
+        fishSprite_->setOpacity(255);
+    }
+    const Vec2 p = fishSprite_->getPosition();
+    auto removable = CallFunc::create([this] { deadRemovable_ = true; });
+    Action* fall;
+    if (!restored) {
+        const float top = p.y + 40;
+        const float sink = std::fabs(top - 30.0f) / 70.0f;
+        fall = Sequence::create(makeAnimate(getDeadAnimateKey(), 0.03f, false),
+                                EaseOut::create(MoveBy::create(0.5f, Vec2(0, 40)), 1.5f),
+                                MoveTo::create(sink, Vec2(p.x, 30)), FadeOut::create(0.45f), removable);
+    } else {
+        const float sink = std::fabs(p.y - 30.0f) / 95.0f;
+        fall = Sequence::create(MoveTo::create(sink, Vec2(p.x, 30)), FadeOut::create(0.45f), removable);
+    }
+    fishSprite_->runAction(fall);
+    adjustGubiFishDHDLDSValue();
+}
