@@ -1,13 +1,15 @@
 #include "engine/scene/SceneDump.h"
 
 #include "engine/director/Director.h"
+#include "engine/scene/Font.h"
 
 #include <cmath>
 #include <cstdio>
 
 namespace engine {
 
-std::string jsonQuote(const std::string& text) {
+std::string jsonQuote(const std::string& raw) {
+    std::string text = encodeUtf8(decodeUtf8(raw)); // malformed bytes become U+FFFD
     std::string out = "\"";
     for (unsigned char c : text) {
         switch (c) {
@@ -47,6 +49,9 @@ std::string number(float v) {
     char buf[48];
     std::snprintf(buf, sizeof buf, "%.1f", double(v));
     std::string s = buf;
+    for (char& c : s)
+        if (c == ',')
+            c = '.'; // whatever the C locale
     if (s == "-0.0")
         s = "0.0";
     return s;

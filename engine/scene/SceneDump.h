@@ -17,7 +17,7 @@ namespace engine {
 std::string dumpSceneJson(Node* root);
 // The running scene (with the scenes it covers); "null" when none runs.
 std::string dumpRunningSceneJson();
-// A JSON string literal (quotes included), control characters escaped.
+// A JSON string literal (quotes included), control characters escaped, malformed UTF-8 replaced.
 std::string jsonQuote(const std::string& text);
 
 } // namespace engine

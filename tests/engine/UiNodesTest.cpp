@@ -414,6 +414,8 @@ TEST(SceneDumpTest, SmallSceneAsExactJson) {
         "\"frame\": null, \"text\": \"Hi \\\"you\\\"\", \"children\": []}\n"
         "]}\n");
 
+    EXPECT_EQ(jsonQuote("a\tb\x01\xff"), "\"a\\tb\\u0001\xef\xbf\xbd\"");
+
     Scene* dialog = Scene::create();
     Director::getInstance()->pushScene(dialog);
     h.stepFrames(1);
