@@ -1,0 +1,482 @@
+#pragma once
+// BaseGameLayer: the hub of one running tank and the base of every level class and of the sandbox tank.
+// It owns every creature and item of the tank (children of this layer, listed per kind), answers their
+// delegates, runs the per-frame update and the named timers, routes touches, and pauses and resumes
+// everything it owns at once. A subclass only configures it: it stores its stage key, sets `gameType`
+// before `init`, then allows monsters, sets their interval and shows its pets.
+//
+// The hub is split by concern:
+//   BaseGameLayerLifecycle.cpp  construction, entering, the update steps, timers and clocks, pause/resume
+//   BaseGameLayerTouch.cpp      the touch handler, purchase-bar buttons, snapshot, screens it opens
+//   BaseGameLayerFood.cpp       food on a tap and food that left the tank
+//   BaseGameLayerHooks.cpp      operations whose behaviour the creature, save and mode issues fill in
+//
+// Ownership: every list holds plain pointers to children of this layer; an entry leaves its list in the
+// step in which its node leaves the tree, and the per-frame clean-up is the one place the lists shrink.
+// Only `exoticFoods` holds references of its own.
+
+#include "engine/base/Color.h"
+#include "engine/base/Ref.h"
+#include "engine/scene/Layer.h"
+#include "game/foundation/GameTypes.h"
+#include "game/tank/delegates/AmpDelegate.h"
+#include "game/tank/delegates/AngieDelegate.h"
+#include "game/tank/delegates/BasePetCommonDelegate.h"
+#include "game/tank/delegates/BaseSpecialFishDelegate.h"
+#include "game/tank/delegates/BlipDelegate.h"
+#include "game/tank/delegates/BrinkleyDelegate.h"
+#include "game/tank/delegates/CoinDelegate.h"
+#include "game/tank/delegates/GashDelegate.h"
+#include "game/tank/delegates/GubiFishDelegate.h"
+#include "game/tank/delegates/GuppyCruncherFishDelegate.h"
+#include "game/tank/delegates/ItchyDelegate.h"
+#include "game/tank/delegates/MerylDelegate.h"
+#include "game/tank/delegates/MissileDelegate.h"
+#include "game/tank/delegates/MonsterDelegate.h"
+#include "game/tank/delegates/NimbusDelegate.h"
+#include "game/tank/delegates/NostradamusDelegate.h"
+#include "game/tank/delegates/PetNikoDelegate.h"
+#include "game/tank/delegates/PregoDelegate.h"
+#include "game/tank/delegates/PrestoChangePickerSpriteDelegate.h"
+#include "game/tank/delegates/RhubarbDelegate.h"
+#include "game/tank/delegates/RufusDelegate.h"
+#include "game/tank/delegates/ShellDelegate.h"
+#include "game/tank/delegates/ShrapnelDelegate.h"
+#include "game/tank/delegates/StarCatcherFishDelegate.h"
+#include "game/tank/delegates/TopMenuPanelDelegate.h"
+#include "game/tank/delegates/VTMultiFoodPickerPanelDelegate.h"
+#include "game/tank/delegates/VTTopMenuPanelDelegate.h"
+#include "game/tank/delegates/VertDelegate.h"
+#include "game/tank/delegates/ZorfDelegate.h"
+
+#include <array>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Node;
+class Scene;
+class Sprite;
+class EventListenerTouchOneByOne;
+class Touch;
+class Event;
+} // namespace engine
+
+class Ball;
+class BaseFish;
+class BasePet;
+class BaseSpecialFish;
+class Coin;
+class EnergyBall;
+class ExoticFood;
+class FoodManager;
+class GubiFish;
+class GuppyCruncherFish;
+class Missile;
+class MonsterBaseSprite;
+class PrestoChangePickerSprite;
+class Shell;
+class StarCatcherFish;
+class TopMenuPanel;
+class VTTopMenuPanel;
+
+// The pet kinds in the order of the hub's slots. The Presto-made slots use the same indices; their
+// Presto entry stays empty.
+enum PetSlot {
+    PetSlotSnail,
+    PetSlotItchy,
+    PetSlotPrego,
+    PetSlotZorf,
+    PetSlotNiko,
+    PetSlotClyde,
+    PetSlotVert,
+    PetSlotRufus,
+    PetSlotMeryl,
+    PetSlotWadsworth,
+    PetSlotSeymour,
+    PetSlotShrapnel,
+    PetSlotGumbo,
+    PetSlotBlip,
+    PetSlotRhubarb,
+    PetSlotNimbus,
+    PetSlotAmp,
+    PetSlotGash,
+    PetSlotAngie,
+    PetSlotPresto,
+    PetSlotBrinkley,
+    PetSlotNostradamus,
+    PetSlotStanley,
+    PetSlotWalter,
+    PetSlotCount,
+};
+
+class BaseGameLayer : public engine::Layer,
+                      public GubiFishDelegate,
+                      public MonsterDelegate,
+                      public NimbusDelegate,
+                      public PetNikoDelegate,
+                      public BaseSpecialFishDelegate,
+                      public ItchyDelegate,
+                      public PregoDelegate,
+                      public ZorfDelegate,
+                      public StarCatcherFishDelegate,
+                      public VertDelegate,
+                      public RufusDelegate,
+                      public TopMenuPanelDelegate,
+                      public MissileDelegate,
+                      public MerylDelegate,
+                      public GuppyCruncherFishDelegate,
+                      public ShrapnelDelegate,
+                      public BlipDelegate,
+                      public RhubarbDelegate,
+                      public CoinDelegate,
+                      public AmpDelegate,
+                      public GashDelegate,
+                      public AngieDelegate,
+                      public BasePetCommonDelegate,
+                      public PrestoChangePickerSpriteDelegate,
+                      public BrinkleyDelegate,
+                      public NostradamusDelegate,
+                      public VTTopMenuPanelDelegate,
+                      public ShellDelegate,
+                      public VTMultiFoodPickerPanelDelegate {
+  public:
+    // Timer keys.
+    static constexpr const char* kSaveTimerKey = "startSaveGameDataTimer";
+    static constexpr const char* kBubblesTimerKey = "scheduleShowBubblesTimer";
+    static constexpr const char* kStarCatcherTimerKey = "scheduleLetStarCatcherFishesMoveToCorrentPosition";
+    static constexpr const char* kAdventureClockKey = "scheduleAdventureGameCountingTimeTimer";
+    static constexpr const char* kTimeTrialClockKey = "scheduleTimeTrialTimer";
+    static constexpr const char* kChallengeClockKey = "scheduleChallengeModeTimer";
+    static constexpr const char* kVirtualTankClockKey = "scheduleVirtualTankCountingTimerKey";
+    static constexpr const char* kZOrderTimerKey = "ChangeAllFishesLocalZOrderTimeScheduleKey";
+    // Tag and depths of the dialogs the hub adds over the tank.
+    static constexpr int kContinueDialogTag = 999;
+    static constexpr int kContinueDialogZ = 150;
+    static constexpr int kConfirmRestartDialogZ = 151;
+    static constexpr int kTipLabelZ = 59;
+    static constexpr int kPurchaseBarZ = 100;
+    static constexpr int kVTTopMenuPanelZ = 90;
+    // What a tap on food costs.
+    static constexpr int kFoodPrice = 5;
+    // Sandbox monster warning interval, whatever the level's minimum.
+    static constexpr int kVirtualTankMonsterInterval = 88;
+
+    ~BaseGameLayer() override;
+
+    // The hub's construction; a subclass sets `gameType` (and stores its stage key) first.
+    bool init() override;
+    void onEnter() override;
+    void onEnterTransitionDidFinish() override;
+    void onExit() override;
+    // The fifteen steps; nothing while `isUpdateSuspended`.
+    void update(float dt) override;
+
+    std::string gameClassName() const override { return "BaseGameLayer"; }
+
+    // ---- Overridable operations of the hub, with their defaults.
+    // Sandbox decorations; nothing in a play tank.
+    virtual void showBubbulator() {}
+    virtual void showAlienAttactor() {}
+    virtual void showAlienWillComeThroughtAlienAttractorYellowLightInVirtualTank(float /*seconds*/) {}
+    virtual void showAlienAttactorTopTriangleFlashAnimate() {}
+    // Sets the level up from scratch (fresh tank, restart).
+    virtual void restartThisTank();
+    // Runs on the mode clock at each multiple of the minimum interval; level classes choose monsters first.
+    virtual void showMonsterWillComingWarnning();
+    // Brings the announced monsters in, 3 s after a continue with a monster on its way.
+    virtual void showMonster();
+    virtual int getMinShowMonsterInterval() const { return minShowMonsterInterval; }
+    virtual void setMinShowMonsterInterval(int seconds) { minShowMonsterInterval = seconds; }
+    virtual void submitChallengeUsedTimeToGameCenter() {}
+    virtual void submitAdventureUsedTimeToGameCenter();
+    virtual void submitTimeTrialMoneyToGameCenter();
+    virtual int getTimeTrialMaxTimeInSecond() { return 300; }
+    virtual engine::Color4B getTimeTrialRemainLabelTextColor() { return {255, 255, 255, 60}; }
+
+    // ---- TopMenuPanelDelegate (the bar charges before these run, except the blue drug).
+    void leftMenuBtnPress(engine::Ref* sender) override;
+    void updateFoodTypeBtnDidPress(engine::Ref* sender) override;
+    void updateFoodCountBtnDidPress(engine::Ref* sender) override;
+    void updateWeaponTypeBtnDidPress(engine::Ref* sender) override;
+    void buyBlueDrugItemDidPress(engine::Ref* sender) override;
+
+    // ---- Life cycle, timers and clocks.
+    // In order: pet timers, autosave, bubbles, star catchers, the mode clock of the GameType, drawing order.
+    // The sandbox clock is not among them.
+    void startAllTimer();
+    void stopAllTimer();
+    void startSaveGameDataTimer();
+    void stopSaveGameDataTimer();
+    void scheduleShowBubblesTimer();
+    void unscheduleShowBubblesTimer();
+    void scheduleLetStarCatcherFishesMoveToCorrentPosition();
+    void unscheduleLetStarCatcherFishesMoveToCorrentPosition();
+    void scheduleAdventureGameCountingTimeTimer();
+    void unscheduleAdventureGameCountingTimeTimer();
+    void scheduleTimeTrialTimer();
+    void unScheduleTimeTrialTimer();
+    void scheduleChallengeModeTimer();
+    void unscheduleChallengeModeTimer();
+    void scheduleVirtualTankCountingTimer();
+    void unscheduleVirtualTankCountingTimer();
+    void startChangeAllFishesLocalZOrderTimer();
+    void unscheduleChangeAllFishesLocalZOrderTimer();
+    // Stops (and restarts) everything the hub owns that moves, in this order: guppies, food, the bar,
+    // coins, monsters, pets (Clyde keeps moving), the Presto shape, special fish, star catchers,
+    // missiles, energy balls, crunchers. Timers are stopped separately.
+    void pauseAllMovedItem();
+    void resumeAllMovedItem();
+    bool isHasLiveFish() const;
+    bool isHasLivePet() const;
+    // What the continue dialog offers to continue with: a live pet in the final boss tank, else a live fish.
+    virtual bool hasSomethingAlive() const;
+    // The continue dialog's answer, by the pressed button's tag: 0 main menu, 1 continue, 2 restart.
+    void onContinueDialogButton(int tag);
+
+    // ---- Touch and screens.
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event);
+    // The hub's answer to a touch that begins in the tank, at a point of the layer.
+    void handleTouchAt(engine::Vec2 point);
+    // A snapshot of the scene the tank is in (the greyed background of dialogs); null until the engine
+    // has render targets.
+    engine::Node* getScreenShot();
+    void backToMainMenuScene();
+
+    // ---- Food.
+    // A pellet for 5 money while fewer hand-dropped pellets fall than the limit; below 5 money the bar's
+    // money warning blinks instead.
+    void dropFoodWhenTouch(engine::Vec2 point);
+    // Sandbox: the same pellet under the same limit, free.
+    void dropFoodWhenTouchForVirtualTank(engine::Vec2 point);
+    // Spat-out food that left the tank becomes removable.
+    void checkFoodPositionAndSetRemoveIfOutOfRange();
+
+    // ---- Shared operations.
+    bool isBossTank() const;
+    bool isTank1() const { return isTankNumber(1); }
+    bool isTank2() const { return isTankNumber(2); }
+    bool isTank3() const { return isTankNumber(3); }
+    bool isTank4() const { return isTankNumber(4); }
+    float getRandomX(float margin) const;
+    engine::Vec2 getRandomPosition(float xMargin, float yMargin) const;
+    engine::Vec2 getRandomPositionInCircle(engine::Vec2 centre, float distance) const;
+    float adjustEachStepDegree(float angleRadians, float targetDegrees, float step) const;
+    void startPlayBGMusic();
+    void playMonsterBattleBgMusic();
+
+    // ---- Saving: the autosave's targets (the save issue fills them).
+    virtual void saveGameDataToLocal();
+    virtual void saveAllVirtualTankGameDataToLocal();
+
+    // ---- The purchase bar, reached only through these (the bar keeps and shows the money). Without a
+    // bar the money is 0 and nothing is charged.
+    virtual int getMoney() const;
+    virtual void changeMoneyAnimatedBy(int delta);
+    virtual void blinkNotEnoughMoney();
+    virtual int getTopMenuWeaponLevel() const;
+    virtual bool getIsBlueDrugItemSelected() const;
+    virtual void setIsBlueDrugItemSelected(bool selected);
+    virtual int getTopMenuFoodType() const;
+    virtual int getTopMenuFoodCountLevel() const;
+    virtual int getBlueDrugPrice() const;
+    virtual void increaseAllVisibleItemsPrice();
+    virtual void pauseTopMenuPanel();
+    virtual void resumeTopMenuPanel();
+
+    // ---- Read access for level classes, screens and tests.
+    GameType getGameType() const { return gameType; }
+    FoodManager* getFoodManager() const { return foodManager; }
+    TopMenuPanel* getTopMenuPanel() const { return topMenuPanel; }
+    bool getIsUpdateSuspended() const { return isUpdateSuspended; }
+    bool getIsPausedByDialog() const { return isPausedByDialog; }
+    bool getIsFinalBossTank() const { return isFinalBossTank; }
+    long getAdventureUsedSeconds() const { return adventureUsedSeconds; }
+    long getChallengeUsedSeconds() const { return challengeUsedSeconds; }
+    int getTimeTrialPassedSeconds() const { return timeTrialPassedSeconds; }
+    long getSecondsWithoutMonster() const { return secondsWithoutMonster; }
+    int getChallengePriceRiseSeconds() const { return challengePriceRiseSeconds; }
+    const std::vector<MonsterBaseSprite*>& getMonsters() const { return monsters; }
+    const std::vector<GubiFish*>& getGubiFishes() const { return gubiFishes; }
+    const std::vector<Coin*>& getCoins() const { return coins; }
+    const std::vector<engine::RefPtr<ExoticFood>>& getExoticFoods() const { return exoticFoods; }
+    engine::Sprite* getBackdrop() const { return backdrop; }
+    const std::string& getTipText() const { return tipText; }
+    bool isTipShown() const { return tipShown; }
+    engine::EventListenerTouchOneByOne* getTouchListener() const { return touchListener; }
+
+    // State the level classes, the mode ends and the monster side read and write.
+    bool isMonsterAllowed = false;
+    bool isMonsterComing = false;
+    bool isBossMonsterDead = false;
+    bool isChallengePriceRiseFrozen = false;
+    bool levelMarker1 = false;
+    bool levelMarker2 = false;
+    bool isCarnivoreBought = false;
+    bool levelMarker4 = false;
+    bool isGuppyCruncherBought = false;
+    bool isBeetleMuncherBought = false;
+
+  protected:
+    BaseGameLayer();
+
+    // ---- Construction steps.
+    void buildBackdrop();
+    // The backdrop's file under the backgrounds folder, by tank and device class.
+    std::string backdropFileName() const;
+    void buildTimeTrialRemainLabel();
+    void registerTouchListener();
+    // The purchase bar of a play tank (the challenge one in a challenge tank), made in this one place.
+    void createTopMenuPanel();
+    // Final boss tank: its live pets and the base record; other play tanks: every saved creature.
+    void restorePlayTank();
+
+    // ---- Entering.
+    void enterPlayTank();
+    void continueRestoredTank();
+    // Screens the hub opens; each waits for its class (see BaseGameLayerTouch.cpp).
+    virtual void showContinueGameOrNotDialog();
+    virtual void showConfirmRestartGameDialog();
+    virtual void pushOptionsDialog(engine::Node* snapshot);
+
+    // ---- Clocks.
+    void adventureClockTick();
+    void timeTrialClockTick();
+    void challengeClockTick();
+    void virtualTankClockTick();
+    void changeAllFishesLocalZOrder();
+    // Monsters present, as the mode clocks count them (the final boss tank leaves out the boss and the
+    // small monsters it releases).
+    int countMonstersForClock() const;
+    void showTimeTrialRemainTime(int seconds);
+
+    // ---- Food.
+    void cleanRemoveableExoticFood();
+    // Dead guppies and finished food go first, then each guppy is steered.
+    void letGubiFishesMove(float dt);
+
+    // ---- Operations that later issues fill (BaseGameLayerHooks.cpp). Each is correct for the empty
+    // lists this issue leaves; its owner replaces it with the behaviour of its kind.
+    // Save and restore.
+    void restorePlayTankCreatures();
+    void restoreBaseRecord();
+    void restoreMonstersMissilesAndEnergyBalls();
+    // Sandbox construction after the food settings, and its first entering.
+    void buildVirtualTank();
+    void enterVirtualTank();
+    // Fish.
+    void removeDeadGubiFishFromVector();
+    void steerGubiFish(GubiFish* fish, float dt);
+    void pauseAllGubiFishes();
+    void resumeAllGubiFishes();
+    void letSpecialFishesMove(float dt);
+    void checkStarCatcherFishEatStarRegionAndEatIfCan();
+    void letStarCatcherFishesMoveToProperPosition();
+    void removeDiedGuppyCruncherFromVector();
+    void letGuppyCruncherFishesMoveToProperPositionAndCheckIfCanHunt();
+    // Fish that may be reshuffled in drawing order (live, not held by a pet, touching nothing).
+    std::vector<engine::Node*> getFishesThatCanChangeZOrder() const;
+    // Coins, shells and bubbles.
+    void cleanRemoveableCoinFromVector();
+    void cleanRemoveableShellFromVector();
+    virtual void showBubbles();
+    // Monsters and weapons.
+    int countMonstersOtherThanBossAndSmallSylv() const;
+    void checkBombAndFishesRegionAndExploseIfCan();
+    void huntEatableThingForMonster(engine::Rect area, float dt);
+    void checkMonsterEatRegionAndEatFishIfCan();
+    void updateMissiles(float dt);
+    void updateEnergyBalls(float dt);
+    void updateBallTrackPosition(float dt);
+    void checkBallAndTargetSpritePositionAndDamageIfCan();
+    // A touch while monsters are present: hits, misses, or feeding the single Gus.
+    void touchMonstersAt(engine::Vec2 point, int weaponLevel);
+    void setWeaponTypeForAllMonsters(int weaponLevel);
+    // After a continue or on entering a sandbox with monsters: fish timers stop, pets are told.
+    void onMonstersPresentAtEntry();
+    void showMonsterCrosshairs();
+    // Pets.
+    void startAllPetTimers();
+    void stopAllPetTimers();
+    void showBossTankSavedLivePets();
+    void letPetsMoveBeforeBombs(float dt);
+    void letPetsCollectCoinsAndItchyMove(float dt);
+    void releaseAllSuckByPetWadsworthAfterNoMonster();
+    void checkFishesAndPetsWhenPetWalterFireFist();
+    void setTheNumberOfFishesThatEatNormalFoodTypeToPetZorf();
+    // Coins, monsters, pets, the Presto shape, special fish, star catchers, missiles, energy balls and
+    // crunchers, in that order.
+    void pauseCreaturesAfterPurchaseBar();
+    void resumeCreaturesAfterPurchaseBar();
+    // Mode ends.
+    void checkIfGameOver();
+    void restartGameIfCheckNoLiveFishesAfterInitFunCall();
+    void timeTrialTimeIsUp();
+
+    // ---- Tip line.
+    void showWarningBottomLabelWithText(const std::string& text);
+    void showTipBottomLabelWithText(const std::string& text);
+    void hideTipLabel();
+
+    bool isTankNumber(int number) const;
+    // The stage key of the current mode; empty in the sandbox.
+    std::string currentStageKey() const;
+
+    // ---- Members (values after construction in the comments where not zero or empty).
+    GameType gameType = GameTypeAdventure; // set by the subclass before init
+    engine::Size visibleSize;
+    int minShowMonsterInterval = 30;
+    long adventureUsedSeconds = 0;
+    long challengeUsedSeconds = 0;
+    int timeTrialPassedSeconds = 0;
+    int challengePriceRiseSeconds = 0;
+    long secondsWithoutMonster = 0;
+    bool isUpdateSuspended = true;
+    bool isPausedByDialog = false;
+    bool hasEntered = false;
+    bool isFinalBossTank = false;
+
+    std::vector<Ball*> balls;
+    std::vector<Shell*> shells;
+    std::vector<Coin*> coins;
+    std::vector<MonsterBaseSprite*> monsters;
+    std::vector<GubiFish*> gubiFishes;
+    std::vector<BaseSpecialFish*> specialFishes;
+    std::vector<StarCatcherFish*> starCatcherFishes;
+    std::vector<GuppyCruncherFish*> guppyCruncherFishes;
+    std::vector<Missile*> missiles;
+    std::vector<EnergyBall*> energyBalls;
+    // Retained by this list; released when the hub goes.
+    std::vector<engine::RefPtr<ExoticFood>> exoticFoods;
+    // Monsters announced for the next visit and where they arrive.
+    std::map<MonsterType, engine::Vec2> monstersWillComeOut;
+
+    // Pet slots: children of the layer, empty when absent.
+    std::array<BasePet*, PetSlotCount> pickedPets{};
+    std::array<BasePet*, PetSlotCount> prestoMadePets{};
+    BasePet* currentPrestoShape = nullptr;
+    std::vector<BasePet*> shownPets;
+    PrestoChangePickerSprite* prestoChangePicker = nullptr;
+
+    // Sandbox feeding and music.
+    std::map<VTFishNeedFoodType, int> virtualTankFoodNeedCounts;
+    std::map<std::string, float> virtualTankMidiTable;
+    std::string playingMidi;
+    unsigned playingMidiId = 0;
+
+    TopMenuPanel* topMenuPanel = nullptr;
+    VTTopMenuPanel* vtTopMenuPanel = nullptr;
+    FoodManager* foodManager = nullptr;
+    engine::Sprite* backdrop = nullptr;
+    engine::Sprite* buyFishGuide = nullptr;
+    engine::Node* tankInfoLabel = nullptr;
+    engine::Node* monsterWarningLabel = nullptr;
+    engine::Node* tipLabel = nullptr;
+    // The tip line's text and whether it shows, kept until the engine has labels to draw it.
+    std::string tipText;
+    bool tipShown = false;
+    engine::Node* timeTrialRemainLabel = nullptr;
+    engine::EventListenerTouchOneByOne* touchListener = nullptr;
+};

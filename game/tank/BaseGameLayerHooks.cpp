@@ -1,0 +1,112 @@
+// Operations of the hub whose behaviour belongs to later work: the save and restore records, the
+// creature kinds, the purchase bar, the pets, the monsters and the mode ends. Each body here is what the
+// operation does with the empty lists and absent classes of today; the issue that brings a kind moves
+// its operations into the hub file of its concern and gives them their behaviour.
+
+#include "game/tank/BaseGameLayer.h"
+
+using namespace engine;
+
+// ---- Save and restore (the save issue).
+void BaseGameLayer::saveGameDataToLocal() {}
+void BaseGameLayer::saveAllVirtualTankGameDataToLocal() {}
+void BaseGameLayer::restorePlayTankCreatures() {}
+void BaseGameLayer::restoreBaseRecord() {}
+void BaseGameLayer::restoreMonstersMissilesAndEnergyBalls() {}
+
+// ---- Sandbox tank (the sandbox issue): restores its records, builds its bar, starts its timers, clock
+// and update during construction; on entering, the music by monsters present.
+void BaseGameLayer::buildVirtualTank() {}
+void BaseGameLayer::enterVirtualTank() {}
+
+// ---- Purchase bar (the purchase bar issue): creation and the bar's money, items and pause.
+void BaseGameLayer::createTopMenuPanel() {}
+void BaseGameLayer::buildTimeTrialRemainLabel() {}
+void BaseGameLayer::showTimeTrialRemainTime(int /*seconds*/) {}
+int BaseGameLayer::getMoney() const {
+    return 0;
+}
+void BaseGameLayer::changeMoneyAnimatedBy(int /*delta*/) {}
+void BaseGameLayer::blinkNotEnoughMoney() {}
+int BaseGameLayer::getTopMenuWeaponLevel() const {
+    return 0;
+}
+bool BaseGameLayer::getIsBlueDrugItemSelected() const {
+    return false;
+}
+void BaseGameLayer::setIsBlueDrugItemSelected(bool /*selected*/) {}
+int BaseGameLayer::getTopMenuFoodType() const {
+    return FoodTypeSmall;
+}
+int BaseGameLayer::getTopMenuFoodCountLevel() const {
+    return 1;
+}
+int BaseGameLayer::getBlueDrugPrice() const {
+    return 0;
+}
+void BaseGameLayer::increaseAllVisibleItemsPrice() {}
+void BaseGameLayer::pauseTopMenuPanel() {}
+void BaseGameLayer::resumeTopMenuPanel() {}
+
+// ---- Fish (the guppy and fish-kind issues).
+bool BaseGameLayer::isHasLiveFish() const {
+    return false;
+}
+void BaseGameLayer::removeDeadGubiFishFromVector() {}
+void BaseGameLayer::steerGubiFish(GubiFish* /*fish*/, float /*dt*/) {}
+void BaseGameLayer::pauseAllGubiFishes() {}
+void BaseGameLayer::resumeAllGubiFishes() {}
+void BaseGameLayer::letSpecialFishesMove(float /*dt*/) {}
+void BaseGameLayer::checkStarCatcherFishEatStarRegionAndEatIfCan() {}
+void BaseGameLayer::letStarCatcherFishesMoveToProperPosition() {}
+void BaseGameLayer::removeDiedGuppyCruncherFromVector() {}
+void BaseGameLayer::letGuppyCruncherFishesMoveToProperPositionAndCheckIfCanHunt() {}
+std::vector<Node*> BaseGameLayer::getFishesThatCanChangeZOrder() const {
+    return {};
+}
+
+// ---- Coins, shells and bubbles (the coin issue).
+void BaseGameLayer::cleanRemoveableCoinFromVector() {}
+void BaseGameLayer::cleanRemoveableShellFromVector() {}
+void BaseGameLayer::showBubbles() {}
+
+// ---- Monsters and weapons (the monster issues).
+void BaseGameLayer::showMonsterWillComingWarnning() {}
+void BaseGameLayer::showMonster() {}
+int BaseGameLayer::countMonstersOtherThanBossAndSmallSylv() const {
+    return 0;
+}
+void BaseGameLayer::checkBombAndFishesRegionAndExploseIfCan() {}
+void BaseGameLayer::huntEatableThingForMonster(Rect /*area*/, float /*dt*/) {}
+void BaseGameLayer::checkMonsterEatRegionAndEatFishIfCan() {}
+void BaseGameLayer::updateMissiles(float /*dt*/) {}
+void BaseGameLayer::updateEnergyBalls(float /*dt*/) {}
+void BaseGameLayer::updateBallTrackPosition(float /*dt*/) {}
+void BaseGameLayer::checkBallAndTargetSpritePositionAndDamageIfCan() {}
+void BaseGameLayer::touchMonstersAt(Vec2 /*point*/, int /*weaponLevel*/) {}
+void BaseGameLayer::setWeaponTypeForAllMonsters(int /*weaponLevel*/) {}
+void BaseGameLayer::onMonstersPresentAtEntry() {}
+void BaseGameLayer::showMonsterCrosshairs() {}
+
+// ---- Pets (the pet issues).
+bool BaseGameLayer::isHasLivePet() const {
+    return false;
+}
+void BaseGameLayer::startAllPetTimers() {}
+void BaseGameLayer::stopAllPetTimers() {}
+void BaseGameLayer::showBossTankSavedLivePets() {}
+void BaseGameLayer::letPetsMoveBeforeBombs(float /*dt*/) {}
+void BaseGameLayer::letPetsCollectCoinsAndItchyMove(float /*dt*/) {}
+void BaseGameLayer::releaseAllSuckByPetWadsworthAfterNoMonster() {}
+void BaseGameLayer::checkFishesAndPetsWhenPetWalterFireFist() {}
+void BaseGameLayer::setTheNumberOfFishesThatEatNormalFoodTypeToPetZorf() {}
+void BaseGameLayer::pauseCreaturesAfterPurchaseBar() {}
+void BaseGameLayer::resumeCreaturesAfterPurchaseBar() {}
+
+// ---- Mode ends (the mode-ends issue).
+void BaseGameLayer::restartThisTank() {}
+void BaseGameLayer::checkIfGameOver() {}
+void BaseGameLayer::restartGameIfCheckNoLiveFishesAfterInitFunCall() {}
+void BaseGameLayer::timeTrialTimeIsUp() {}
+void BaseGameLayer::submitAdventureUsedTimeToGameCenter() {}
+void BaseGameLayer::submitTimeTrialMoneyToGameCenter() {}

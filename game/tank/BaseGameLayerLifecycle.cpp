@@ -1,0 +1,530 @@
+// The hub's construction, entering and leaving, the per-frame update, the named timers with the mode
+// clocks, and the pause and resume of everything it owns.
+//
+// Sections: construction, entering, update, timers, clocks, pause, shared operations.
+
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
+#include "engine/director/Director.h"
+#include "engine/director/EventDispatcher.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Random.h"
+#include "engine/scene/Sprite.h"
+#include "game/creatures/items/ExoticFood.h"
+#include "game/foundation/Audio.h"
+#include "game/foundation/GameData.h"
+#include "game/foundation/LumoCommonTool.h"
+#include "game/foundation/NameConstants.h"
+#include "game/tank/BaseGameLayer.h"
+#include "game/tank/FoodManager.h"
+
+#include <cmath>
+
+using namespace engine;
+
+// ---- Construction
+
+BaseGameLayer::BaseGameLayer() = default;
+BaseGameLayer::~BaseGameLayer() = default;
+
+bool BaseGameLayer::init() {
+    if (!Layer::init())
+        return false;
+    visibleSize = Director::getInstance()->getVisibleSize();
+    isUpdateSuspended = true;
+    minShowMonsterInterval = 30;
+    isMonsterAllowed = false;
+    prestoMadePets.fill(nullptr);
+
+    buildBackdrop();
+    showBubbulator();
+    showAlienAttactor();
+    if (gameType == GameTypeTimeTrial)
+        buildTimeTrialRemainLabel();
+    registerTouchListener();
+
+    foodManager = FoodManager::create();
+    if (!foodManager)
+        return false;
+    addChild(foodManager, Middle_Z_Order);
+
+    if (gameType == GameTypeVirtualTank) {
+        GameData* data = GameData::getInstance();
+        foodManager->setMaxManualDropCount(6);
+        foodManager->setCurrentFoodType(data->isVTFishFoodHasUpgraded() ? FoodTypeLarge : FoodTypeSmall);
+        buildVirtualTank();
+    } else {
+        restorePlayTank();
+        createTopMenuPanel();
+    }
+    restoreMonstersMissilesAndEnergyBalls();
+    if (gameType != GameTypeVirtualTank)
+        startPlayBGMusic();
+    return true;
+}
+
+std::string BaseGameLayer::backdropFileName() const {
+    std::string name;
+    if (isBossTank()) {
+        name = "boss";
+    } else {
+        int tank = isTank1() ? 1 : isTank2() ? 2 : isTank3() ? 3 : isTank4() ? 4 : 0;
+        if (gameType == GameTypeVirtualTank) {
+            VTBackdropType kind = GameData::getInstance()->getVirtuakTankCurrentUsingBackdropType();
+            tank = kind >= VTBackdropTypeTank1 && kind <= VTBackdropTypeTank4 ? int(kind) : 0;
+        }
+        name = tank ? "bg" + std::to_string(tank) : "vtbg0";
+    }
+    const Device& device = Device::instance();
+    if (device.getDeviceClass() == DeviceClass::Tablet)
+        name += "-ipad";
+    else if (device.getDeviceClass() == DeviceClass::Phone && device.getFrameSize().width == 960)
+        name += "-4s";
+    return std::string(BG_FLODER_NAME) + name + ".jpg";
+}
+
+void BaseGameLayer::buildBackdrop() {
+    backdrop = Sprite::create(backdropFileName());
+    backdrop->setPosition(visibleSize.width / 2, visibleSize.height / 2);
+    addChild(backdrop);
+}
+
+void BaseGameLayer::registerTouchListener() {
+    touchListener = EventListenerTouchOneByOne::create();
+    touchListener->setSwallowTouches(false);
+    touchListener->onTouchBegan = [this](Touch* touch, Event* event) { return onTouchBegan(touch, event); };
+    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(touchListener,
+                                                                                          this);
+}
+
+void BaseGameLayer::restorePlayTank() {
+    if (isBossTank()) {
+        isFinalBossTank = true;
+        showBossTankSavedLivePets();
+        restoreBaseRecord();
+    } else {
+        isFinalBossTank = false;
+        restorePlayTankCreatures();
+    }
+}
+
+// ---- Entering
+
+void BaseGameLayer::onEnter() {
+    Layer::onEnter();
+    if (hasEntered)
+        return;
+    hasEntered = true;
+    if (gameType == GameTypeVirtualTank)
+        enterVirtualTank();
+    else
+        enterPlayTank();
+}
+
+void BaseGameLayer::enterPlayTank() {
+    if (hasSomethingAlive()) {
+        isPausedByDialog = true;
+        pauseAllMovedItem();
+        stopAllTimer();
+        isUpdateSuspended = false;
+        showContinueGameOrNotDialog();
+    } else {
+        restartThisTank();
+        isUpdateSuspended = false;
+        resumeAllMovedItem();
+        startAllTimer();
+        saveGameDataToLocal();
+        scheduleUpdate();
+    }
+    if (isPausedByDialog)
+        pauseAllMovedItem();
+}
+
+void BaseGameLayer::onContinueDialogButton(int tag) {
+    switch (tag) {
+    case 0:
+        backToMainMenuScene();
+        break;
+    case 1:
+        continueRestoredTank();
+        break;
+    case 2:
+        isPausedByDialog = false;
+        showConfirmRestartGameDialog();
+        break;
+    default:
+        break;
+    }
+}
+
+void BaseGameLayer::continueRestoredTank() {
+    isPausedByDialog = false;
+    scheduleUpdate();
+    resumeAllMovedItem();
+    startAllTimer();
+    if (isMonsterComing) {
+        playMonsterBattleBgMusic();
+        showMonsterCrosshairs();
+        runAction(Sequence::create(DelayTime::create(3.0f), CallFunc::create([this] { showMonster(); })));
+    }
+    if (!monsters.empty()) {
+        playMonsterBattleBgMusic();
+        onMonstersPresentAtEntry();
+    }
+}
+
+void BaseGameLayer::onEnterTransitionDidFinish() {
+    Layer::onEnterTransitionDidFinish();
+    if (!hasSomethingAlive())
+        restartGameIfCheckNoLiveFishesAfterInitFunCall();
+}
+
+void BaseGameLayer::onExit() {
+    if (gameType == GameTypeVirtualTank && playingMidiId != 0) {
+        Audio::getInstace()->stopPlayMid(playingMidiId);
+        playingMidiId = 0;
+    }
+    Layer::onExit();
+}
+
+bool BaseGameLayer::hasSomethingAlive() const {
+    return isFinalBossTank ? isHasLivePet() : isHasLiveFish();
+}
+
+// ---- Update
+
+void BaseGameLayer::update(float dt) {
+    if (isUpdateSuspended)
+        return;
+    checkFoodPositionAndSetRemoveIfOutOfRange(); // 1
+    cleanRemoveableCoinFromVector();             // 2
+    cleanRemoveableShellFromVector();
+    cleanRemoveableExoticFood();
+    letGubiFishesMove(dt); // 3
+    letSpecialFishesMove(dt);
+    letPetsMoveBeforeBombs(dt);                // 4
+    checkBombAndFishesRegionAndExploseIfCan(); // 5
+    huntEatableThingForMonster(Rect(), dt);    // 6
+    checkMonsterEatRegionAndEatFishIfCan();
+    letPetsCollectCoinsAndItchyMove(dt);            // 7
+    checkStarCatcherFishEatStarRegionAndEatIfCan(); // 8
+    releaseAllSuckByPetWadsworthAfterNoMonster();   // 9
+    removeDiedGuppyCruncherFromVector();            // 10
+    letGuppyCruncherFishesMoveToProperPositionAndCheckIfCanHunt();
+    updateMissiles(dt);          // 11
+    updateEnergyBalls(dt);       // 12
+    updateBallTrackPosition(dt); // 13
+    checkBallAndTargetSpritePositionAndDamageIfCan();
+    checkFishesAndPetsWhenPetWalterFireFist(); // 14
+    checkIfGameOver();                         // 15
+}
+
+// ---- Timers
+
+void BaseGameLayer::startAllTimer() {
+    startAllPetTimers();
+    startSaveGameDataTimer();
+    scheduleShowBubblesTimer();
+    scheduleLetStarCatcherFishesMoveToCorrentPosition();
+    switch (gameType) {
+    case GameTypeTimeTrial:
+        scheduleTimeTrialTimer();
+        break;
+    case GameTypeAdventure:
+        scheduleAdventureGameCountingTimeTimer();
+        break;
+    case GameTypeChallenge:
+        scheduleChallengeModeTimer();
+        break;
+    default:
+        break;
+    }
+    startChangeAllFishesLocalZOrderTimer();
+}
+
+void BaseGameLayer::stopAllTimer() {
+    stopAllPetTimers();
+    stopSaveGameDataTimer();
+    unscheduleShowBubblesTimer();
+    unscheduleLetStarCatcherFishesMoveToCorrentPosition();
+    switch (gameType) {
+    case GameTypeTimeTrial:
+        unScheduleTimeTrialTimer();
+        break;
+    case GameTypeAdventure:
+        unscheduleAdventureGameCountingTimeTimer();
+        break;
+    case GameTypeChallenge:
+        unscheduleChallengeModeTimer();
+        break;
+    default:
+        break;
+    }
+    unscheduleChangeAllFishesLocalZOrderTimer();
+}
+
+void BaseGameLayer::startSaveGameDataTimer() {
+    schedule(
+        [this](float) {
+            if (gameType == GameTypeVirtualTank)
+                saveAllVirtualTankGameDataToLocal();
+            else
+                saveGameDataToLocal();
+        },
+        15.0f, kRepeatForever, 0.0f, kSaveTimerKey);
+}
+void BaseGameLayer::stopSaveGameDataTimer() {
+    unschedule(kSaveTimerKey);
+}
+
+void BaseGameLayer::scheduleShowBubblesTimer() {
+    float delay = float(Random::instance().next() % 6);
+    schedule([this](float) { showBubbles(); }, 22.0f, kRepeatForever, delay, kBubblesTimerKey);
+}
+void BaseGameLayer::unscheduleShowBubblesTimer() {
+    unschedule(kBubblesTimerKey);
+}
+
+void BaseGameLayer::scheduleLetStarCatcherFishesMoveToCorrentPosition() {
+    schedule([this](float) { letStarCatcherFishesMoveToProperPosition(); }, 0.05f, kRepeatForever, 0.01f,
+             kStarCatcherTimerKey);
+}
+void BaseGameLayer::unscheduleLetStarCatcherFishesMoveToCorrentPosition() {
+    unschedule(kStarCatcherTimerKey);
+}
+
+void BaseGameLayer::scheduleAdventureGameCountingTimeTimer() {
+    schedule([this](float) { adventureClockTick(); }, 1.0f, kRepeatForever, 0.0f, kAdventureClockKey);
+}
+void BaseGameLayer::unscheduleAdventureGameCountingTimeTimer() {
+    unschedule(kAdventureClockKey);
+}
+
+void BaseGameLayer::scheduleTimeTrialTimer() {
+    schedule([this](float) { timeTrialClockTick(); }, 1.0f, kRepeatForever, 0.0f, kTimeTrialClockKey);
+}
+void BaseGameLayer::unScheduleTimeTrialTimer() {
+    unschedule(kTimeTrialClockKey);
+}
+
+void BaseGameLayer::scheduleChallengeModeTimer() {
+    schedule([this](float) { challengeClockTick(); }, 1.0f, kRepeatForever, 0.5f, kChallengeClockKey);
+}
+void BaseGameLayer::unscheduleChallengeModeTimer() {
+    unschedule(kChallengeClockKey);
+}
+
+void BaseGameLayer::scheduleVirtualTankCountingTimer() {
+    schedule([this](float) { virtualTankClockTick(); }, 1.0f, kRepeatForever, 0.25f, kVirtualTankClockKey);
+}
+void BaseGameLayer::unscheduleVirtualTankCountingTimer() {
+    unschedule(kVirtualTankClockKey);
+}
+
+void BaseGameLayer::startChangeAllFishesLocalZOrderTimer() {
+    schedule([this](float) { changeAllFishesLocalZOrder(); }, 10.0f, kRepeatForever, 5.0f, kZOrderTimerKey);
+}
+void BaseGameLayer::unscheduleChangeAllFishesLocalZOrderTimer() {
+    unschedule(kZOrderTimerKey);
+}
+
+void BaseGameLayer::changeAllFishesLocalZOrder() {
+    Random& random = Random::instance();
+    for (Node* fish : getFishesThatCanChangeZOrder()) {
+        bool below = random.next() % 2 == 1;
+        int amount = int(random.next() % Z_Order_Offset);
+        fish->setLocalZOrder(Middle_Z_Order + (below ? -amount : amount));
+    }
+    foodManager->setLocalZOrder(Middle_Z_Order + int(random.next() % Z_Order_Offset));
+}
+
+// ---- Clocks
+
+namespace {
+
+// secondsWithoutMonster is a non-zero multiple of the interval; an interval below 1 never warns.
+bool isWarningSecond(long seconds, int interval) {
+    return interval > 0 && seconds != 0 && seconds % interval == 0;
+}
+
+} // namespace
+
+void BaseGameLayer::adventureClockTick() {
+    ++adventureUsedSeconds;
+    setTheNumberOfFishesThatEatNormalFoodTypeToPetZorf();
+    bool monstersPresent = countMonstersForClock() > 0;
+    if (isMonsterAllowed && isWarningSecond(secondsWithoutMonster, minShowMonsterInterval)) {
+        if (monstersPresent)
+            return;
+        if (!isMonsterComing)
+            showMonsterWillComingWarnning();
+    } else if (monstersPresent) {
+        return;
+    }
+    if (!isMonsterComing)
+        ++secondsWithoutMonster;
+}
+
+void BaseGameLayer::timeTrialClockTick() {
+    ++timeTrialPassedSeconds;
+    setTheNumberOfFishesThatEatNormalFoodTypeToPetZorf();
+    int maxSeconds = getTimeTrialMaxTimeInSecond();
+    showTimeTrialRemainTime(maxSeconds - timeTrialPassedSeconds);
+    if (timeTrialPassedSeconds < maxSeconds) {
+        if (isMonsterAllowed && isWarningSecond(secondsWithoutMonster, minShowMonsterInterval) &&
+            !isMonsterComing)
+            showMonsterWillComingWarnning();
+    } else {
+        timeTrialTimeIsUp();
+    }
+    if (countMonstersForClock() == 0 && !isMonsterComing)
+        ++secondsWithoutMonster;
+}
+
+void BaseGameLayer::challengeClockTick() {
+    ++challengeUsedSeconds;
+    setTheNumberOfFishesThatEatNormalFoodTypeToPetZorf();
+    if (!isChallengePriceRiseFrozen) {
+        ++challengePriceRiseSeconds;
+        if (challengePriceRiseSeconds % 5 == 0)
+            increaseAllVisibleItemsPrice();
+    }
+    bool monstersPresent = countMonstersForClock() > 0;
+    if (isMonsterAllowed && isWarningSecond(secondsWithoutMonster, minShowMonsterInterval) &&
+        !monstersPresent && !isMonsterComing)
+        showMonsterWillComingWarnning();
+    if (!monstersPresent && !isMonsterComing)
+        ++secondsWithoutMonster;
+}
+
+void BaseGameLayer::virtualTankClockTick() {
+    setTheNumberOfFishesThatEatNormalFoodTypeToPetZorf();
+    GameData* data = GameData::getInstance();
+    if (!data->isAlienAttractorDidBought() || !data->getVTEnableAlienAttractorConfig())
+        return;
+    bool monstersPresent = countMonstersForClock() > 0;
+    if (!monstersPresent && !isMonsterComing)
+        ++secondsWithoutMonster;
+    if (isWarningSecond(secondsWithoutMonster, kVirtualTankMonsterInterval) && !monstersPresent &&
+        !isMonsterComing)
+        showMonsterWillComingWarnning();
+}
+
+int BaseGameLayer::countMonstersForClock() const {
+    return isFinalBossTank ? countMonstersOtherThanBossAndSmallSylv() : int(monsters.size());
+}
+
+// ---- Pause
+
+void BaseGameLayer::pauseAllMovedItem() {
+    isUpdateSuspended = true;
+    pauseAllGubiFishes();
+    foodManager->myPause();
+    pauseTopMenuPanel();
+    pauseCreaturesAfterPurchaseBar();
+}
+
+void BaseGameLayer::resumeAllMovedItem() {
+    isUpdateSuspended = false;
+    resumeAllGubiFishes();
+    foodManager->myResume();
+    resumeTopMenuPanel();
+    resumeCreaturesAfterPurchaseBar();
+}
+
+// ---- Shared operations
+
+std::string BaseGameLayer::currentStageKey() const {
+    GameData* data = GameData::getInstance();
+    switch (gameType) {
+    case GameTypeAdventure:
+        return data->getWhichTankForAdventureMenu();
+    case GameTypeTimeTrial:
+        return data->getTimeTrialWhichPlayingTankConfig();
+    case GameTypeChallenge:
+        return data->getChallengeModeWhichPlayingTankConfig();
+    default:
+        return {};
+    }
+}
+
+bool BaseGameLayer::isBossTank() const {
+    return gameType == GameTypeAdventure &&
+           GameData::getInstance()->getWhichTankForAdventureMenu() == "FINAL BOSS";
+}
+
+bool BaseGameLayer::isTankNumber(int number) const {
+    const std::string tank = "TANK" + std::to_string(number);
+    const std::string key = currentStageKey();
+    if (key == tank)
+        return true;
+    for (int level = 1; level <= 5; ++level)
+        if (key == tank + "-" + std::to_string(level))
+            return true;
+    return false;
+}
+
+float BaseGameLayer::getRandomX(float margin) const {
+    uint32_t width = uint32_t(visibleSize.width);
+    float x = float(width ? Random::instance().next() % width : 0);
+    if (x < margin)
+        x = margin;
+    else if (x > visibleSize.width - margin)
+        x = visibleSize.width - margin;
+    return x;
+}
+
+Vec2 BaseGameLayer::getRandomPosition(float xMargin, float yMargin) const {
+    float x = getRandomX(xMargin);
+    float top = visibleSize.height - TOP_MENU_HEIGHT;
+    uint32_t range = top > 0 ? uint32_t(top) : 0;
+    float y = float(range ? Random::instance().next() % range : 0);
+    if (y < yMargin)
+        y = yMargin;
+    else if (y > top - yMargin)
+        y = top - yMargin;
+    return {x, y};
+}
+
+Vec2 BaseGameLayer::getRandomPositionInCircle(Vec2 centre, float distance) const {
+    Random& random = Random::instance();
+    float dx = random.next() % 2 ? distance : -distance;
+    float dy = random.next() % 2 ? distance : -distance;
+    Vec2 p{centre.x + dx, centre.y + dy};
+    p.x = std::clamp(p.x, 90.0f, visibleSize.width - 100);
+    p.y = std::clamp(p.y, 90.0f, visibleSize.height - TOP_MENU_HEIGHT - 100);
+    return p;
+}
+
+float BaseGameLayer::adjustEachStepDegree(float angleRadians, float targetDegrees, float step) const {
+    float current = float(LumoCommonTool::to360Angle(-angleRadians * 57.29578f));
+    float target = float(LumoCommonTool::to360Angle(targetDegrees));
+    float d = target - current;
+    float result = step > d ? step : step < d ? -step : 0;
+    float diff = std::fabs(target - current);
+    if (diff > 360 - diff)
+        result = -result;
+    return result;
+}
+
+void BaseGameLayer::startPlayBGMusic() {
+    Audio* audio = Audio::getInstace();
+    audio->stopBgMusic();
+    if (isTank1())
+        audio->playTank1BgMusic();
+    else if (isTank2())
+        audio->playTank2BgMusic();
+    else if (isTank3())
+        audio->playTank3BgMusic();
+    else if (isTank4())
+        audio->playTank4BgMusic();
+}
+
+void BaseGameLayer::playMonsterBattleBgMusic() {
+    Audio* audio = Audio::getInstace();
+    audio->stopBgMusic();
+    if (Random::instance().next() % 2 == 0)
+        audio->playAlienBattelBgMusic1();
+    else
+        audio->playAlienBattelBgMusic2();
+}

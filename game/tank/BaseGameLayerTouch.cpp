@@ -1,0 +1,119 @@
+// Where a touch in the tank goes (nothing in the purchase bar's band, food, or the monsters), the hub's
+// answers to the purchase bar's menu, food, weapon and blue-drug buttons, and the screens it opens.
+
+#include "engine/actions/ActionInstant.h"
+#include "engine/director/Director.h"
+#include "engine/director/EventDispatcher.h"
+#include "engine/director/Transition.h"
+#include "game/foundation/Audio.h"
+#include "game/foundation/LumoLocalizedStringGetter.h"
+#include "game/foundation/NameConstants.h"
+#include "game/screens/MainMenuLayer.h"
+#include "game/tank/BaseGameLayer.h"
+#include "game/tank/FoodManager.h"
+
+using namespace engine;
+
+bool BaseGameLayer::onTouchBegan(Touch* touch, Event* /*event*/) {
+    handleTouchAt(convertTouchToNodeSpace(touch));
+    return true;
+}
+
+void BaseGameLayer::handleTouchAt(Vec2 point) {
+    if (point.y >= visibleSize.height - TOP_MENU_HEIGHT)
+        return;
+    int weaponLevel = isFinalBossTank ? 10 : gameType == GameTypeVirtualTank ? 6 : getTopMenuWeaponLevel();
+    if (!monsters.empty()) {
+        touchMonstersAt(point, weaponLevel);
+        return;
+    }
+    if (isFinalBossTank)
+        return;
+    if (gameType == GameTypeVirtualTank) {
+        dropFoodWhenTouchForVirtualTank(point);
+    } else if (getIsBlueDrugItemSelected()) {
+        foodManager->addBlueDrug(point, false);
+        Audio::getInstace()->playDropFood();
+        changeMoneyAnimatedBy(-getBlueDrugPrice());
+        setIsBlueDrugItemSelected(false);
+        hideTipLabel();
+    } else {
+        dropFoodWhenTouch(point);
+    }
+}
+
+// ---- Purchase-bar buttons
+
+void BaseGameLayer::leftMenuBtnPress(Ref* /*sender*/) {
+    Audio::getInstace()->playBtnClick();
+    hideTipLabel();
+    isPausedByDialog = false;
+    saveGameDataToLocal();
+    pushOptionsDialog(getScreenShot());
+}
+
+void BaseGameLayer::updateFoodTypeBtnDidPress(Ref* /*sender*/) {
+    hideTipLabel();
+    foodManager->setCurrentFoodType(FoodType(getTopMenuFoodType()));
+}
+
+void BaseGameLayer::updateFoodCountBtnDidPress(Ref* /*sender*/) {
+    hideTipLabel();
+    foodManager->setMaxManualDropCount(getTopMenuFoodCountLevel());
+}
+
+void BaseGameLayer::updateWeaponTypeBtnDidPress(Ref* /*sender*/) {
+    hideTipLabel();
+    setWeaponTypeForAllMonsters(getTopMenuWeaponLevel());
+}
+
+void BaseGameLayer::buyBlueDrugItemDidPress(Ref* /*sender*/) {
+    if (getIsBlueDrugItemSelected())
+        showWarningBottomLabelWithText(LumoLocalizedStringGetter::getStringByKey("tapToPlaceBlueDrug"));
+    else
+        hideTipLabel();
+}
+
+// ---- Screens
+
+Node* BaseGameLayer::getScreenShot() {
+    // Waits for the engine's render targets: a target of the visible size at the centre of the visible
+    // area, with the tank's scene drawn into it.
+    return nullptr;
+}
+
+void BaseGameLayer::backToMainMenuScene() {
+    if (Scene* menu = MainMenuLayer::createScene())
+        Director::getInstance()->replaceScene(TransitionFade::create(0.3f, menu));
+}
+
+void BaseGameLayer::showContinueGameOrNotDialog() {
+    // Waits for ContinueGameOrNotDialogLayer (the in-game dialogs issue): added with tag 999 at depth
+    // 150, its button callback passes the pressed button's tag to onContinueDialogButton.
+}
+
+void BaseGameLayer::showConfirmRestartGameDialog() {
+    // Waits for ConfirmRestartGameDialogLayer (the in-game dialogs issue): added at depth 151, its
+    // restart button runs restartGameIfCheckNoLiveFishesAfterInitFunCall.
+}
+
+void BaseGameLayer::pushOptionsDialog(Node* /*snapshot*/) {
+    // Waits for OptionsPopupDialogLayer (the options issue): pushes
+    // OptionsPopupDialogLayer::createScene(snapshot, gameType).
+}
+
+// ---- Tip line
+
+void BaseGameLayer::showWarningBottomLabelWithText(const std::string& text) {
+    tipText = text;
+    tipShown = true;
+}
+
+void BaseGameLayer::showTipBottomLabelWithText(const std::string& text) {
+    tipText = text;
+    tipShown = true;
+}
+
+void BaseGameLayer::hideTipLabel() {
+    tipShown = false;
+}
