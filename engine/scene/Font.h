@@ -49,8 +49,9 @@ class FontBackend {
     virtual float measureLine(const std::string& fontFile, float size, const std::string& text) = 0;
     // Distance in points between the tops of two lines.
     virtual float lineHeight(const std::string& fontFile, float size) = 0;
-    // One line in `color`, outlined in `outlineColor` when outlineWidth > 0. False when this backend
-    // draws no text (headless).
+    // One line in `color`, outlined in `outlineColor` when outlineWidth > 0 (the outline drawn under the
+    // text). A missing font file should fall back to a stand-in font. False when this backend draws no
+    // text (headless): the label then draws through Renderer::drawCustom.
     virtual bool rasterizeLine(const std::string& /*fontFile*/, float /*size*/, const std::string& /*text*/,
                                Color4B /*color*/, int /*outlineWidth*/, Color4B /*outlineColor*/,
                                TextRaster& /*out*/) {

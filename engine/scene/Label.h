@@ -49,6 +49,8 @@ class Label : public Node {
     // ---- Text and font.
     virtual void setString(const std::string& text);
     const std::string& getString() const { return text_; }
+    // In characters (code points).
+    size_t getStringLength() const { return decodeUtf8(text_).size(); }
     Type getLabelType() const { return type_; }
     const std::string& getFontFile() const { return font_; }
     // TrueType and system fonts; a bitmap font has its own size.

@@ -55,7 +55,9 @@ bool ParticleSystem::init() {
 bool ParticleSystem::initWithDictionary(const ValueMap& d) {
     if (!Node::init())
         return false;
-    random_.seed(Random::instance().getSeed());
+    // Each system draws from its own stream: the game's seed mixed with the order of creation.
+    static uint64_t created = 0;
+    random_.seed(Random::instance().getSeed() * 0x9E3779B97F4A7C15ull + ++created);
     setTotalParticles(int(num(d, "maxParticles")));
     duration_ = num(d, "duration", -1);
     life_ = std::max(0.0f, num(d, "particleLifespan", 1));

@@ -12,9 +12,10 @@
 // Without a texture each particle draws as a filled square of its size.
 //
 // The simulation steps with the node's per-frame update, so it pauses with the node. Chance comes from a
-// random source of the system's own, seeded from the game's seed (so particles never shift the game's own
-// random sequence). stopSystem() stops emitting and lets the particles live out; with auto-remove on,
-// the system removes itself once the last one is gone.
+// random source of the system's own, seeded from the game's seed and the order in which systems are made
+// (so a run is repeatable and particles never shift the game's own random sequence). stopSystem() stops
+// emitting and lets the particles live out; with auto-remove on, the system removes itself once the last one
+// is gone.
 
 #include "engine/base/Value.h"
 #include "engine/platform/Random.h"

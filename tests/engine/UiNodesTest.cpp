@@ -360,6 +360,9 @@ TEST_F(ParticleTest, SeededAndIndependentOfTheGameRandomSequence) {
     Random::instance().seed(42);
     ParticleSystem* a = add(emitter(100, 60, 10));
     ParticleSystem* b = add(emitter(100, 60, 10));
+    ParticleSystem* other = add(emitter(100, 60, 10));
+    a->setRandomSeed(5);
+    b->setRandomSeed(5);
     Random reference;
     reference.seed(42);
     h.stepFrames(30);
@@ -367,12 +370,8 @@ TEST_F(ParticleTest, SeededAndIndependentOfTheGameRandomSequence) {
     for (size_t i = 0; i < 30; ++i)
         EXPECT_EQ(a->getParticles()[i].pos, b->getParticles()[i].pos);
     EXPECT_NE(a->getParticles()[0].dir, a->getParticles()[1].dir);
-    EXPECT_EQ(Random::instance().next(), reference.next()); // the game's draws are untouched
-
-    ParticleSystem* c = add(emitter(100, 60, 10));
-    c->setRandomSeed(7);
-    h.stepFrames(1);
-    EXPECT_NE(c->getParticles()[0].dir, a->getParticles()[0].dir);
+    EXPECT_NE(other->getParticles()[0].dir, a->getParticles()[0].dir); // its own stream
+    EXPECT_EQ(Random::instance().next(), reference.next());            // the game's draws are untouched
 }
 
 TEST_F(ParticleTest, MissingFileEmitsNothing) {
