@@ -56,6 +56,7 @@
 #include <vector>
 
 namespace engine {
+class Label;
 class Node;
 class Scene;
 class Sprite;
@@ -240,8 +241,8 @@ class BaseGameLayer : public engine::Layer,
     bool onTouchBegan(engine::Touch* touch, engine::Event* event);
     // The hub's answer to a touch that begins in the tank, at a point of the layer.
     void handleTouchAt(engine::Vec2 point);
-    // A snapshot of the scene the tank is in (the greyed background of dialogs); null until the engine
-    // has render targets.
+    // A snapshot of the scene the tank is in (the greyed background of dialogs); null when the tank is
+    // in no scene.
     engine::Node* getScreenShot();
     void backToMainMenuScene();
 
@@ -303,8 +304,9 @@ class BaseGameLayer : public engine::Layer,
     const std::vector<Coin*>& getCoins() const { return coins; }
     const std::vector<engine::RefPtr<ExoticFood>>& getExoticFoods() const { return exoticFoods; }
     engine::Sprite* getBackdrop() const { return backdrop; }
-    const std::string& getTipText() const { return tipText; }
-    bool isTipShown() const { return tipShown; }
+    // The tip line, made on first use; null before.
+    engine::Label* getTipLabel() const { return tipLabel; }
+    engine::Label* getTimeTrialRemainLabel() const { return timeTrialRemainLabel; }
     engine::EventListenerTouchOneByOne* getTouchListener() const { return touchListener; }
 
     // State the level classes, the mode ends and the monster side read and write.
@@ -416,6 +418,7 @@ class BaseGameLayer : public engine::Layer,
     void timeTrialTimeIsUp();
 
     // ---- Tip line.
+    void showTipLabel(const std::string& text, engine::Color3B textColor, engine::Color3B outlineColor);
     void showWarningBottomLabelWithText(const std::string& text);
     void showTipBottomLabelWithText(const std::string& text);
     void hideTipLabel();
@@ -473,10 +476,7 @@ class BaseGameLayer : public engine::Layer,
     engine::Sprite* buyFishGuide = nullptr;
     engine::Node* tankInfoLabel = nullptr;
     engine::Node* monsterWarningLabel = nullptr;
-    engine::Node* tipLabel = nullptr;
-    // The tip line's text and whether it shows, kept until the engine has labels to draw it.
-    std::string tipText;
-    bool tipShown = false;
-    engine::Node* timeTrialRemainLabel = nullptr;
+    engine::Label* tipLabel = nullptr;
+    engine::Label* timeTrialRemainLabel = nullptr;
     engine::EventListenerTouchOneByOne* touchListener = nullptr;
 };

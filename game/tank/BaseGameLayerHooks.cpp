@@ -21,8 +21,6 @@ void BaseGameLayer::enterVirtualTank() {}
 
 // ---- Purchase bar (the purchase bar issue): creation and the bar's money, items and pause.
 void BaseGameLayer::createTopMenuPanel() {}
-void BaseGameLayer::buildTimeTrialRemainLabel() {}
-void BaseGameLayer::showTimeTrialRemainTime(int /*seconds*/) {}
 int BaseGameLayer::getMoney() const {
     return 0;
 }

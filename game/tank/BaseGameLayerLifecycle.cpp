@@ -9,6 +9,7 @@
 #include "engine/director/EventDispatcher.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Random.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "game/creatures/items/ExoticFood.h"
 #include "game/foundation/Audio.h"
@@ -87,6 +88,21 @@ void BaseGameLayer::buildBackdrop() {
     backdrop = Sprite::create(backdropFileName());
     backdrop->setPosition(visibleSize.width / 2, visibleSize.height / 2);
     addChild(backdrop);
+}
+
+void BaseGameLayer::buildTimeTrialRemainLabel() {
+    timeTrialRemainLabel =
+        Label::createWithTTF(LumoCommonTool::formatTimeString(getTimeTrialMaxTimeInSecond()),
+                             English_TTF_Font, 26, Size{100, 35}, TextHAlignment::Left, TextVAlignment::Top);
+    timeTrialRemainLabel->setTextColor(getTimeTrialRemainLabelTextColor());
+    timeTrialRemainLabel->setPosition(visibleSize.width - 50, 16);
+    timeTrialRemainLabel->enableOutline({0, 0, 0, 255}, 1);
+    addChild(timeTrialRemainLabel, 80);
+}
+
+void BaseGameLayer::showTimeTrialRemainTime(int seconds) {
+    if (timeTrialRemainLabel)
+        timeTrialRemainLabel->setString(LumoCommonTool::formatTimeString(seconds));
 }
 
 void BaseGameLayer::registerTouchListener() {

@@ -2,9 +2,13 @@
 // answers to the purchase bar's menu, food, weapon and blue-drug buttons, and the screens it opens.
 
 #include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
 #include "engine/director/Director.h"
 #include "engine/director/EventDispatcher.h"
 #include "engine/director/Transition.h"
+#include "engine/platform/Device.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/RenderTexture.h"
 #include "game/foundation/Audio.h"
 #include "game/foundation/LumoLocalizedStringGetter.h"
 #include "game/foundation/NameConstants.h"
@@ -77,9 +81,17 @@ void BaseGameLayer::buyBlueDrugItemDidPress(Ref* /*sender*/) {
 // ---- Screens
 
 Node* BaseGameLayer::getScreenShot() {
-    // Waits for the engine's render targets: a target of the visible size at the centre of the visible
-    // area, with the tank's scene drawn into it.
-    return nullptr;
+    Node* tankScene = getParent();
+    if (!tankScene)
+        return nullptr;
+    RenderTexture* snapshot = RenderTexture::create(int(visibleSize.width), int(visibleSize.height));
+    if (!snapshot)
+        return nullptr;
+    snapshot->setPosition(visibleSize.width / 2, visibleSize.height / 2);
+    snapshot->begin();
+    snapshot->capture(tankScene);
+    snapshot->end();
+    return snapshot;
 }
 
 void BaseGameLayer::backToMainMenuScene() {
@@ -104,16 +116,33 @@ void BaseGameLayer::pushOptionsDialog(Node* /*snapshot*/) {
 
 // ---- Tip line
 
+void BaseGameLayer::showTipLabel(const std::string& text, Color3B textColor, Color3B outlineColor) {
+    if (!tipLabel) {
+        bool chinese = Device::instance().getLanguage() == DeviceLanguage::Chinese;
+        tipLabel = Label::createWithTTF("", getTTFFontName(), chinese ? 22.0f : 20.0f);
+        tipLabel->setTextColor({textColor.r, textColor.g, textColor.b, 255});
+        tipLabel->enableOutline({outlineColor.r, outlineColor.g, outlineColor.b, 255}, 1);
+        tipLabel->setPosition(visibleSize.width / 2, 20);
+        addChild(tipLabel, kTipLabelZ);
+    }
+    tipLabel->setString(text);
+    tipLabel->runAction(FadeIn::create(0.1f));
+    tipLabel->setVisible(true);
+    tipLabel->setLocalZOrder(kTipLabelZ);
+}
+
 void BaseGameLayer::showWarningBottomLabelWithText(const std::string& text) {
-    tipText = text;
-    tipShown = true;
+    showTipLabel(text, {255, 50, 96}, {68, 68, 68});
 }
 
 void BaseGameLayer::showTipBottomLabelWithText(const std::string& text) {
-    tipText = text;
-    tipShown = true;
+    bool chinese = Device::instance().getLanguage() == DeviceLanguage::Chinese;
+    showTipLabel(text, chinese ? Color3B{5, 75, 7} : Color3B{175, 245, 87}, {5, 75, 7});
 }
 
 void BaseGameLayer::hideTipLabel() {
-    tipShown = false;
+    if (!tipLabel)
+        return;
+    tipLabel->stopAllActions();
+    tipLabel->setVisible(false);
 }

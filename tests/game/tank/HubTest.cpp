@@ -8,6 +8,8 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/SettingsStore.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/RenderTexture.h"
 #include "game/creatures/items/BaseFoodSprite.h"
 #include "game/foundation/GameData.h"
 #include "game/tank/BaseGameLayer.h"
@@ -41,7 +43,10 @@ class TestTank : public BaseGameLayer {
     }
     void showContinueGameOrNotDialog() override { ++continueDialogs; }
     void showConfirmRestartGameDialog() override { ++restartDialogs; }
-    void pushOptionsDialog(engine::Node*) override { ++optionsPushes; }
+    void pushOptionsDialog(engine::Node* snapshot) override {
+        ++optionsPushes;
+        lastSnapshot = snapshot;
+    }
 
     int getMoney() const override { return money; }
     void changeMoneyAnimatedBy(int delta) override { money += delta; }
@@ -60,6 +65,9 @@ class TestTank : public BaseGameLayer {
     int saves = 0, bubbles = 0, warnings = 0, continueDialogs = 0, restartDialogs = 0, optionsPushes = 0;
     int money = 100, blinks = 0, weaponLevel = 0, barFoodType = 1, barFoodCount = 1, priceRises = 0;
     bool blueDrugSelected = false;
+    engine::Node* lastSnapshot = nullptr;
+    int maxSeconds = 300;
+    int getTimeTrialMaxTimeInSecond() override { return maxSeconds; }
 };
 
 const char* const kHubTimerKeys[] = {BaseGameLayer::kSaveTimerKey, BaseGameLayer::kBubblesTimerKey,
@@ -278,6 +286,19 @@ TEST_F(HubTest, MonstersNotAllowedOrAZeroIntervalNeverWarn) {
     EXPECT_EQ(tank->warnings, 0);
 }
 
+TEST_F(HubTest, TheTimeTrialClockCountsDownOnItsLabel) {
+    GameData::getInstance()->saveTimeTrialWhichPlayingTankConfig("TANK1");
+    TestTank* tank = enter(GameTypeTimeTrial);
+    engine::Label* remain = tank->getTimeTrialRemainLabel();
+    ASSERT_NE(remain, nullptr);
+    EXPECT_EQ(remain->getString(), "05:00");
+    EXPECT_EQ(remain->getPosition(), (Vec2{750, 16}));
+    EXPECT_EQ(remain->getTextColor(), (engine::Color4B{255, 255, 255, 60}));
+    harness.stepSeconds(61);
+    EXPECT_EQ(tank->getTimeTrialPassedSeconds(), 61);
+    EXPECT_EQ(remain->getString(), "03:59");
+}
+
 TEST_F(HubTest, TheChallengeClockTicksFromHalfASecondAndRaisesPricesEveryFiveCountedSeconds) {
     TestTank* tank = enter(GameTypeChallenge);
     harness.stepFrames(29);
@@ -368,7 +389,11 @@ TEST_F(HubTest, APlacedBlueDrugIsChargedOnceAndClearsTheSelection) {
     TestTank* tank = enter(GameTypeAdventure);
     tank->blueDrugSelected = true;
     tank->buyBlueDrugItemDidPress(nullptr);
-    EXPECT_TRUE(tank->isTipShown());
+    ASSERT_NE(tank->getTipLabel(), nullptr);
+    EXPECT_TRUE(tank->getTipLabel()->isVisible());
+    EXPECT_EQ(tank->getTipLabel()->getPosition(), (Vec2{400, 20}));
+    EXPECT_EQ(tank->getTipLabel()->getLocalZOrder(), 59);
+    EXPECT_EQ(tank->getTipLabel()->getTextColor(), (engine::Color4B{255, 50, 96, 255}));
     // The bar checked the money when the drug was selected: the drop happens even without it now.
     tank->money = 100;
     harness.tap(250, 300);
@@ -376,7 +401,7 @@ TEST_F(HubTest, APlacedBlueDrugIsChargedOnceAndClearsTheSelection) {
     EXPECT_EQ(tank->getFoodManager()->getFoodSpriteVec()[0]->getFoodType(), FoodTypeBlueDrug);
     EXPECT_EQ(tank->money, -150);
     EXPECT_FALSE(tank->blueDrugSelected);
-    EXPECT_FALSE(tank->isTipShown());
+    EXPECT_FALSE(tank->getTipLabel()->isVisible());
     EXPECT_EQ(effectsPlayed("music/dropFood.mp3"), 1);
     tank->money = 100;
     harness.tap(250, 300); // the next tap is a pellet again
@@ -409,6 +434,11 @@ TEST_F(HubTest, TheMenuButtonSavesAndOpensTheOptionsAndTheBarButtonsReachTheFood
     EXPECT_FALSE(tank->getIsPausedByDialog());
     EXPECT_EQ(tank->saves, 1);
     EXPECT_EQ(tank->optionsPushes, 1);
+    auto* snapshot = dynamic_cast<engine::RenderTexture*>(tank->lastSnapshot);
+    ASSERT_NE(snapshot, nullptr);
+    EXPECT_EQ(snapshot->getPixelsWide(), 800);
+    EXPECT_EQ(snapshot->getPixelsHigh(), 450);
+    EXPECT_EQ(snapshot->getPosition(), (Vec2{400, 225}));
     EXPECT_EQ(effectsPlayed("music/buttonclick.mp3"), 1);
 
     tank->barFoodType = FoodTypeLarge;
