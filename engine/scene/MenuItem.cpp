@@ -79,11 +79,14 @@ bool MenuItemSprite::initWithNormalSprite(Node* normal, Node* selected, Node* di
 void MenuItemSprite::replaceFace(Node*& slot, Node* image) {
     if (image == slot)
         return;
-    if (slot)
-        removeChild(slot, true);
+    Node* old = slot;
     slot = image;
+    // One node may serve as several faces (a check box as both normal and selected face).
+    if (old && old != normal_ && old != selectedFace_ && old != disabled_)
+        removeChild(old, true);
     if (image) {
-        addChild(image);
+        if (image->getParent() != this)
+            addChild(image);
         image->setAnchorPoint({0, 0});
     }
 }

@@ -144,6 +144,21 @@ TEST_F(MenuTest, CallbackMayRemoveTheMenu) {
     h.tap(100, 100); // nothing left to answer
 }
 
+TEST_F(MenuTest, OneNodeMayBeSeveralFaces) {
+    Node* box = face(30, 30);
+    auto* check = MenuItemSprite::create(box, box, [this](Ref* s) { pressed.push_back(s); });
+    check->setPosition(0, -60); // (85, 25)-(115, 55)
+    menu->addChild(check);
+    EXPECT_EQ(check->getChildrenCount(), 1u);
+    h.touchDown(100, 40);
+    EXPECT_TRUE(box->isVisible());
+    h.touchUp(100, 40);
+    EXPECT_EQ(pressed.size(), 1u);
+    check->setSelectedImage(face(30, 30)); // the shared node stays as the normal face
+    EXPECT_EQ(box->getParent(), check);
+    EXPECT_EQ(check->getChildrenCount(), 2u);
+}
+
 TEST_F(MenuTest, ScaledItemAnswersOverItsScaledArea) {
     item->setScale(2); // (60, 80)-(140, 120)
     h.tap(65, 85);
