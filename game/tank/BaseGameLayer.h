@@ -267,6 +267,15 @@ class BaseGameLayer : public engine::Layer,
     float adjustEachStepDegree(float angleRadians, float targetDegrees, float step) const;
     void startPlayBGMusic();
     void playMonsterBattleBgMusic();
+    // The tank's name in the adventure's corner label; nothing in other tanks.
+    void setTankInfo(const std::string& text);
+    // Sandbox: the hint pointing at the store, made on first use.
+    void showBuyFishGuide();
+    void hideBuyFishGuide();
+    // Every live fish shows its hungry mark when due and every monster its blood bar (while the sonar
+    // pet is in the tank), or none of them.
+    void showFishesHungryMarkAndMonsterBloodProgress();
+    void hideAllFishHungryMarkAndMonsterBloodProgress();
 
     // ---- Saving: the autosave's targets (the save issue fills them).
     virtual void saveGameDataToLocal();
@@ -304,6 +313,8 @@ class BaseGameLayer : public engine::Layer,
     const std::vector<Coin*>& getCoins() const { return coins; }
     const std::vector<engine::RefPtr<ExoticFood>>& getExoticFoods() const { return exoticFoods; }
     engine::Sprite* getBackdrop() const { return backdrop; }
+    engine::Label* getTankInfoLabel() const { return tankInfoLabel; }
+    engine::Sprite* getBuyFishGuide() const { return buyFishGuide; }
     // The tip line, made on first use; null before.
     engine::Label* getTipLabel() const { return tipLabel; }
     engine::Label* getTimeTrialRemainLabel() const { return timeTrialRemainLabel; }
@@ -474,7 +485,7 @@ class BaseGameLayer : public engine::Layer,
     FoodManager* foodManager = nullptr;
     engine::Sprite* backdrop = nullptr;
     engine::Sprite* buyFishGuide = nullptr;
-    engine::Node* tankInfoLabel = nullptr;
+    engine::Label* tankInfoLabel = nullptr;
     engine::Node* monsterWarningLabel = nullptr;
     engine::Label* tipLabel = nullptr;
     engine::Label* timeTrialRemainLabel = nullptr;

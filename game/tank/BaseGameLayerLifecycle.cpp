@@ -536,6 +536,28 @@ void BaseGameLayer::startPlayBGMusic() {
         audio->playTank4BgMusic();
 }
 
+void BaseGameLayer::setTankInfo(const std::string& text) {
+    if (tankInfoLabel)
+        tankInfoLabel->setString(text);
+}
+
+void BaseGameLayer::showBuyFishGuide() {
+    if (!buyFishGuide) {
+        bool chinese = Device::instance().getLanguage() == DeviceLanguage::Chinese;
+        buyFishGuide = Sprite::createWithSpriteFrameName(chinese ? "ClickHereToByFishTipChs.png"
+                                                                 : "ClickHereToByFishTipEn.png");
+        buyFishGuide->setAnchorPoint({0, 0});
+        buyFishGuide->setPosition(142, visibleSize.height - 130);
+        addChild(buyFishGuide, 200);
+    }
+    buyFishGuide->setVisible(true);
+}
+
+void BaseGameLayer::hideBuyFishGuide() {
+    if (buyFishGuide)
+        buyFishGuide->setVisible(false);
+}
+
 void BaseGameLayer::playMonsterBattleBgMusic() {
     Audio* audio = Audio::getInstace();
     audio->stopBgMusic();

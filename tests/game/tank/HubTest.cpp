@@ -12,6 +12,7 @@
 #include "engine/scene/RenderTexture.h"
 #include "game/creatures/items/BaseFoodSprite.h"
 #include "game/foundation/GameData.h"
+#include "game/tank/AdventureBaseGameLayer.h"
 #include "game/tank/BaseGameLayer.h"
 #include "game/tank/FoodManager.h"
 
@@ -116,6 +117,52 @@ TEST_F(HubTest, ATankIsBuiltWithItsBackdropFoodManagerAndOneTouchListener) {
     EXPECT_FALSE(tank->isMonsterAllowed);
     EXPECT_TRUE(tank->getIsUpdateSuspended());
     EXPECT_FALSE(tank->getIsFinalBossTank());
+}
+
+// An adventure level as the level classes make one.
+class TestAdventureLevel : public AdventureBaseGameLayer {
+  public:
+    static TestAdventureLevel* create() { return engine::create<TestAdventureLevel>(); }
+    bool init() override {
+        GameData::getInstance()->saveWhichTankForAdventureMenu("TANK2-3");
+        gameType = GameTypeTimeTrial; // the adventure base sets its own
+        return AdventureBaseGameLayer::init();
+    }
+};
+
+TEST_F(HubTest, AnAdventureLevelShowsItsNameInTheCorner) {
+    TestAdventureLevel* level = TestAdventureLevel::create();
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level->getGameType(), GameTypeAdventure);
+    EXPECT_TRUE(level->isTank2());
+    engine::Label* info = level->getTankInfoLabel();
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->getString(), "");
+    EXPECT_EQ(info->getAnchorPoint(), (Vec2{0, 0}));
+    EXPECT_EQ(info->getPosition(), (Vec2{20, 10}));
+    EXPECT_EQ(info->getLocalZOrder(), 60);
+    EXPECT_EQ(info->getTextColor(), (engine::Color4B{255, 255, 255, 60}));
+    level->setTankInfo("Tank 2-3");
+    EXPECT_EQ(info->getString(), "Tank 2-3");
+    // Other tanks have no such label.
+    TestTank* timeTrial = TestTank::create(GameTypeTimeTrial);
+    EXPECT_EQ(timeTrial->getTankInfoLabel(), nullptr);
+    timeTrial->setTankInfo("ignored");
+}
+
+TEST_F(HubTest, TheBuyFishHintIsMadeOnceAndShownAgain) {
+    TestTank* sandbox = TestTank::create(GameTypeVirtualTank);
+    sandbox->showBuyFishGuide();
+    engine::Sprite* guide = sandbox->getBuyFishGuide();
+    ASSERT_NE(guide, nullptr);
+    EXPECT_EQ(guide->displayFrameName(), "ClickHereToByFishTipEn.png");
+    EXPECT_EQ(guide->getPosition(), (Vec2{142, 320}));
+    EXPECT_EQ(guide->getLocalZOrder(), 200);
+    sandbox->hideBuyFishGuide();
+    EXPECT_FALSE(guide->isVisible());
+    sandbox->showBuyFishGuide();
+    EXPECT_EQ(sandbox->getBuyFishGuide(), guide);
+    EXPECT_TRUE(guide->isVisible());
 }
 
 TEST_F(HubTest, TheBackdropFollowsTheTankAndTheDevice) {
