@@ -67,6 +67,7 @@ class Event;
 
 class Ball;
 class BaseFish;
+class BaseFoodSprite;
 class BasePet;
 class BaseSpecialFish;
 class Coin;
@@ -237,6 +238,35 @@ class BaseGameLayer : public engine::Layer,
     // The continue dialog's answer, by the pressed button's tag: 0 main menu, 1 continue, 2 restart.
     void onContinueDialogButton(int tag);
 
+    // ---- Fish (BaseGameLayerFish.cpp).
+    // GubiFishDelegate: what a guppy's meal kills, hides or marks removable.
+    void gubiFishEatTheCorrectFood(engine::Node* target, VTFishNeedFoodType type, bool showBlood) override;
+    void smallOrMediumGubiFishEatTheBlueDrug(BaseFoodSprite* drug) override;
+    // Nearest searches from a point of the tank, walking each list in order: the first candidate sets the
+    // best distance and a later one replaces it only when strictly nearer. Null when none qualifies.
+    BaseFoodSprite* getNearestNormalFoodForGubiFish(engine::Vec2 point) const;
+    GubiFish* getNearestNormalSmallGubiFish(engine::Vec2 point) const;
+    GubiFish* getNearestGubiFishFrom(engine::Vec2 point) const;
+    ExoticFood* getNearestExoticFoodFrom(engine::Vec2 point, FoodType type) const;
+    // Fish of the four lists, in list order (guppies first); live, dead but not yet removable, and live
+    // ones not held by a pet.
+    std::vector<BaseFish*> getAllFishesVector() const;
+    std::vector<BaseFish*> getAllLiveFishesVector() const;
+    std::vector<BaseFish*> getAllDeadFishesVector() const;
+    std::vector<BaseFish*> getAllLivedAndNotSuckByPetFishesVector() const;
+    // Live plain fish of one kind (FishCategory 0; breeders and other guppy kinds not among guppies).
+    int getNormalCategoryFishCount(FishGeneralType kind) const;
+    // The one-second tick of every live fish, paused while monsters visit or the tank is paused.
+    void stopAllFishesChangeStateAndDropCoinTimer();
+    void resumeAllFishesChangeStateAndDropCoinTimer();
+    // Every fish out of the tank and the lists (a restart).
+    void clearFishes();
+    // A monster of MonsterType 3 is in the tank: guppies leave the food to it.
+    bool isGusMonsterExist() const;
+    // Effects where prey was eaten and where a blue drug killed a guppy (drawn by the monster side).
+    virtual void showBlood(engine::Vec2 point);
+    virtual void startBombExplosionAnimateAt(engine::Vec2 point);
+
     // ---- Touch and screens.
     bool onTouchBegan(engine::Touch* touch, engine::Event* event);
     // The hub's answer to a touch that begins in the tank, at a point of the layer.
@@ -382,6 +412,11 @@ class BaseGameLayer : public engine::Layer,
     // Fish.
     void removeDeadGubiFishFromVector();
     void steerGubiFish(GubiFish* fish, float dt);
+    // The nearest thing the guppy eats and the need it answers; flakes only in the play modes.
+    engine::Node* findGubiFishTarget(GubiFish* fish, engine::Vec2 from, VTFishNeedFoodType& need);
+    // No missile or energy ball keeps a fish that leaves the tank as its target.
+    void
+    checkTheFishesStateOfEnergyBallOrMissleTrackingAndDisappearEnergyBallOrMissleIfFishDead(BaseFish* fish);
     void pauseAllGubiFishes();
     void resumeAllGubiFishes();
     void letSpecialFishesMove(float dt);

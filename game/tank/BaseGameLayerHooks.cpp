@@ -47,13 +47,6 @@ void BaseGameLayer::pauseTopMenuPanel() {}
 void BaseGameLayer::resumeTopMenuPanel() {}
 
 // ---- Fish (the guppy and fish-kind issues).
-bool BaseGameLayer::isHasLiveFish() const {
-    return false;
-}
-void BaseGameLayer::removeDeadGubiFishFromVector() {}
-void BaseGameLayer::steerGubiFish(GubiFish* /*fish*/, float /*dt*/) {}
-void BaseGameLayer::pauseAllGubiFishes() {}
-void BaseGameLayer::resumeAllGubiFishes() {}
 void BaseGameLayer::letSpecialFishesMove(float /*dt*/) {}
 void BaseGameLayer::checkStarCatcherFishEatStarRegionAndEatIfCan() {}
 void BaseGameLayer::letStarCatcherFishesMoveToProperPosition() {}
@@ -71,6 +64,13 @@ void BaseGameLayer::showBubbles() {}
 // ---- Monsters and weapons (the monster issues).
 void BaseGameLayer::showMonsterWillComingWarnning() {}
 void BaseGameLayer::showMonster() {}
+bool BaseGameLayer::isGusMonsterExist() const {
+    return false;
+}
+void BaseGameLayer::showBlood(Vec2 /*point*/) {}
+void BaseGameLayer::startBombExplosionAnimateAt(Vec2 /*point*/) {}
+void BaseGameLayer::checkTheFishesStateOfEnergyBallOrMissleTrackingAndDisappearEnergyBallOrMissleIfFishDead(
+    BaseFish* /*fish*/) {}
 int BaseGameLayer::countMonstersOtherThanBossAndSmallSylv() const {
     return 0;
 }

@@ -14,14 +14,11 @@
 #include "game/foundation/SpriteWithHue.h"
 
 #include "engine/base/Ref.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Sprite.h"
 
 #include <string>
 #include <vector>
-
-namespace engine {
-class Label;
-class Sprite;
-} // namespace engine
 
 class BaseFish : public SpriteWithHue {
   public:

@@ -1,0 +1,285 @@
+// The hub's side of guppies: the nearest-food search, the steering by heading, meals and their clean-up,
+// dead guppies leaving the lists, and a headless tank in which taps feed guppies until one grows and
+// drops a coin while the unfed ones starve, sink and are taken out.
+
+#include "TankTestSupport.h"
+#include "game/creatures/FishTestSupport.h"
+
+#include "engine/platform/Clock.h"
+#include "engine/platform/Random.h"
+#include "engine/platform/SettingsStore.h"
+#include "game/creatures/fish/GubiFish.h"
+#include "game/creatures/items/BaseFoodSprite.h"
+#include "game/foundation/GameData.h"
+#include "game/foundation/LumoCommonTool.h"
+#include "game/foundation/NameConstants.h"
+#include "game/tank/BaseGameLayer.h"
+#include "game/tank/FoodManager.h"
+
+#include <cmath>
+
+using engine::Vec2;
+
+namespace {
+
+// A play tank that keeps a fake purchase bar's money, records coins and effects, and places the
+// guppies the test gives it (no starting guppies).
+class FishTank : public BaseGameLayer {
+  public:
+    static FishTank* create() {
+        auto* tank = new FishTank();
+        tank->gameType = GameTypeAdventure;
+        if (tank->init()) {
+            tank->autorelease();
+            return tank;
+        }
+        delete tank;
+        return nullptr;
+    }
+    void restartThisTank() override {}
+    void saveGameDataToLocal() override {}
+    void showBubbles() override {}
+    int getMoney() const override { return money; }
+    void changeMoneyAnimatedBy(int delta) override { money += delta; }
+    void gubiFishDropCoinAt(CoinType type, Vec2 point) override { coinsDropped.push_back({type, point}); }
+    void showBlood(Vec2) override { ++bloodEffects; }
+    void startBombExplosionAnimateAt(Vec2 point) override { bombs.push_back(point); }
+
+    GubiFish* addGuppy(Vec2 at, GubiFishType type = GubiFishTypeSmall) {
+        GubiFishSetup setup;
+        setup.position = at;
+        setup.type = type;
+        GubiFish* fish = GubiFish::createWithSetup(setup);
+        fish->setDelegate(this);
+        addChild(fish, Middle_Z_Order);
+        gubiFishes.push_back(fish);
+        return fish;
+    }
+    using BaseGameLayer::findGubiFishTarget;
+    using BaseGameLayer::steerGubiFish;
+
+    int money = 1000;
+    std::vector<fishtest::Coin> coinsDropped;
+    int bloodEffects = 0;
+    std::vector<Vec2> bombs;
+};
+
+class FishSteeringTest : public TankTest {
+  protected:
+    void SetUp() override {
+        TankTest::SetUp();
+        engine::SettingsStore::instance().openInMemory();
+        GameData::getInstance()->saveWhichTankForAdventureMenu("TANK1-1");
+        engine::Clock::instance().setFixedTime(std::time_t(1798718400)); // a fixed day
+        counts = fishtest::registerGuppyArt();
+        tank = FishTank::create();
+        ASSERT_NE(tank, nullptr);
+        scene->addChild(tank);
+    }
+    void TearDown() override {
+        engine::SettingsStore::instance().openInMemory();
+        TankTest::TearDown();
+    }
+    BaseFoodSprite* pelletAt(Vec2 p) {
+        BaseFoodSprite* food = tank->getFoodManager()->addFood(p);
+        food->stopAllActions(); // stays where the test puts it
+        food->setPosition(p);
+        return food;
+    }
+    // Seconds of a guppy's meal (open and close mouth, 0.02 s a frame).
+    double mealSeconds(const char* open, const char* close) { return (counts[open] + counts[close]) * 0.02; }
+
+    FishTank* tank = nullptr;
+    std::map<std::string, int> counts;
+};
+
+TEST_F(FishSteeringTest, NearestFoodStrictlyNearerWinsAndTiesKeepTheFirst) {
+    const Vec2 from(400, 200);
+    struct Case {
+        const char* what;
+        float first, second; // distances along x (second to the left)
+        bool firstUsable;
+        int expected; // 0 first, 1 second, -1 none
+    };
+    const Case cases[] = {
+        {"tie keeps the first", 50, 50, true, 0},
+        {"strictly nearer wins", 50, 30, true, 1},
+        {"the best is held as a whole number", 50.6f, 50.3f, true, 0},
+        {"below the whole number wins", 50.6f, 49.9f, true, 1},
+        {"finished food is no target", 10, 80, false, 1},
+    };
+    for (const Case& c : cases) {
+        tank->getFoodManager()->reset();
+        BaseFoodSprite* a = pelletAt(from + Vec2(c.first, 0));
+        BaseFoodSprite* b = pelletAt(from - Vec2(c.second, 0));
+        if (!c.firstUsable)
+            a->isCanRemove = true;
+        BaseFoodSprite* found = tank->getNearestNormalFoodForGubiFish(from);
+        EXPECT_EQ(found, c.expected == 0 ? a : b) << c.what;
+    }
+    tank->getFoodManager()->reset();
+    BaseFoodSprite* exploding = pelletAt(from);
+    exploding->isExploding = true;
+    EXPECT_EQ(tank->getNearestNormalFoodForGubiFish(from), nullptr);
+}
+
+TEST_F(FishSteeringTest, NearestSmallGuppySkipsTakenHeldDeadAndGrownOnes) {
+    GubiFish* taken = tank->addGuppy(Vec2(410, 200));
+    taken->setIsTaken(true);
+    GubiFish* held = tank->addGuppy(Vec2(405, 200));
+    held->setIsSuckByPetWadsworth(true);
+    GubiFish* grown = tank->addGuppy(Vec2(401, 200), GubiFishTypeMedium);
+    GubiFish* far = tank->addGuppy(Vec2(300, 200));
+    EXPECT_EQ(tank->getNearestNormalSmallGubiFish(Vec2(400, 200)), far);
+    EXPECT_EQ(tank->getNearestGubiFishFrom(Vec2(400, 200)), grown) << "any size, taken or not";
+}
+
+TEST_F(FishSteeringTest, HeadingTurnsAtMostSixDegreesAFrameTowardTheFood) {
+    GubiFish* fish = tank->addGuppy(Vec2(500, 200));
+    fish->setHeading(0); // facing +x; the pellet lies behind, at 180 degrees
+    fish->setIsFreeMoveEnded(true);
+    pelletAt(Vec2(200, 200));
+    float last = fish->getHeading();
+    for (int frame = 0; frame < 150; ++frame) {
+        harness.stepFrames(1);
+        float turn = std::fabs(fish->getHeading() - last);
+        EXPECT_LE(turn, 6.0f + 1e-3f) << "frame " << frame;
+        last = fish->getHeading();
+    }
+    EXPECT_TRUE(fish->getIsChasing());
+    float bearing = std::fmod(std::fmod(fish->getHeading(), 360.0f) + 360.0f, 360.0f);
+    // +6 while less than 6 degrees past the whole-degree bearing, -6 beyond: it swings just past it.
+    Vec2 p = fish->getFishSprite()->getPosition();
+    int toFood = LumoCommonTool::to360Angle(-std::atan2(200 - p.y, 200 - p.x) * 57.29578f);
+    float past = std::fmod(bearing - float(toFood) + 540.0f, 360.0f) - 180.0f;
+    EXPECT_GE(past, -6.0f);
+    EXPECT_LT(past, 12.0f);
+    EXPECT_LT(p.x, 500 - 20) << "it swam toward the food";
+}
+
+TEST_F(FishSteeringTest, AGuppyThatReachesAPelletEatsItAndTheNextCleanUpRemovesIt) {
+    // Both face left with the food just ahead, so neither turns first.
+    GubiFish* first = tank->addGuppy(Vec2(400, 200));
+    GubiFish* second = tank->addGuppy(Vec2(400, 200));
+    for (GubiFish* fish : {first, second}) {
+        fish->setIsFreeMoveEnded(true);
+        fish->setHeading(180);
+    }
+    BaseFoodSprite* pellet = pelletAt(Vec2(395, 196));
+    engine::Weak<BaseFoodSprite> watch(pellet);
+    harness.stepFrames(1);
+    EXPECT_EQ(first->getActionState(), BaseFish::kActionEating);
+    EXPECT_NE(second->getActionState(), BaseFish::kActionEating) << "eaten food is no target for the next";
+    EXPECT_TRUE(pellet->isExploding);
+    EXPECT_EQ(tank->getFoodManager()->getFoodSpriteVec().size(), 1u) << "the meal has not ended";
+
+    // Actions run before the hub's update in a frame: the meal's end marks the pellet and the clean-up
+    // of that same frame takes it out of the list and the tank.
+    int frames = 1;
+    while (watch && frames < 120) {
+        EXPECT_EQ(tank->getFoodManager()->getFoodSpriteVec().size(), 1u) << "frame " << frames;
+        harness.stepFrames(1);
+        ++frames;
+    }
+    EXPECT_FALSE(watch) << "out of the tank";
+    EXPECT_TRUE(tank->getFoodManager()->getFoodSpriteVec().empty());
+    EXPECT_NEAR(
+        frames / 60.0,
+        mealSeconds(SMALL_GUBIFISH_NORMAL_OPEN_MOUTH_BEFORE_EAT, SMALL_GUBIFISH_NORMAL_CLOSE_MOUTH_AFTER_EAT),
+        2.5 / 60)
+        << "at the end of the meal";
+    EXPECT_EQ(first->getRemainSecondForMonitorFishState(), 4 + 10);
+}
+
+TEST_F(FishSteeringTest, SmallGuppyThatSwallowsTheBlueDrugDiesAndTheDrugExplodesThere) {
+    GubiFish* fish = tank->addGuppy(Vec2(400, 200));
+    fish->setIsFreeMoveEnded(true);
+    fish->setHeading(180);
+    BaseFoodSprite* drug = tank->getFoodManager()->addBlueDrug(Vec2(396, 198), false);
+    drug->stopAllActions();
+    drug->setPosition(Vec2(396, 198));
+    harness.stepFrames(1);
+    ASSERT_EQ(fish->getActionState(), BaseFish::kActionEating);
+    harness.stepSeconds(mealSeconds(SMALL_GUBIFISH_NORMAL_OPEN_MOUTH_BEFORE_EAT,
+                                    SMALL_GUBIFISH_NORMAL_CLOSE_MOUTH_AFTER_EAT) +
+                        0.05);
+    EXPECT_EQ(fish->getFishStatus(), FishStatusDead);
+    ASSERT_EQ(tank->bombs.size(), 1u);
+    EXPECT_EQ(tank->bombs[0], Vec2(396, 198));
+}
+
+TEST_F(FishSteeringTest, AGuppyEatenAsPreyIsDeadHiddenAndLeavesTheListNextFrame) {
+    GubiFish* prey = tank->addGuppy(Vec2(300, 200));
+    engine::Weak<GubiFish> watch(prey);
+    tank->gubiFishEatTheCorrectFood(prey, VTFishNeedFoodTypeGuppies, true);
+    EXPECT_EQ(prey->getFishStatus(), FishStatusDead);
+    EXPECT_FALSE(prey->isVisible());
+    EXPECT_TRUE(prey->getIsFishDeadAndCanRemove());
+    EXPECT_EQ(tank->bloodEffects, 1);
+    EXPECT_EQ(tank->getGubiFishes().size(), 1u);
+    harness.stepFrames(1);
+    EXPECT_TRUE(tank->getGubiFishes().empty());
+    EXPECT_FALSE(watch) << "removed from the tank with clean-up";
+}
+
+TEST_F(FishSteeringTest, PauseAndResumeOfEveryFishTick) {
+    GubiFish* a = tank->addGuppy(Vec2(300, 200));
+    GubiFish* b = tank->addGuppy(Vec2(500, 200));
+    tank->stopAllFishesChangeStateAndDropCoinTimer();
+    EXPECT_TRUE(a->isTickPaused());
+    EXPECT_TRUE(b->isTickPaused());
+    harness.stepSeconds(20);
+    EXPECT_EQ(tank->getAllLiveFishesVector().size(), 2u) << "no starving while paused";
+    tank->resumeAllFishesChangeStateAndDropCoinTimer();
+    EXPECT_FALSE(a->isTickPaused());
+    EXPECT_FALSE(b->isTickPaused());
+}
+
+// Three small guppies; taps drop pellets on them until one grows and drops a silver coin on its seventh
+// tick as a medium guppy. Then nothing more is fed: every guppy starves on its tick, sinks, fades and
+// leaves the lists and the tank. (Coins are recorded at the delegate call; the coin sprite is not built
+// here.)
+TEST_F(FishSteeringTest, TappedFoodGrowsAGuppyThatDropsASilverCoinAndTheUnfedStarve) {
+    GubiFish* guppies[3] = {tank->addGuppy(Vec2(250, 180)), tank->addGuppy(Vec2(400, 180)),
+                            tank->addGuppy(Vec2(550, 180))};
+    std::vector<engine::Weak<GubiFish>> watch(guppies, guppies + 3);
+    EXPECT_EQ(tank->getNormalCategoryFishCount(FishGeneralTypeGubi), 3);
+
+    GubiFish* grown = nullptr;
+    int taps = 0;
+    for (int quarter = 0; quarter < 4 * 90 && !grown; ++quarter) {
+        for (GubiFish* fish : guppies) {
+            if (fish->getFishStatus() == FishStatusDead || !fish->getIsNeedFood() ||
+                fish->getActionState() == BaseFish::kActionEating)
+                continue;
+            Vec2 p = fish->getFishSprite()->getPosition();
+            harness.tap(p.x, p.y + 20);
+            ++taps;
+            break;
+        }
+        harness.stepSeconds(0.25);
+        for (GubiFish* fish : guppies)
+            if (fish->getFishType() == GubiFishTypeMedium)
+                grown = fish;
+    }
+    ASSERT_NE(grown, nullptr) << "after " << taps << " taps, money " << tank->money << " eaten "
+                              << guppies[0]->getHasEatedFoodCount() << guppies[1]->getHasEatedFoodCount()
+                              << guppies[2]->getHasEatedFoodCount() << " status "
+                              << guppies[0]->getFishStatus();
+    EXPECT_LT(tank->money, 1000) << "taps that dropped food were charged";
+    EXPECT_TRUE(tank->coinsDropped.empty()) << "no coin before the medium guppy's seventh tick";
+    harness.stepSeconds(8);
+    ASSERT_FALSE(tank->coinsDropped.empty());
+    EXPECT_EQ(tank->coinsDropped[0].type, CoinTypeSilver);
+
+    // No more food: each guppy dies on its tick, sinks and is removed.
+    harness.stepSeconds(40);
+    for (const auto& fish : watch)
+        EXPECT_FALSE(fish) << "removed from the tank";
+    EXPECT_TRUE(tank->getGubiFishes().empty());
+    EXPECT_TRUE(tank->getAllFishesVector().empty());
+    EXPECT_EQ(tank->getNormalCategoryFishCount(FishGeneralTypeGubi), 0);
+    EXPECT_FALSE(tank->isHasLiveFish());
+}
+
+} // namespace
