@@ -1,13 +1,15 @@
-// One frame of a running play tank: the hub's fifteen update steps and named timers over a food manager
-// with 100 falling pellets, the actions that move them, and the headless drawing visit. Coins and fish
-// join the tank's lists as their kinds land; until then they are absent from this figure.
+// One frame of a running play tank: the hub's fifteen update steps and named timers, a food manager with
+// 100 falling pellets and 50 falling coins in the hub's coin list, the actions that move them, their
+// touch listeners and the headless drawing visit. Fish join the figure when the hub steers them.
 
 #include "engine/backend/headless/TestHarness.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/scene/Animation.h"
 #include "engine/scene/SpriteFrameCache.h"
+#include "game/creatures/items/Coin.h"
 #include "game/foundation/GameData.h"
+#include "game/foundation/NameConstants.h"
 #include "game/tank/BaseGameLayer.h"
 #include "game/tank/FoodManager.h"
 
@@ -33,6 +35,22 @@ class BenchTank : public BaseGameLayer {
         return nullptr;
     }
     int getMoney() const override { return 1000000; }
+
+    // Replaces the tank's coins by `count` fresh ones falling from the upper water.
+    void refillCoins(size_t count) {
+        for (Coin* coin : coins)
+            coin->removeFromParent();
+        coins.clear();
+        Random& random = Random::instance();
+        while (coins.size() < count) {
+            Coin* coin = Coin::create(CoinType(random.next() % 3), false, true);
+            coin->setPosition(20.0f + float(random.next() % 760), 300.0f + float(random.next() % 60));
+            coin->setDelegate(this);
+            addChild(coin, Middle_Z_Order);
+            coin->startDropAnimated();
+            coins.push_back(coin);
+        }
+    }
 };
 
 void addAnimation(const std::string& name, int frames) {
@@ -64,21 +82,25 @@ void BM_TankFrame(benchmark::State& state) {
     tank->isMonsterAllowed = true;
     FoodManager* food = tank->getFoodManager();
     const size_t pellets = size_t(state.range(0));
+    const size_t coins = size_t(state.range(1));
     fillPellets(food, pellets);
+    tank->refillCoins(coins);
     int frame = 0;
     for (auto _ : state) {
         harness.stepFrames(1);
         if (++frame % 240 == 0) {
             state.PauseTiming();
             fillPellets(food, pellets);
+            tank->refillCoins(coins);
             state.ResumeTiming();
         }
     }
     state.counters["pellets"] = double(food->getFoodSpriteVec().size());
+    state.counters["coins"] = double(tank->getCoins().size());
 }
 
 } // namespace
 
-BENCHMARK(BM_TankFrame)->Arg(0)->Arg(100)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TankFrame)->Args({0, 0})->Args({100, 0})->Args({100, 50})->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();
