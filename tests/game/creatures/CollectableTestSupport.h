@@ -40,6 +40,8 @@ class CollectableTest : public ::testing::Test {
             addFrame(still, 40, 40);
         addFrame("menu_item_normal_bg.png", 60, 60);
         addFrame("menu_item_press_bg.png", 60, 60);
+        addFrame("menu_btn_normal.png", 60, 30);
+        addFrame("menu_btn_press.png", 60, 30);
         scene = harness.runEmptyScene();
     }
     void TearDown() override {

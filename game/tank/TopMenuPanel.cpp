@@ -1,0 +1,1051 @@
+#include "game/tank/TopMenuPanel.h"
+
+#include "game/foundation/AnimationActions.h"
+#include "game/foundation/Audio.h"
+#include "game/foundation/GameData.h"
+#include "game/foundation/NameConstants.h"
+#include "game/foundation/SpriteWithHue.h"
+#include "game/tank/delegates/TopMenuPanelDelegate.h"
+
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
+#include "engine/director/Director.h"
+#include "engine/director/EventDispatcher.h"
+#include "engine/platform/Device.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Menu.h"
+#include "engine/scene/MenuItem.h"
+#include "engine/scene/Sprite.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* kButtonNormal = "menu_item_normal_bg.png";
+constexpr const char* kButtonPressed = "menu_item_press_bg.png";
+constexpr const char* kMax = "MAX";
+constexpr int kIconAnimateTag = 10;
+
+std::string formatted(const char* format, int value) {
+    char text[64];
+    std::snprintf(text, sizeof text, format, value);
+    return text;
+}
+
+std::string priceText(int price) {
+    return formatted("$%d", price);
+}
+
+// The next pellet size after a food type.
+const char* foodAnimationAfter(int type) {
+    if (type <= 1)
+        return MEDIUM_FOOD;
+    if (type == 2)
+        return LARGE_FOOD;
+    return LARGEST_FOOD;
+}
+
+// The number a price label shows, "$" dropped; plain decimal, 0 for anything else.
+int labelNumber(const std::string& text) {
+    std::string digits;
+    for (char c : text)
+        if (c != '$')
+            digits += c;
+    return std::atoi(digits.c_str());
+}
+
+} // namespace
+
+// ---- Item.
+
+bool TopMenuPanel::Item::shown() const {
+    return menu && menu->isVisible();
+}
+
+void TopMenuPanel::Item::setShown(bool on) {
+    if (menu)
+        menu->setVisible(on);
+    if (icon)
+        icon->setVisible(on);
+    if (label)
+        label->setVisible(on);
+}
+
+bool TopMenuPanel::Item::isMax() const {
+    return label && label->getString() == kMax;
+}
+
+int TopMenuPanel::slotOfTag(int tag) {
+    switch (tag) {
+    case TopMenuItemTagGuppy:
+        return SlotGuppy;
+    case TopMenuItemTagBreeder:
+        return SlotBreeder;
+    case TopMenuItemTagFoodType:
+        return SlotFoodType;
+    case TopMenuItemTagFoodCount:
+        return SlotFoodCount;
+    case TopMenuItemTagCarnivore:
+        return SlotCarnivore;
+    case TopMenuItemTagBlueDrug:
+        return SlotBlueDrug;
+    case TopMenuItemTagGuppyCruncher:
+        return SlotCruncher;
+    case TopMenuItemTagStarCatcher:
+        return SlotStarCatcher;
+    case TopMenuItemTagBeetleMuncher:
+        return SlotBeetleMuncher;
+    case TopMenuItemTagUltravore:
+        return SlotUltravore;
+    case TopMenuItemTagWeapon:
+        return SlotWeapon;
+    case TopMenuItemTagEgg:
+        return SlotEgg;
+    case TopMenuItemTagBossTankEgg:
+        return SlotBossEgg;
+    default:
+        return -1;
+    }
+}
+
+// ---- Creation and money.
+
+TopMenuPanel* TopMenuPanel::create() {
+    return engine::create<TopMenuPanel>();
+}
+
+bool TopMenuPanel::init() {
+    if (!Node::init())
+        return false;
+    visibleSize = Device::instance().getVisibleSize();
+    const float h = visibleSize.height;
+
+    auto* listener = EventListenerTouchOneByOne::create();
+    listener->setSwallowTouches(false);
+    listener->onTouchBegan = [this](Touch* touch, Event*) { return onTouchBegan(touch); };
+    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+
+    auto* bg = SpriteWithHue::create("topMenuBg.png");
+    if (!bg)
+        return false;
+    bg->setHue(kBackgroundHue);
+    bg->setPosition(visibleSize.width / 2, h - bg->getContentSize().height / 2);
+    addChild(bg);
+    background = bg;
+
+    auto* menuItem = MenuItemImage::create("menu_btn_normal.png", "menu_btn_press.png",
+                                           [this](Ref* sender) { menuBtnPress(sender); });
+    menuButtonMenu = Menu::create(menuItem);
+    menuButtonMenu->setPosition(0, 0);
+    menuItem->setPosition(730, h - 18);
+    addChild(menuButtonMenu);
+    menuButton = menuItem;
+
+    warningSprite = Sprite::create("warning_no_enough_money_bg.png");
+    warningSprite->setPosition(740, h - 57.5f);
+    warningSprite->setVisible(false);
+    addChild(warningSprite);
+
+    moneyLabel = Label::createWithTTF(formatted("%d", money), Chs_Systom_FontName, 18, {},
+                                      TextHAlignment::Right, TextVAlignment::Center);
+    moneyLabel->setTextColor({255, 255, 255, 255});
+    moneyLabel->setPosition(740, h - 57.5f);
+    addChild(moneyLabel);
+    return true;
+}
+
+bool TopMenuPanel::onTouchBegan(Touch* /*touch*/) {
+    return true;
+}
+
+void TopMenuPanel::setBeginMoney(int value) {
+    money = value;
+    moneyLabel->setString(formatted("%d", money));
+}
+
+void TopMenuPanel::changeMoneyAnimatedBy(int delta, int /*steps*/) {
+    money += delta;
+    moneyLabel->setString(formatted("%d", money));
+    if (delegate)
+        delegate->totalMoneyChange(float(money));
+}
+
+void TopMenuPanel::binkWarningNotEnoughMoney() {
+    Audio::getInstace()->playBuzzerSound();
+    warningSprite->stopActionByTag(kWarningBlinkTag);
+    warningSprite->setVisible(true);
+    Action* blink = Sequence::create(Blink::create(0.5f, 3), Hide::create());
+    blink->setTag(kWarningBlinkTag);
+    warningSprite->runAction(blink);
+}
+
+// ---- Queries.
+
+bool TopMenuPanel::isGubiFishItemShowOut() const {
+    return items[SlotGuppy].shown();
+}
+bool TopMenuPanel::isBreederFishItemShowOut() const {
+    return items[SlotBreeder].shown();
+}
+bool TopMenuPanel::isUpdateFoodItemShowOut() const {
+    // The labels stay while a food item reads "MAX"; the hide operation hides them too.
+    return items[SlotFoodType].exists() && items[SlotFoodType].label->isVisible();
+}
+bool TopMenuPanel::isCarnivoreFishItemShowOut() const {
+    return items[SlotCarnivore].shown();
+}
+bool TopMenuPanel::isBlueDrugItemShowOut() const {
+    return items[SlotBlueDrug].shown();
+}
+bool TopMenuPanel::isGuppyCruncherShouOut() const {
+    return items[SlotCruncher].shown();
+}
+bool TopMenuPanel::isStarCatcherItemShowOut() const {
+    return items[SlotStarCatcher].shown();
+}
+bool TopMenuPanel::isBeetleMuncherItemShouOut() const {
+    return items[SlotBeetleMuncher].shown();
+}
+bool TopMenuPanel::isUltravoreFishItemShouOut() const {
+    return items[SlotUltravore].shown();
+}
+bool TopMenuPanel::isWeaponItemShowOut() const {
+    return items[SlotWeapon].exists() && items[SlotWeapon].label->isVisible();
+}
+bool TopMenuPanel::isEggItemShowOut() const {
+    return eggKind == 0 && items[SlotEgg].shown();
+}
+bool TopMenuPanel::isTimeTrialEggItemShowOut() const {
+    return eggKind == 1 && items[SlotEgg].exists() && items[SlotEgg].label->isVisible();
+}
+bool TopMenuPanel::isAdventureModuleBossTankEggShowout() const {
+    return items[SlotBossEgg].shown();
+}
+
+// ---- Building.
+
+Label* TopMenuPanel::makePriceLabel(const std::string& text, float x) {
+    Label* label = Label::createWithTTF(text, Chs_Systom_FontName, kPriceLabelSize, {},
+                                        TextHAlignment::Center, TextVAlignment::Center);
+    Color3B c = getTextColor();
+    label->setTextColor({c.r, c.g, c.b, 255});
+    label->setPosition(x, visibleSize.height - 60.5f);
+    addChild(label);
+    return label;
+}
+
+Vec2 TopMenuPanel::buttonCentre(Slot slot) const {
+    const Item& item = items[slot];
+    return item.button ? item.button->getPosition() : Vec2{};
+}
+
+void TopMenuPanel::buildItem(Slot slot, int tag, float x, float labelX, Node* icon, const std::string& label,
+                             bool lowButton) {
+    Item& item = items[slot];
+    auto* button = MenuItemImage::create(kButtonNormal, kButtonPressed,
+                                         [this](Ref* sender) { topMenuItemBtnPress(sender); });
+    button->setTag(tag);
+    const Size& size = button->getContentSize();
+    button->setPosition(x + size.width / 2, visibleSize.height - (lowButton ? 5 : 4) - size.height / 2);
+    item.menu = Menu::create(button);
+    item.menu->setPosition(0, 0);
+    addChild(item.menu);
+    item.button = button;
+    if (icon) {
+        icon->setPosition(icon->getPosition() + button->getPosition());
+        addChild(icon);
+        item.icon = icon;
+    }
+    if (labelX >= 0)
+        item.label = makePriceLabel(label, labelX);
+}
+
+Sprite* TopMenuPanel::makeAnimatedIcon(const std::string& animation, float delay, float scale,
+                                       bool backAndForth) {
+    Sprite* icon = Sprite::createWithSpriteFrameName(animation + "-1.png");
+    icon->setScale(scale);
+    icon->runAction(foundation::repeatForeverAnimate(icon, kIconAnimateTag, animation, delay, backAndForth));
+    return icon;
+}
+
+void TopMenuPanel::setPriceText(Label* label, int price) {
+    if (label)
+        label->setString(priceText(price));
+}
+
+void TopMenuPanel::showFishItem(Slot slot, int tag, float x, float labelX, int& priceField, int price,
+                                const std::string& animation, float delay, float scale, bool backAndForth,
+                                float iconDy) {
+    Item& item = items[slot];
+    if (item.exists()) {
+        item.setShown(true);
+        return;
+    }
+    priceField = price;
+    Sprite* icon = makeAnimatedIcon(animation, delay, scale, backAndForth);
+    icon->setPosition(0, iconDy);
+    buildItem(slot, tag, x, labelX, icon, priceText(price));
+}
+
+void TopMenuPanel::showGubiFish(int price) {
+    bool existed = items[SlotGuppy].exists();
+    showFishItem(SlotGuppy, TopMenuItemTagGuppy, 31, 55, BuyGubiFishNeedMoney, price,
+                 "small-gubiFish-normal-swimming", kIconFrameDelay, 1.0f, false, 0);
+    if (existed) {
+        BuyGubiFishNeedMoney = price;
+        setPriceText(items[SlotGuppy].label, price);
+    }
+}
+
+void TopMenuPanel::showBreederFishItem(int price) {
+    showFishItem(SlotBreeder, TopMenuItemTagBreeder, 31, 52, BuyBreederFishNeedMoney, price,
+                 "small-normal-breeder-swimming", 0.05f, 0.8f, true, -3);
+}
+
+void TopMenuPanel::showCarnivoreFishItem(int price) {
+    showFishItem(SlotCarnivore, TopMenuItemTagCarnivore, 229, 254, BuyCarnivoreNeedMoney, price,
+                 "carnivoreFish-normal-swimming", kIconFrameDelay, 0.5f, false, 0);
+}
+
+void TopMenuPanel::showBlueDrugItem(int price) {
+    showFishItem(SlotBlueDrug, TopMenuItemTagBlueDrug, 229, 254, BuyBlueDrugNeedMoney, price, "blue-drug",
+                 kIconFrameDelay, 0.75f, false, 0);
+}
+
+void TopMenuPanel::showGuppyCruncherItem(int price) {
+    showFishItem(SlotCruncher, TopMenuItemTagGuppyCruncher, 229, 254, BuyGuppyCruncherNeedMoney, price,
+                 "GuppyCruncher-normal-swimming", kIconFrameDelay, 0.5f, false, 0);
+}
+
+void TopMenuPanel::showStarCatcherItem(int price) {
+    showFishItem(SlotStarCatcher, TopMenuItemTagStarCatcher, 302, 325, BuyStarCatcherNeedMoney, price,
+                 "starcatcher-normal-swimming", kIconFrameDelay, 0.5f, false, 0);
+}
+
+void TopMenuPanel::showBeetleMuncherItem(int price) {
+    showFishItem(SlotBeetleMuncher, TopMenuItemTagBeetleMuncher, 302, 325, BuyBeetleMuncherFishNeedMoney,
+                 price, "BeetleMuncher-normal-swimming", kIconFrameDelay, 0.5f, false, 0);
+}
+
+void TopMenuPanel::showUltravoreFishItem(int price) {
+    showFishItem(SlotUltravore, TopMenuItemTagUltravore, 302, 325, BuyUltravoreFishNeedMoney, price,
+                 "ultravorefish-swimming", kIconFrameDelay, 0.26f, false, 0);
+}
+
+void TopMenuPanel::setFoodTypeIcon() {
+    Item& item = items[SlotFoodType];
+    if (!item.icon)
+        return;
+    item.icon->stopActionByTag(kIconAnimateTag);
+    item.icon->runAction(foundation::repeatForeverAnimate(
+        item.icon, kIconAnimateTag, foodAnimationAfter(foodType), kIconFrameDelay, false));
+}
+
+void TopMenuPanel::showFoodAndUploadFoodCntItem(int type, int countLevel, int countPrice, int typePrice) {
+    UpdateFoodCountNeedMoney = countPrice;
+    UpdateFoodTypeNeedMoney = typePrice;
+    Item& typeItem = items[SlotFoodType];
+    Item& countItem = items[SlotFoodCount];
+    if (typeItem.exists()) {
+        for (Item* item : {&typeItem, &countItem}) {
+            if (item->isMax())
+                continue;
+            item->setShown(true);
+            setPriceText(item->label, item == &typeItem ? typePrice : countPrice);
+        }
+        return;
+    }
+    foodType = type >= 4 ? 3 : type;
+    foodCountLevel = countLevel;
+
+    Sprite* typeIcon =
+        Sprite::createWithSpriteFrameName(std::string(foodAnimationAfter(foodType)) + "-1.png");
+    buildItem(SlotFoodType, TopMenuItemTagFoodType, 100, 125, typeIcon, priceText(typePrice));
+    setFoodTypeIcon();
+    if (foodType >= 3) {
+        typeItem.label->setString(kMax);
+        typeItem.menu->setVisible(false);
+        typeItem.icon->setVisible(false);
+    }
+
+    Label* number =
+        Label::createWithBMFont(DigitalLED_Font, formatted("%d", foodCountLevel + 1), TextHAlignment::Center);
+    buildItem(SlotFoodCount, TopMenuItemTagFoodCount, 156, 181, number, priceText(countPrice));
+    if (foodCountLevel > 9) {
+        countItem.label->setString(kMax);
+        countItem.menu->setVisible(false);
+        countItem.icon->setVisible(false);
+    }
+}
+
+void TopMenuPanel::setWeaponIcon() {
+    Item& item = items[SlotWeapon];
+    if (!item.exists())
+        return;
+    auto* icon = static_cast<Sprite*>(item.icon);
+    if (weaponLevel >= 10) {
+        item.label->setString(kMax);
+        item.button->setEnabled(false);
+        icon->setSpriteFrame(std::string(WEAPON) + "-1.png");
+        icon->setVisible(false);
+    } else {
+        icon->setSpriteFrame(formatted("Weapon-%d.png", weaponLevel + 1));
+    }
+}
+
+void TopMenuPanel::showWeapon(int price, int level) {
+    Item& item = items[SlotWeapon];
+    if (item.exists()) {
+        if (!item.isMax())
+            item.setShown(true);
+        return;
+    }
+    weaponNeedMoney = price;
+    weaponLevel = level;
+    Sprite* icon = Sprite::createWithSpriteFrameName(std::string(WEAPON) + "-1.png");
+    buildItem(SlotWeapon, TopMenuItemTagWeapon, 524, 546, icon, priceText(price), true);
+    setWeaponIcon();
+}
+
+void TopMenuPanel::setEggIcon() {
+    Item& item = items[SlotEgg];
+    if (auto* icon = dynamic_cast<Sprite*>(item.icon))
+        icon->setSpriteFrame(eggKind == 1 ? std::string("egg-timetrial.png")
+                                          : formatted("egg-%d.png", eggPieces));
+}
+
+void TopMenuPanel::showEgg(int price, int pieces) {
+    Item& item = items[SlotEgg];
+    if (item.exists()) {
+        item.setShown(true);
+        return;
+    }
+    eggNeedMoney = price;
+    eggPieces = pieces;
+    eggKind = 0;
+    SpriteWithHue* icon = SpriteWithHue::createWithSpriteFrameName(formatted("egg-%d.png", pieces));
+    buildItem(SlotEgg, TopMenuItemTagEgg, 596, 621, icon, priceText(price), true);
+}
+
+void TopMenuPanel::showTimeTrialEgg(int level, int max) {
+    Item& item = items[SlotEgg];
+    if (!item.exists()) {
+        timeTrialEggLevel = level;
+        timeTrialEggMaxLevel = max;
+        Sprite* icon = Sprite::createWithSpriteFrameName("egg-timetrial.png");
+        buildItem(SlotEgg, TopMenuItemTagEgg, 596, 621, icon, "", true);
+    }
+    eggKind = 1;
+    item.setShown(true);
+    setEggIcon();
+    configTimeTrialUpdateEggNeedMoneyLabelString();
+}
+
+int TopMenuPanel::getTimeTrialUpdateEggNeedMoney() const {
+    if (timeTrialEggLevel >= 1 && timeTrialEggLevel <= 19)
+        return 200 << (timeTrialEggLevel - 1);
+    return 100;
+}
+
+void TopMenuPanel::configTimeTrialUpdateEggNeedMoneyLabelString() {
+    Item& item = items[SlotEgg];
+    if (!item.exists())
+        return;
+    bool below = timeTrialEggLevel < timeTrialEggMaxLevel;
+    item.label->setString(below ? priceText(getTimeTrialUpdateEggNeedMoney()) : std::string(kMax));
+    item.menu->setVisible(below);
+    item.icon->setVisible(below);
+}
+
+void TopMenuPanel::showAdventureModuleBossTankEgg() {
+    Item& item = items[SlotBossEgg];
+    if (!item.exists()) {
+        Sprite* icon = Sprite::createWithSpriteFrameName("egg-3.png");
+        buildItem(SlotBossEgg, TopMenuItemTagBossTankEgg, 596, -1, icon, "", true);
+        bool chinese = Device::instance().getLanguage() == DeviceLanguage::Chinese;
+        bossEggTip = Sprite::create(chinese ? "images/click-here-to-end-level-chs.png"
+                                            : "images/click-here-to-end-level-en.png");
+        bossEggTip->setPosition(visibleSize.width - 100, visibleSize.height - TOP_MENU_HEIGHT - 25);
+        addChild(bossEggTip);
+    }
+    item.setShown(true);
+    bossEggTip->setVisible(true);
+}
+
+void TopMenuPanel::hideAdventureModuleBossTankEgg() {
+    items[SlotBossEgg].setShown(false);
+    if (bossEggTip)
+        bossEggTip->setVisible(false);
+}
+
+void TopMenuPanel::showSlot(Slot slot, bool on) {
+    items[slot].setShown(on);
+}
+
+void TopMenuPanel::hideEgg() {
+    showSlot(SlotEgg, false);
+}
+void TopMenuPanel::hideWeapon() {
+    showSlot(SlotWeapon, false);
+}
+void TopMenuPanel::hideGubiFishItem() {
+    showSlot(SlotGuppy, false);
+}
+void TopMenuPanel::hideFoodAndUploadFoodCntItem() {
+    showSlot(SlotFoodType, false);
+    showSlot(SlotFoodCount, false);
+}
+void TopMenuPanel::hideCarnivoreFishItem() {
+    showSlot(SlotCarnivore, false);
+}
+void TopMenuPanel::hideBeetleMuncherItem() {
+    showSlot(SlotBeetleMuncher, false);
+}
+void TopMenuPanel::hideUltravoreFishItem() {
+    showSlot(SlotUltravore, false);
+}
+void TopMenuPanel::hideBreederFishItem() {
+    showSlot(SlotBreeder, false);
+}
+void TopMenuPanel::hideStarCatcherItem() {
+    showSlot(SlotStarCatcher, false);
+}
+void TopMenuPanel::hideBlueDrugItem() {
+    showSlot(SlotBlueDrug, false);
+}
+void TopMenuPanel::hideGuppyCruncherItem() {
+    showSlot(SlotCruncher, false);
+}
+
+void TopMenuPanel::hideAllItems() {
+    hideEgg();
+    hideFoodAndUploadFoodCntItem();
+    hideGubiFishItem();
+    hideWeapon();
+    hideCarnivoreFishItem();
+    hideBlueDrugItem();
+    hideStarCatcherItem();
+    hideGuppyCruncherItem();
+    hideBeetleMuncherItem();
+    hideUltravoreFishItem();
+    hideBreederFishItem();
+}
+
+void TopMenuPanel::resetEggItem() {
+    Item& item = items[SlotEgg];
+    if (!item.exists())
+        return;
+    item.setShown(true);
+    eggPieces = 1;
+    setEggIcon();
+    if (eggKind == 0)
+        setPriceText(item.label, eggNeedMoney);
+}
+
+void TopMenuPanel::resetFoodAndUploadFoodCntItem() {
+    Item& typeItem = items[SlotFoodType];
+    Item& countItem = items[SlotFoodCount];
+    if (!typeItem.exists())
+        return;
+    foodType = 1;
+    foodCountLevel = 1;
+    setFoodTypeIcon();
+    typeItem.setShown(true);
+    countItem.setShown(true);
+    // The labels and the prices they stand for go back together.
+    UpdateFoodTypeNeedMoney = UpdateFoodTypeTheBeginNeedMoney;
+    UpdateFoodCountNeedMoney = UpdateFoodCountTheBeginNeedMoney;
+    setPriceText(typeItem.label, UpdateFoodTypeNeedMoney);
+    static_cast<Label*>(countItem.icon)->setString("2");
+    setPriceText(countItem.label, UpdateFoodCountNeedMoney);
+}
+
+void TopMenuPanel::resetWeaponItem() {
+    Item& item = items[SlotWeapon];
+    if (!item.exists())
+        return;
+    weaponLevel = 0;
+    item.setShown(true);
+    setPriceText(item.label, weaponNeedMoney);
+    static_cast<Sprite*>(item.icon)->setSpriteFrame(std::string(WEAPON) + "-1.png");
+    item.button->setEnabled(true);
+}
+
+void TopMenuPanel::resetAllItems() {
+    resetEggItem();
+    resetFoodAndUploadFoodCntItem();
+    resetWeaponItem();
+    setBeginMoney(200);
+    GameData::getInstance()->saveMoney(200, gameType);
+    isBlueDrugItemSelected = false;
+}
+
+void TopMenuPanel::disableAllMenu() {
+    for (Item& item : items)
+        if (item.button)
+            item.button->setEnabled(false);
+    menuButton->setEnabled(false);
+}
+
+// ---- Presses.
+
+void TopMenuPanel::menuBtnPress(Ref* sender) {
+    if (delegate)
+        delegate->leftMenuBtnPress(sender);
+}
+
+bool TopMenuPanel::pressItemWithTag(int tag) {
+    int slot = slotOfTag(tag);
+    if (slot < 0 || !items[slot].button)
+        return false;
+    items[slot].button->activate();
+    return true;
+}
+
+void TopMenuPanel::blinkIfShort(int /*price*/) {
+    binkWarningNotEnoughMoney();
+}
+
+void TopMenuPanel::topMenuItemBtnPress(Ref* sender) {
+    auto* button = dynamic_cast<Node*>(sender);
+    if (!button)
+        return;
+    Audio::getInstace()->playBuySound();
+    isBlueDrugItemSelected = false;
+    int tag = button->getTag();
+
+    // The fish items: charge, then tell the delegate.
+    struct FishPress {
+        int tag;
+        int price;
+        void (TopMenuPanelDelegate::*call)(Ref*);
+    };
+    const FishPress fishPresses[] = {
+        {TopMenuItemTagGuppy, BuyGubiFishNeedMoney, &TopMenuPanelDelegate::addGubiFishBtnDidPress},
+        {TopMenuItemTagCarnivore, BuyCarnivoreNeedMoney, &TopMenuPanelDelegate::addCarnivoreFishBtnDidPress},
+        {TopMenuItemTagGuppyCruncher, BuyGuppyCruncherNeedMoney,
+         &TopMenuPanelDelegate::buyGuppyCruncherItemDidPress},
+        {TopMenuItemTagStarCatcher, BuyStarCatcherNeedMoney,
+         &TopMenuPanelDelegate::addStarCatcherBtnDidPress},
+        {TopMenuItemTagBeetleMuncher, BuyBeetleMuncherFishNeedMoney,
+         &TopMenuPanelDelegate::addBeetleMuncherFishItemDidPress},
+        {TopMenuItemTagBreeder, BuyBreederFishNeedMoney, &TopMenuPanelDelegate::buyBreederFishItemDidPress},
+        {TopMenuItemTagUltravore, BuyUltravoreFishNeedMoney,
+         &TopMenuPanelDelegate::buyUltravoreFishItemDidPress},
+    };
+    for (const FishPress& press : fishPresses) {
+        if (press.tag != tag)
+            continue;
+        if (money < press.price)
+            return blinkIfShort(press.price);
+        changeMoneyAnimatedBy(-press.price);
+        if (delegate)
+            (delegate->*press.call)(sender);
+        return;
+    }
+
+    switch (tag) {
+    case TopMenuItemTagFoodType: {
+        if (money < UpdateFoodTypeNeedMoney)
+            return blinkIfShort(UpdateFoodTypeNeedMoney);
+        changeMoneyAnimatedBy(-UpdateFoodTypeNeedMoney);
+        Item& item = items[SlotFoodType];
+        if (foodType < 2) {
+            ++foodType;
+            setFoodTypeIcon();
+        } else {
+            item.icon->setVisible(false);
+            item.menu->setVisible(false);
+            item.label->setString(kMax);
+            foodType = 3;
+        }
+        if (delegate)
+            delegate->updateFoodTypeBtnDidPress(sender);
+        break;
+    }
+    case TopMenuItemTagFoodCount: {
+        if (money < UpdateFoodCountNeedMoney)
+            return blinkIfShort(UpdateFoodCountNeedMoney);
+        Item& item = items[SlotFoodCount];
+        if (foodCountLevel < 9) {
+            ++foodCountLevel;
+            static_cast<Label*>(item.icon)->setString(formatted("%d", foodCountLevel + 1));
+        } else {
+            item.menu->setVisible(false);
+            item.icon->setVisible(false);
+            item.label->setString(kMax);
+            foodCountLevel = 10;
+        }
+        changeMoneyAnimatedBy(-UpdateFoodCountNeedMoney);
+        if (delegate)
+            delegate->updateFoodCountBtnDidPress(sender);
+        break;
+    }
+    case TopMenuItemTagBlueDrug:
+        if (money < BuyBlueDrugNeedMoney) {
+            isBlueDrugItemSelected = false;
+            return blinkIfShort(BuyBlueDrugNeedMoney);
+        }
+        isBlueDrugItemSelected = true;
+        if (delegate)
+            delegate->buyBlueDrugItemDidPress(sender);
+        break;
+    case TopMenuItemTagWeapon:
+        if (money < weaponNeedMoney)
+            return blinkIfShort(weaponNeedMoney);
+        ++weaponLevel;
+        setWeaponIcon();
+        changeMoneyAnimatedBy(-weaponNeedMoney);
+        if (delegate)
+            delegate->updateWeaponTypeBtnDidPress(sender);
+        break;
+    case TopMenuItemTagEgg:
+        if (eggKind == 1) {
+            int price = getTimeTrialUpdateEggNeedMoney();
+            if (money < price)
+                return blinkIfShort(price);
+            ++timeTrialEggLevel;
+            configTimeTrialUpdateEggNeedMoneyLabelString();
+            changeMoneyAnimatedBy(-price);
+            if (delegate)
+                delegate->eggTimeTrialUpdateDidPress(sender);
+            break;
+        }
+        if (eggPieces > 3)
+            break;
+        if (money < eggNeedMoney)
+            return blinkIfShort(eggNeedMoney);
+        if (eggPieces == 3) {
+            // The completing press needs the money but takes none.
+            if (delegate)
+                delegate->eggDidUpdateToWholeStatus(sender);
+            hideEgg();
+            break;
+        }
+        if (delegate)
+            delegate->eggItemAtTopMenuPanelDidPress();
+        ++eggPieces;
+        setEggIcon();
+        changeMoneyAnimatedBy(-eggNeedMoney);
+        break;
+    case TopMenuItemTagBossTankEgg:
+        if (bossEggTip)
+            bossEggTip->setVisible(false);
+        if (delegate)
+            delegate->adventureBossTankEggItemDidPress(sender);
+        break;
+    default:
+        break;
+    }
+}
+
+// ---- Challenge prices.
+
+Color3B TopMenuPanel::getTextColor() const {
+    return gameType == GameTypeChallenge ? kChallengeColor : Color3B::white();
+}
+
+void TopMenuPanel::increatePrice(Label* label, int& price, int increment, std::vector<Label*>& changed) {
+    if (!label || label->getString() == kMax)
+        return;
+    price = labelNumber(label->getString()) + increment;
+    label->setString(priceText(price));
+    changed.push_back(label);
+}
+
+void TopMenuPanel::increaseAllVisibleItemsPrice() {
+    std::string tank = GameData::getInstance()->getChallengeModeWhichPlayingTankConfig();
+    int weaponStep = tank == "TANK3" ? 20 : tank == "TANK4" ? 50 : 10;
+    int eggStep = tank == "TANK3" ? 150 : tank == "TANK4" ? 250 : 50;
+    struct Rise {
+        Slot slot;
+        int* price;
+        int increment;
+    };
+    const Rise rises[] = {
+        {SlotGuppy, &BuyGubiFishNeedMoney, 1},
+        {SlotFoodType, &UpdateFoodTypeNeedMoney, 2},
+        {SlotFoodCount, &UpdateFoodCountNeedMoney, 3},
+        {SlotCarnivore, &BuyCarnivoreNeedMoney, 10},
+        {SlotBlueDrug, &BuyBlueDrugNeedMoney, 2},
+        {SlotStarCatcher, &BuyStarCatcherNeedMoney, 7},
+        {SlotCruncher, &BuyGuppyCruncherNeedMoney, 7},
+        {SlotBeetleMuncher, &BuyBeetleMuncherFishNeedMoney, 20},
+        {SlotUltravore, &BuyUltravoreFishNeedMoney, 100},
+        {SlotBreeder, &BuyBreederFishNeedMoney, 2},
+        {SlotWeapon, &weaponNeedMoney, weaponStep},
+        {SlotEgg, &eggNeedMoney, eggStep},
+    };
+    std::vector<Label*> changed;
+    for (const Rise& rise : rises)
+        if (items[rise.slot].shown())
+            increatePrice(items[rise.slot].label, *rise.price, rise.increment, changed);
+    if (changed.empty())
+        return;
+    for (Label* label : changed)
+        label->setTextColor({kRiseColor.r, kRiseColor.g, kRiseColor.b, 255});
+    highlightedLabels = changed;
+    scheduleOnce([this](float) { restoreLabelColors(); }, 0.2f, kHighlightScheduleKey);
+}
+
+void TopMenuPanel::restoreLabelColors() {
+    Color3B c = getTextColor();
+    for (Label* label : highlightedLabels)
+        label->setTextColor({c.r, c.g, c.b, 255});
+    highlightedLabels.clear();
+}
+
+void TopMenuPanel::resetAllItemsPriceExceptEggItem() {
+    struct Reset {
+        Slot slot;
+        int* price;
+        int begin;
+        bool skipAtMax;
+    };
+    const Reset resets[] = {
+        {SlotGuppy, &BuyGubiFishNeedMoney, BuyGubiFishTheBeginNeedMoney, false},
+        {SlotFoodCount, &UpdateFoodCountNeedMoney, UpdateFoodCountTheBeginNeedMoney, true},
+        {SlotFoodType, &UpdateFoodTypeNeedMoney, UpdateFoodTypeTheBeginNeedMoney, true},
+        {SlotCarnivore, &BuyCarnivoreNeedMoney, BuyCarnivoreTheBeginNeedMoney, false},
+        {SlotBlueDrug, &BuyBlueDrugNeedMoney, BuyBlueDrugTheBeginNeedMoney, false},
+        {SlotWeapon, &weaponNeedMoney, UpdateWeaponTheBeginNeedMoney, true},
+        {SlotCruncher, &BuyGuppyCruncherNeedMoney, BuyGuppyCruncherTheBeginMoney, false},
+        {SlotStarCatcher, &BuyStarCatcherNeedMoney, BuyStarCatcherTheBeginNeedMoney, false},
+        {SlotBeetleMuncher, &BuyBeetleMuncherFishNeedMoney, BuyBeetleMuncherFishTheBeginNeedMoney, false},
+        {SlotUltravore, &BuyUltravoreFishNeedMoney, BuyUltravoreFishTheBeginNeedMoney, false},
+        {SlotBreeder, &BuyBreederFishNeedMoney, BuyBreederFishTheBeginNeedMoney, false},
+    };
+    for (const Reset& reset : resets) {
+        Item& item = items[reset.slot];
+        if (!item.label || (reset.skipAtMax && item.isMax()))
+            continue;
+        *reset.price = reset.begin;
+        item.label->setString(priceText(reset.begin));
+        item.label->setTextColor({kResetColor.r, kResetColor.g, kResetColor.b, 255});
+    }
+}
+
+// ---- Saved record.
+
+void TopMenuPanel::restoreFromRecord(const records::TopMenuRecord& record, bool isTank4, bool isBossTank,
+                                     int hatchedPetCount) {
+    if (record.guppyItemShown) {
+        if (isTank4)
+            showBreederFishItem(200);
+        else
+            showGubiFish(100);
+    }
+    if (record.foodItemsShown)
+        showFoodAndUploadFoodCntItem(record.foodType, record.foodCountLevel, 300, 200);
+    const records::TopMenuNamedItem& first = record.firstItem;
+    if (first.shown) {
+        if (first.name == "carnivoreFish")
+            showCarnivoreFishItem(first.price);
+        else if (first.name == "blue-drug")
+            showBlueDrugItem(first.price);
+        else if (first.name == "GuppyCruncherFish")
+            showGuppyCruncherItem(first.price);
+    }
+    const records::TopMenuNamedItem& second = record.secondItem;
+    if (second.shown) {
+        if (second.name == "StarcatcherFish")
+            showStarCatcherItem(second.price);
+        else if (second.name == "BeetleMuncherFish")
+            showBeetleMuncherItem(second.price);
+        else if (second.name == "Ultravorefish")
+            showUltravoreFishItem(second.price);
+    }
+    if (record.weaponShown)
+        showWeapon(record.weaponPrice, record.weaponLevel);
+    switch (gameType) {
+    case GameTypeAdventure:
+        if (isBossTank) {
+            if (record.eggShown)
+                showAdventureModuleBossTankEgg();
+        } else if (record.eggForm == records::TopMenuRecord::EggForm::Egg && record.eggShown) {
+            showEgg(record.eggPrice, record.eggPieces);
+        }
+        break;
+    case GameTypeTimeTrial:
+        if (record.eggShown && record.eggForm != records::TopMenuRecord::EggForm::None)
+            showTimeTrialEgg(record.timeTrialEggLevel, hatchedPetCount);
+        break;
+    default:
+        break;
+    }
+}
+
+void TopMenuPanel::restoreFromChallengeRecord(const records::ChallengeTopMenuRecord& record) {
+    if (record.guppyItemKind == 0)
+        showGubiFish(record.guppyPrice);
+    else if (record.guppyItemKind == 9)
+        showBreederFishItem(record.guppyPrice);
+    if (record.foodItemsShown)
+        showFoodAndUploadFoodCntItem(record.foodType, record.foodCountLevel, record.foodCountPrice,
+                                     record.foodTypePrice);
+    const records::TopMenuNamedItem& first = record.firstItem;
+    if (first.shown) {
+        if (first.name == "carnivoreFish") {
+            showCarnivoreFishItem(first.price);
+            setBuyCarnivoreTheBeginNeedMoney(first.beginPrice);
+        } else if (first.name == "blue-drug") {
+            showBlueDrugItem(first.price);
+            setBuyBlueDrugTheBeginNeedMoney(first.beginPrice);
+        } else if (first.name == "GuppyCruncherFish") {
+            showGuppyCruncherItem(first.price);
+            setBuyGuppyCruncherTheBeginMoney(first.beginPrice);
+        }
+    }
+    const records::TopMenuNamedItem& second = record.secondItem;
+    if (second.shown) {
+        if (second.name == "StarcatcherFish") {
+            showStarCatcherItem(second.price);
+            setBuyStarCatcherTheBeginNeedMoney(second.beginPrice);
+        } else if (second.name == "BeetleMuncherFish") {
+            showBeetleMuncherItem(second.price);
+            setBuyBeetleMuncherFishTheBeginNeedMoney(second.beginPrice);
+        } else if (second.name == "Ultravorefish") {
+            showUltravoreFishItem(second.price);
+            setBuyUltravoreFishTheBeginNeedMoney(second.beginPrice);
+        }
+    }
+    if (record.weaponShown) {
+        showWeapon(record.weaponPrice, record.weaponLevel);
+        setUpdateWeaponTheBeginNeedMoney(record.weaponBeginPrice);
+    }
+    if (record.eggShown)
+        showEgg(record.eggPrice, record.eggPieces);
+}
+
+records::TopMenuRecord TopMenuPanel::makeRecord(bool isBossTank) const {
+    records::TopMenuRecord r;
+    r.guppyItemShown = items[SlotGuppy].shown() || items[SlotBreeder].shown();
+    r.foodItemsShown = items[SlotFoodType].exists() && isUpdateFoodItemShowOut();
+    r.foodType = foodType;
+    r.foodCountLevel = foodCountLevel;
+    struct Named {
+        Slot slot;
+        const char* name;
+        int price;
+    };
+    const Named firsts[] = {{SlotCarnivore, "carnivoreFish", BuyCarnivoreNeedMoney},
+                            {SlotBlueDrug, "blue-drug", BuyBlueDrugNeedMoney},
+                            {SlotCruncher, "GuppyCruncherFish", BuyGuppyCruncherNeedMoney}};
+    for (const Named& n : firsts)
+        if (items[n.slot].shown()) {
+            r.firstItem = {n.name, true, n.price, 0};
+            break;
+        }
+    const Named seconds[] = {{SlotStarCatcher, "StarcatcherFish", BuyStarCatcherNeedMoney},
+                             {SlotBeetleMuncher, "BeetleMuncherFish", BuyBeetleMuncherFishNeedMoney},
+                             {SlotUltravore, "Ultravorefish", BuyUltravoreFishNeedMoney}};
+    for (const Named& n : seconds)
+        if (items[n.slot].shown()) {
+            r.secondItem = {n.name, true, n.price, 0};
+            break;
+        }
+    r.weaponShown = isWeaponItemShowOut();
+    r.weaponPrice = weaponNeedMoney;
+    r.weaponLevel = weaponLevel;
+    if (gameType == GameTypeTimeTrial) {
+        r.eggForm = records::TopMenuRecord::EggForm::TimeTrialEgg;
+        r.eggShown = isTimeTrialEggItemShowOut();
+        r.timeTrialEggLevel = timeTrialEggLevel;
+    } else if (gameType == GameTypeAdventure && isBossTank) {
+        r.eggForm = records::TopMenuRecord::EggForm::BossEgg;
+        r.eggShown = isAdventureModuleBossTankEggShowout();
+    } else if (gameType == GameTypeAdventure) {
+        r.eggForm = records::TopMenuRecord::EggForm::Egg;
+        r.eggShown = isEggItemShowOut();
+        r.eggPieces = eggPieces;
+        r.eggPrice = eggNeedMoney;
+    }
+    return r;
+}
+
+records::ChallengeTopMenuRecord TopMenuPanel::makeChallengeRecord() const {
+    records::ChallengeTopMenuRecord r;
+    if (items[SlotGuppy].shown()) {
+        r.guppyItemKind = 0;
+        r.guppyPrice = BuyGubiFishNeedMoney;
+    } else if (items[SlotBreeder].shown()) {
+        r.guppyItemKind = 9;
+        r.guppyPrice = BuyBreederFishNeedMoney;
+    }
+    r.foodItemsShown = items[SlotFoodType].exists() && isUpdateFoodItemShowOut();
+    r.foodType = foodType;
+    r.foodCountLevel = foodCountLevel;
+    r.foodCountPrice = UpdateFoodCountNeedMoney;
+    r.foodTypePrice = UpdateFoodTypeNeedMoney;
+    struct Named {
+        Slot slot;
+        const char* name;
+        int price, begin;
+    };
+    const Named firsts[] = {
+        {SlotCarnivore, "carnivoreFish", BuyCarnivoreNeedMoney, BuyCarnivoreTheBeginNeedMoney},
+        {SlotBlueDrug, "blue-drug", BuyBlueDrugNeedMoney, BuyBlueDrugTheBeginNeedMoney},
+        {SlotCruncher, "GuppyCruncherFish", BuyGuppyCruncherNeedMoney, BuyGuppyCruncherTheBeginMoney}};
+    for (const Named& n : firsts)
+        if (items[n.slot].shown()) {
+            r.firstItem = {n.name, true, n.price, n.begin};
+            break;
+        }
+    const Named seconds[] = {
+        {SlotStarCatcher, "StarcatcherFish", BuyStarCatcherNeedMoney, BuyStarCatcherTheBeginNeedMoney},
+        {SlotBeetleMuncher, "BeetleMuncherFish", BuyBeetleMuncherFishNeedMoney,
+         BuyBeetleMuncherFishTheBeginNeedMoney},
+        {SlotUltravore, "Ultravorefish", BuyUltravoreFishNeedMoney, BuyUltravoreFishTheBeginNeedMoney}};
+    for (const Named& n : seconds)
+        if (items[n.slot].shown()) {
+            r.secondItem = {n.name, true, n.price, n.begin};
+            break;
+        }
+    r.weaponShown = isWeaponItemShowOut();
+    r.weaponPrice = weaponNeedMoney;
+    r.weaponLevel = weaponLevel;
+    r.weaponBeginPrice = UpdateWeaponTheBeginNeedMoney;
+    r.eggShown = isEggItemShowOut();
+    r.eggPieces = eggPieces;
+    r.eggPrice = eggNeedMoney;
+    return r;
+}
+
+// ---- Pause.
+
+void TopMenuPanel::myPause() {
+    pause();
+    for (Node* child : getChildren())
+        child->pause();
+}
+
+void TopMenuPanel::myResume() {
+    resume();
+    for (Node* child : getChildren())
+        child->resume();
+}
+
+// ---- Parts.
+
+Label* TopMenuPanel::getPriceLabel(int tag) const {
+    int slot = slotOfTag(tag);
+    return slot < 0 ? nullptr : items[slot].label;
+}
+
+MenuItem* TopMenuPanel::getItemButton(int tag) const {
+    int slot = slotOfTag(tag);
+    return slot < 0 ? nullptr : items[slot].button;
+}
+
+Node* TopMenuPanel::getItemIcon(int tag) const {
+    int slot = slotOfTag(tag);
+    return slot < 0 ? nullptr : items[slot].icon;
+}
+
+Menu* TopMenuPanel::getItemMenu(int tag) const {
+    int slot = slotOfTag(tag);
+    return slot < 0 ? nullptr : items[slot].menu;
+}
