@@ -432,6 +432,21 @@ TEST_F(HubTest, TheBandOfThePurchaseBarNeverReachesTheTank) {
     EXPECT_EQ(foodCount(tank), 1u);
 }
 
+TEST_F(HubTest, APetsPelletThatLeavesTheTankIsClearedAndAHandDroppedOneIsNot) {
+    TestTank* tank = enter(GameTypeAdventure);
+    FoodManager* food = tank->getFoodManager();
+    BaseFoodSprite* spat = food->addFood({790, 300}, FoodTypeMedium, false, true, DirectionRight);
+    BaseFoodSprite* inside = food->addFood({400, 300}, FoodTypeMedium, false, true, DirectionLeft);
+    BaseFoodSprite* byHand = food->addFood({799, 300});
+    engine::Weak<BaseFoodSprite> gone = spat;
+    // The throw carries the first past the right edge (805) within 0.4 s: marked and cleared in one frame.
+    harness.stepSeconds(0.4);
+    EXPECT_FALSE(gone);
+    EXPECT_FALSE(inside->isCanRemove);
+    EXPECT_FALSE(byHand->isCanRemove);
+    EXPECT_EQ(food->getFoodSpriteVec(), (std::vector<BaseFoodSprite*>{inside, byHand}));
+}
+
 TEST_F(HubTest, APlacedBlueDrugIsChargedOnceAndClearsTheSelection) {
     TestTank* tank = enter(GameTypeAdventure);
     tank->blueDrugSelected = true;
