@@ -32,6 +32,15 @@ std::time_t noonOf(int year, int month, int day) {
     return std::mktime(&tm);
 }
 
+// The date `days` before the fixed clock's day, as the game writes dates.
+std::string daysAgo(int days) {
+    std::time_t t = engine::Clock::instance().now() - std::time_t(days) * 24 * 3600;
+    std::tm tm = *std::localtime(&t);
+    char text[16];
+    std::strftime(text, sizeof text, "%Y-%m-%d", &tm);
+    return text;
+}
+
 class GubiFishTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -529,6 +538,136 @@ TEST_F(GubiFishTest, RestoredStarvedGuppyIsDeadAndSinksAtNinetyFive) {
     EXPECT_FALSE(fish->isTickRunning());
     harness.stepSeconds(1.0 + 0.45 + 0.05);
     EXPECT_TRUE(fish->getIsFishDeadAndCanRemove());
+}
+
+TEST_F(GubiFishTest, SandboxGrowthByFeedingsAndDaysSinceTheLastGrowth) {
+    // 135 feedings and 45 days are the full need; any of four mixes of the two is enough.
+    struct Case {
+        int feedings, days;
+        bool grows;
+    };
+    const Case cases[] = {{102, 34, true},  {101, 34, false}, {102, 33, false},
+                          {270, 27, true},  {269, 27, false}, {405, 23, true},
+                          {405, 22, false}, {68, 90, true},   {67, 90, false}};
+    for (const Case& c : cases) {
+        GubiFish* fish = makeGuppy(GubiFishTypeMedium);
+        fish->setFishCategory(FishCategoryPlain);
+        fish->setIsShownInVirtualTank(true);
+        fish->setPurchaseDate(daysAgo(c.days + 10));
+        fish->setLastGrowthDate(daysAgo(c.days));
+        fish->setGrowthFeedings(c.feedings);
+        EXPECT_EQ(fish->checkIfFishCanGroupUpInVirtualTank(), c.grows)
+            << c.feedings << " feedings, " << c.days << " days";
+    }
+    GubiFish* fish = makeGuppy(GubiFishTypeSmall);
+    fish->setFishCategory(FishCategoryPlain);
+    fish->setGrowthFeedings(1000);
+    fish->setPurchaseDate(daysAgo(100));
+    EXPECT_TRUE(fish->checkIfFishCanGroupUpInVirtualTank()) << "never grew: counted from the purchase";
+    fish->setPurchaseDate(daysAgo(-3));
+    EXPECT_FALSE(fish->checkIfFishCanGroupUpInVirtualTank()) << "a purchase date after today";
+    fish->setPurchaseDate(daysAgo(100));
+    fish->setPreNameFishType(VTPreNameRocky);
+    EXPECT_FALSE(fish->checkIfFishCanGroupUpInVirtualTank()) << "Rocky never grows";
+    fish->setPreNameFishType(VTPreNameSanta);
+    fish->setGrowthFeedings(0);
+    EXPECT_TRUE(fish->checkIfFishCanGroupUpInVirtualTank()) << "Santa grows at every meal";
+    fish->setFishType(GubiFishTypeLarge);
+    EXPECT_FALSE(fish->checkIfFishCanGroupUpInVirtualTank()) << "but never becomes a king";
+    fish->setPreNameFishType(VTPreNameNone);
+    fish->setFishCategory(FishCategoryColored);
+    fish->setGrowthFeedings(1000);
+    EXPECT_FALSE(fish->checkIfFishCanGroupUpInVirtualTank()) << "a large colour variant stays large";
+}
+
+TEST_F(GubiFishTest, WalterTwiceWithinTheCooldownGivesOneCoin) {
+    GubiFish* fish = addGuppy(makeGuppy(GubiFishTypeLarge));
+    fish->hitByPetWalterFist();
+    harness.stepSeconds(0.1);
+    fish->hitByPetWalterFist();
+    harness.stepSeconds(0.3);
+    ASSERT_EQ(delegate.coins.size(), 1u);
+    EXPECT_EQ(delegate.coins[0].type, CoinTypeGold);
+    EXPECT_EQ(fish->getHasPassedSecondForDropCoin(), 0);
+    harness.stepSeconds(0.1);
+    fish->hitByPetWalterFist();
+    harness.stepSeconds(0.3);
+    EXPECT_EQ(delegate.coins.size(), 2u) << "after the cooldown";
+    GubiFish* small = addGuppy(makeGuppy());
+    small->hitByPetWalterFist();
+    harness.stepSeconds(0.3);
+    EXPECT_EQ(delegate.coins.size(), 2u) << "a small guppy drops nothing";
+}
+
+TEST_F(GubiFishTest, RhubarbLeavesBusyDeadAndDroppingFishAlone) {
+    GubiFish* turning = addGuppy(makeGuppy());
+    turning->setActionState(BaseFish::kActionTurning);
+    GubiFish* dropping = GubiFish::createFromMenuItem(true);
+    addGuppy(dropping);
+    GubiFish* dead = addGuppy(makeGuppy());
+    dead->setDeadAndDropAnimated();
+    GubiFish* free = addGuppy(makeGuppy());
+    for (GubiFish* fish : {turning, dropping, dead, free})
+        fish->drivedFarAwayFromTankBottomByPetRhubarb();
+    EXPECT_FALSE(turning->getIsDrivedByPetRhubarb());
+    EXPECT_FALSE(dropping->getIsDrivedByPetRhubarb());
+    EXPECT_FALSE(dead->getIsDrivedByPetRhubarb());
+    EXPECT_TRUE(free->getIsDrivedByPetRhubarb());
+    harness.stepSeconds(0.7);
+    EXPECT_FALSE(free->getIsDrivedByPetRhubarb()) << "cleared when it arrives";
+    EXPECT_GE(free->getFishSprite()->getPositionY(), 150);
+}
+
+TEST_F(GubiFishTest, BoughtGuppyDropsInBelowTheBarThenIsInTheTank) {
+    GubiFish* fish = GubiFish::createFromMenuItem(true);
+    ASSERT_NE(fish, nullptr);
+    addGuppy(fish);
+    const Vec2 start = fish->getFishSprite()->getPosition();
+    EXPECT_EQ(start.y, 450 - TOP_MENU_HEIGHT + 20);
+    EXPECT_GE(start.x, 100);
+    EXPECT_LE(start.x, 700);
+    EXPECT_FALSE(fish->getIsInTank());
+    harness.stepSeconds(0.6);
+    EXPECT_FALSE(fish->getIsInTank());
+    harness.stepSeconds(0.15);
+    EXPECT_TRUE(fish->getIsInTank());
+    const float y = fish->getFishSprite()->getPositionY();
+    // The two moves of the drop-in overlap (their steps add up), so it lands near, not at, 80 below.
+    EXPECT_LE(y, start.y - 70);
+    EXPECT_GE(y, start.y - 80 - 30);
+    EXPECT_TRUE(GubiFish::createFromMenuItem(false)->getIsInTank());
+}
+
+TEST_F(GubiFishTest, ForwardlyChallengedFishFacingLeftSwimsRightWithoutTurning) {
+    GubiFish* fish = addGuppy(makeGuppy());
+    fish->setFishCategory(FishCategoryPlainWithProperties);
+    fish->initFishSpecialProperty({FishSpecialPropertyForwardlyChallenged});
+    fish->setCanSlowDown(false); // no random rest
+    fish->moveTo(Vec2(600, 200));
+    EXPECT_EQ(fish->getActionState(), BaseFish::kActionSwimming);
+    EXPECT_EQ(fish->getDirection(), DirectionLeft);
+    harness.stepSeconds(0.5);
+    EXPECT_GT(fish->getFishSprite()->getPositionX(), 400);
+
+    GubiFish* plain = addGuppy(makeGuppy());
+    plain->setCanSlowDown(false);
+    plain->moveTo(Vec2(600, 200));
+    EXPECT_EQ(plain->getActionState(), BaseFish::kActionTurning);
+    EXPECT_EQ(plain->getDirection(), DirectionRight);
+}
+
+TEST_F(GubiFishTest, InvisibleFishFadesToTenAndBackForAMeal) {
+    GubiFish* fish = makeGuppy(GubiFishTypeMedium);
+    fish->setFishCategory(FishCategoryPlainWithProperties);
+    fish->initFishSpecialProperty({FishSpecialPropertyInvisible});
+    addGuppy(fish);
+    harness.stepSeconds(1);
+    EXPECT_EQ(fish->getFishSprite()->getOpacity(), 10);
+    ASSERT_TRUE(feed(fish, FoodTypeSmall));
+    harness.stepSeconds(0.5);
+    EXPECT_EQ(fish->getFishSprite()->getOpacity(), 10 + 20 * 12);
+    harness.stepSeconds(2);
+    EXPECT_EQ(fish->getFishSprite()->getOpacity(), 10) << "fades out again 2 s after the meal";
 }
 
 } // namespace
