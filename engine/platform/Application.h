@@ -57,6 +57,10 @@ class Application {
     TargetPlatform getTargetPlatform() const { return TargetPlatform::Linux; }
     std::string getVersion() const { return "1.0"; }
 
+    // ---- The view's title (the window's); the program shows changes at the next frame.
+    void setViewTitle(const std::string& title) { title_ = title; }
+    const std::string& getViewTitle() const { return title_; }
+
     // ---- Quit. Hooks run in the order added when the program ends normally (window closed, frames
     // done), before the settings store is flushed.
     void addQuitHook(std::function<void()> hook) { quitHooks_.push_back(std::move(hook)); }
@@ -71,6 +75,7 @@ class Application {
     static DeviceLanguage languageFromLocale(const char* locale);
 
   private:
+    std::string title_ = "Aquarium";
     float animationInterval_ = 1.0f / 60;
     std::vector<std::function<void()>> quitHooks_;
     bool quitDone_ = false;

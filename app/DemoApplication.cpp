@@ -1,0 +1,71 @@
+#include "app/DemoApplication.h"
+
+#include "engine/actions/ActionInterval.h"
+#include "engine/director/Director.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteFrameCache.h"
+
+namespace app {
+namespace {
+
+// A hue turn of about 120 degrees: red becomes green, green blue, blue red.
+constexpr std::array<float, 9> kHueShift{0, 1, 0, 0, 0, 1, 1, 0, 0};
+
+void loadFirstAtlas() {
+    engine::FileUtils& files = engine::FileUtils::instance();
+    files.addSearchPath("res");
+    engine::ValueMap config = files.getValueMapFromFile("config/GameConfig.plist");
+    const engine::ValueVector& key = config["AtlasKey"].asVector();
+    for (size_t i = 0; i < key.size() && i < 4; ++i)
+        engine::SpriteFrameCache::instance().setTextureKeyPart(int(i), uint32_t(key[i].asInt64()));
+    engine::SpriteFrameCache::instance().addSpriteFramesWithAtlas("Texture/images3");
+}
+
+} // namespace
+
+engine::Scene* DemoApplication::createDemoScene() {
+    loadFirstAtlas();
+    engine::Scene* scene = engine::Scene::create();
+    engine::Size size = engine::Director::getInstance()->getVisibleSize();
+    scene->addChild(engine::LayerColor::create({20, 60, 120, 255}));
+    engine::Sprite* back = engine::Sprite::create("BgV1/bg1.jpg");
+    back->setPosition(size.width / 2, size.height / 2);
+    scene->addChild(back);
+
+    engine::Sprite* fish = engine::Sprite::createWithSpriteFrameName("BounsPet1EggShake-3.png");
+    fish->setPosition(size.width * 0.3f, size.height / 2);
+    fish->setScale(2);
+    fish->runAction(engine::RepeatForever::create(engine::RotateBy::create(4, 360)));
+    scene->addChild(fish);
+
+    engine::Sprite* hued = engine::Sprite::createWithSpriteFrameName("BounsPet1EggShake-3.png");
+    hued->setPosition(size.width * 0.7f, size.height / 2);
+    hued->setScale(2);
+    hued->setFlippedX(true);
+    engine::ShaderState* shader = engine::ShaderState::create("hue");
+    shader->setColorMatrix(kHueShift);
+    hued->setShaderState(shader);
+    scene->addChild(hued);
+
+    engine::LayerColor* band = engine::LayerColor::create({255, 255, 255, 96}, size.width, 40);
+    scene->addChild(band);
+    return scene;
+}
+
+bool DemoApplication::applicationDidFinishLaunching() {
+    engine::Director::getInstance()->runWithScene(createDemoScene());
+    return true;
+}
+
+void DemoApplication::applicationDidEnterBackground() {
+    engine::Director::getInstance()->stopAnimation();
+}
+
+void DemoApplication::applicationWillEnterForeground() {
+    engine::Director::getInstance()->startAnimation();
+}
+
+} // namespace app

@@ -1,0 +1,40 @@
+#pragma once
+// The program's command line: parseOptions turns the arguments (without the program name) into
+// Options, or an error line naming the bad argument. Values follow their option as the next argument
+// or after "=" ("--frames 120", "--frames=120").
+
+#include "engine/platform/Application.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Options {
+    bool help = false;
+    bool headless = false;
+    // Runs the engine's demo scene instead of the game.
+    bool demo = false;
+    std::optional<uint64_t> frames;
+    std::optional<uint64_t> seed;
+    std::string inputFile;
+    std::string screenshotFile;
+    std::string dumpSceneFile;
+    std::string dataDir;
+    engine::DeviceOption device = engine::DeviceOption::Default;
+    engine::LanguageOption language = engine::LanguageOption::Default;
+};
+
+struct ParsedOptions {
+    bool ok = false;
+    std::string error;
+    Options options;
+};
+
+ParsedOptions parseOptions(const std::vector<std::string>& args);
+// What --help prints.
+std::string usageText();
+
+} // namespace app

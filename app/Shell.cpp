@@ -1,0 +1,202 @@
+#include "app/Shell.h"
+
+#include "app/InputScript.h"
+
+#include "engine/backend/headless/HeadlessRenderer.h"
+#include "engine/backend/sdl/SdlAudioEngine.h"
+#include "engine/backend/sdl/SdlWindow.h"
+#include "engine/backend/sdl/SoftwareCanvas.h"
+#include "engine/director/Director.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/AudioEngine.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Random.h"
+#include "engine/platform/SettingsStore.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <random>
+#include <sstream>
+
+namespace app {
+namespace {
+
+constexpr float kFrameStep = 1.0f / 60;
+constexpr const char* kTag = "aquarium";
+
+// Reads the input script; a missing file or bad lines are logged, the good lines kept.
+std::vector<InputEvent> loadScript(const std::string& path) {
+    if (path.empty())
+        return {};
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        engine::log(engine::LogLevel::Error, kTag,
+                    "cannot read the input script " + path + "; no touches scripted");
+        return {};
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    InputScript script = parseInputScript(text.str());
+    for (const std::string& e : script.errors)
+        engine::log(engine::LogLevel::Warning, kTag, path + ", " + e + ": skipped");
+    return std::move(script.events);
+}
+
+void setUpPlatform(const Options& o) {
+    engine::Application::setupDevice(o.device, o.language);
+    engine::Random::instance().seed(o.seed ? *o.seed : std::random_device{}());
+    engine::SettingsStore::instance().open(o.dataDir.empty() ? engine::SettingsStore::defaultDataDir()
+                                                             : o.dataDir);
+}
+
+void writeDump(const std::string& path) {
+    if (path.empty())
+        return;
+    engine::log(engine::LogLevel::Warning, kTag,
+                "--dump-scene: the scene dump is not available in this build");
+}
+
+// The end of every run: quit hooks, settings on disk, scenes ended, the application gone.
+void shutDown(std::unique_ptr<engine::Application>& application) {
+    if (application)
+        application->runQuitHooks();
+    engine::SettingsStore::instance().flush();
+    engine::Director::getInstance()->setRenderer(nullptr);
+    engine::Director::reset();
+    application.reset();
+}
+
+int runHeadless(const Options& o, std::unique_ptr<engine::Application>& application) {
+    engine::HeadlessRenderer headless;
+    engine::Director* director = engine::Director::getInstance();
+    director->setRenderer(&headless);
+    application->initGLContextAttrs();
+    if (!application->applicationDidFinishLaunching()) {
+        engine::log(engine::LogLevel::Error, kTag, "the game did not launch");
+        shutDown(application);
+        return 1;
+    }
+    InputPlayer input(loadScript(o.inputFile));
+    uint64_t frames = o.frames.value_or(0);
+    for (uint64_t f = 0; f < frames; ++f) {
+        input.deliver(f);
+        director->mainLoop(kFrameStep);
+    }
+    int status = 0;
+    if (!o.screenshotFile.empty()) {
+        engine::SoftwareCanvas canvas(engine::Device::instance().getDesignSize());
+        if (canvas.isValid())
+            canvas.drawFrame(director->getRunningScene());
+        if (!canvas.isValid() || !canvas.savePng(o.screenshotFile))
+            status = 1;
+    }
+    writeDump(o.dumpSceneFile);
+    shutDown(application);
+    return status;
+}
+
+int runWindow(const Options& o, std::unique_ptr<engine::Application>& application) {
+    application->initGLContextAttrs();
+    engine::Device& device = engine::Device::instance();
+    auto window = std::make_unique<engine::SdlWindow>();
+    std::string error;
+    if (!window->open(application->getViewTitle(), device.getFrameSize(), device.getDesignSize(), error)) {
+        std::fprintf(stderr, "%s\n", noDisplayMessage(error).c_str());
+        application.reset();
+        return 2;
+    }
+    auto audio = std::make_unique<engine::SdlAudioEngine>();
+    engine::AudioEngine::setInstance(audio.get());
+    engine::Director* director = engine::Director::getInstance();
+    director->setRenderer(&window->renderer());
+
+    int status = 0;
+    if (!application->applicationDidFinishLaunching()) {
+        engine::log(engine::LogLevel::Error, kTag, "the game did not launch");
+        status = 1;
+    }
+    InputPlayer input(loadScript(o.inputFile));
+    uint64_t frame = 0;
+    const Uint64 ticksPerFrame = SDL_GetPerformanceFrequency() / 60;
+    Uint64 next = SDL_GetPerformanceCounter();
+    bool running = status == 0;
+    std::vector<uint8_t> lastFrame;
+    int lastW = 0, lastH = 0;
+    while (running) {
+        engine::SdlWindow::Events events = window->pollEvents();
+        if (events.background)
+            application->applicationDidEnterBackground();
+        if (events.foreground)
+            application->applicationWillEnterForeground();
+        if (events.quit)
+            break;
+        window->setTitle(application->getViewTitle());
+        window->setDesignSize(device.getDesignSize());
+
+        input.deliver(frame);
+        director->mainLoop(kFrameStep);
+        ++frame;
+        bool last = o.frames && frame >= *o.frames;
+        if (last && !o.screenshotFile.empty() && !window->readPixels(lastW, lastH, lastFrame))
+            status = 1;
+        if (!window->isMinimised())
+            window->present();
+        if (last)
+            break;
+
+        // 60 frames a second: wait for the next frame's time; after a long stall start afresh.
+        next += ticksPerFrame;
+        Uint64 now = SDL_GetPerformanceCounter();
+        if (now < next)
+            SDL_Delay(Uint32((next - now) * 1000 / SDL_GetPerformanceFrequency()));
+        else if (now - next > ticksPerFrame * 10)
+            next = now;
+    }
+    if (!o.screenshotFile.empty()) {
+        // A window closed before --frames ran out: the frame on screen is drawn again to be read.
+        if (lastFrame.empty() && director->getRunningScene()) {
+            window->renderer().beginFrame();
+            director->getRunningScene()->visit(window->renderer(), engine::AffineTransform::identity());
+            window->readPixels(lastW, lastH, lastFrame);
+        }
+        if (lastFrame.empty() || !engine::writePngFile(o.screenshotFile, lastW, lastH, lastFrame))
+            status = 1;
+    }
+    writeDump(o.dumpSceneFile);
+    shutDown(application);
+    engine::AudioEngine::setInstance(nullptr);
+    audio.reset();
+    window.reset();
+    return status;
+}
+
+} // namespace
+
+std::string noDisplayMessage(const std::string& reason) {
+    return "aquarium: no display to open a window on (" + reason + "); use --headless --frames N";
+}
+
+int runProgram(const Options& o, const ApplicationFactory& factory) {
+    std::string reason;
+    if (!o.headless && !engine::SdlWindow::displayNamed(reason)) {
+        std::fprintf(stderr, "%s\n", noDisplayMessage(reason).c_str());
+        return 2;
+    }
+    setUpPlatform(o);
+    std::unique_ptr<engine::Application> application(factory ? factory() : nullptr);
+    if (!application) {
+        engine::log(engine::LogLevel::Error, kTag, "no application to run");
+        return 1;
+    }
+    int status = o.headless ? runHeadless(o, application) : runWindow(o, application);
+    engine::SettingsStore::instance().close();
+    SDL_Quit();
+    return status;
+}
+
+} // namespace app

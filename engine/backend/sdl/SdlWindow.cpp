@@ -1,0 +1,205 @@
+#include "engine/backend/sdl/SdlWindow.h"
+
+#include "engine/director/Director.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Log.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+enum Phase { kBegan, kMoved, kEnded, kCancelled };
+
+} // namespace
+
+SdlWindow::~SdlWindow() {
+    renderer_.reset();
+    if (sdlRenderer_)
+        SDL_DestroyRenderer(sdlRenderer_);
+    if (window_)
+        SDL_DestroyWindow(window_);
+    if (videoInit_)
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool SdlWindow::displayNamed(std::string& reason) {
+    for (const char* var : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
+        const char* v = SDL_getenv(var);
+        if (v && *v)
+            return true;
+    }
+    reason = "DISPLAY and WAYLAND_DISPLAY are unset";
+    return false;
+}
+
+bool SdlWindow::open(const std::string& title, Size frameSize, Size designSize, std::string& error) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        error = SDL_GetError();
+        return false;
+    }
+    videoInit_ = true;
+    // With no display SDL falls back to a driver that shows nothing; that counts as none unless asked
+    // for by name in SDL_VIDEODRIVER.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    std::string current = driver ? driver : "";
+    if ((current == "offscreen" || current == "dummy" || current == "evdev") && !(asked && *asked)) {
+        error = "only SDL's " + current + " driver is available";
+        return false;
+    }
+    GLContextAttrs attrs = Application::getGLContextAttrs();
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, attrs.redBits);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, attrs.greenBits);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, attrs.blueBits);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, attrs.alphaBits);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, attrs.depthBits);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, attrs.stencilBits);
+
+    title_ = title;
+    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               int(std::lround(frameSize.width)), int(std::lround(frameSize.height)),
+                               SDL_WINDOW_RESIZABLE);
+    if (!window_) {
+        error = SDL_GetError();
+        return false;
+    }
+    sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+    if (!sdlRenderer_) {
+        log(LogLevel::Info, "SdlWindow",
+            std::string("no accelerated renderer, drawing in software: ") + SDL_GetError());
+        sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!sdlRenderer_) {
+        error = SDL_GetError();
+        return false;
+    }
+    renderer_ = std::make_unique<SdlRenderer>(sdlRenderer_, designSize);
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    Device::instance().setFrameSize({float(w), float(h)});
+    return true;
+}
+
+void SdlWindow::setTitle(const std::string& title) {
+    if (window_ && title != title_) {
+        title_ = title;
+        SDL_SetWindowTitle(window_, title.c_str());
+    }
+}
+
+void SdlWindow::setDesignSize(Size designSize) {
+    if (renderer_ && (designSize.width != renderer_->getDesignSize().width ||
+                      designSize.height != renderer_->getDesignSize().height))
+        renderer_->setDesignSize(designSize);
+}
+
+void SdlWindow::touch(int phase, int id, Vec2 p) {
+    EventDispatcher* d = Director::getInstance()->getEventDispatcher();
+    switch (phase) {
+    case kBegan:
+        d->touchBegan(id, p);
+        break;
+    case kMoved:
+        d->touchMoved(id, p);
+        break;
+    case kEnded:
+        d->touchEnded(id, p);
+        break;
+    default:
+        d->touchCancelled(id, p);
+        break;
+    }
+}
+
+SdlWindow::Events SdlWindow::pollEvents() {
+    Events out;
+    SDL_Event e;
+    Size design = renderer_->getDesignSize();
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+        case SDL_QUIT:
+            out.quit = true;
+            break;
+        case SDL_WINDOWEVENT:
+            switch (e.window.event) {
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+                Device::instance().setFrameSize({float(e.window.data1), float(e.window.data2)});
+                break;
+            case SDL_WINDOWEVENT_MINIMIZED:
+            case SDL_WINDOWEVENT_HIDDEN:
+                if (!background_) {
+                    background_ = true;
+                    out.background = true;
+                    out.foreground = false;
+                }
+                break;
+            case SDL_WINDOWEVENT_RESTORED:
+            case SDL_WINDOWEVENT_SHOWN:
+            case SDL_WINDOWEVENT_MAXIMIZED:
+                if (background_) {
+                    background_ = false;
+                    out.foreground = true;
+                    out.background = false;
+                }
+                break;
+            default:
+                break;
+            }
+            break;
+        // Mouse coordinates arrive in logical pixels (SDL maps them through the logical size).
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT && !mouseDown_) {
+                mouseDown_ = true;
+                touch(kBegan, 0, renderer_->fromTarget({float(e.button.x), float(e.button.y)}));
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which != SDL_TOUCH_MOUSEID && mouseDown_)
+                touch(kMoved, 0, renderer_->fromTarget({float(e.motion.x), float(e.motion.y)}));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT && mouseDown_) {
+                mouseDown_ = false;
+                touch(kEnded, 0, renderer_->fromTarget({float(e.button.x), float(e.button.y)}));
+            }
+            break;
+        // Finger coordinates arrive normalised to the logical area.
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            Vec2 p = renderer_->fromTarget({e.tfinger.x * design.width, e.tfinger.y * design.height});
+            long long key = (long long)e.tfinger.fingerId;
+            auto it = fingers_.find(key);
+            if (e.type == SDL_FINGERDOWN) {
+                if (it != fingers_.end())
+                    break;
+                int id = 1;
+                while (std::any_of(fingers_.begin(), fingers_.end(),
+                                   [id](const auto& f) { return f.second == id; }))
+                    ++id;
+                fingers_[key] = id;
+                touch(kBegan, id, p);
+            } else if (it != fingers_.end()) {
+                touch(e.type == SDL_FINGERUP ? kEnded : kMoved, it->second, p);
+                if (e.type == SDL_FINGERUP)
+                    fingers_.erase(it);
+            }
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    return out;
+}
+
+void SdlWindow::present() {
+    SDL_RenderPresent(sdlRenderer_);
+}
+
+} // namespace engine

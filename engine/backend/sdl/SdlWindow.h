@@ -1,0 +1,66 @@
+#pragma once
+// SdlWindow: the desktop window. It opens resizable at the device's frame size and shows the design
+// area whole (show-all letterbox), following its resizing (Device's frame size follows too). pollEvents
+// turns the mouse (left button) and fingers into touches for the director's dispatcher, in design
+// points, and reports quitting and the window going to the background (hidden or minimised) and back.
+
+#include "engine/backend/sdl/SdlRenderer.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct SDL_Window;
+
+namespace engine {
+
+class SdlWindow {
+  public:
+    struct Events {
+        bool quit = false;
+        bool background = false;
+        bool foreground = false;
+    };
+
+    SdlWindow() = default;
+    ~SdlWindow();
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+
+    // True when the environment names a display (DISPLAY, WAYLAND_DISPLAY) or a video driver
+    // (SDL_VIDEODRIVER); false means open() cannot succeed, and the reason is in `reason`.
+    static bool displayNamed(std::string& reason);
+    // Initialises SDL's video and opens the window; false (with the reason in `error`) when there is no
+    // display to open it on.
+    bool open(const std::string& title, Size frameSize, Size designSize, std::string& error);
+    void setTitle(const std::string& title);
+    // Follows a design size the game changed.
+    void setDesignSize(Size designSize);
+
+    // Handles every pending event; touches go straight to the dispatcher.
+    Events pollEvents();
+    void present();
+    bool isMinimised() const { return background_; }
+
+    SdlRenderer& renderer() { return *renderer_; }
+    // The window's pixels as RGBA rows from the top (call before present()).
+    bool readPixels(int& width, int& height, std::vector<uint8_t>& rgba) const {
+        return renderer_->readPixels(width, height, rgba);
+    }
+
+  private:
+    void touch(int phase, int id, Vec2 designPoint);
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* sdlRenderer_ = nullptr;
+    std::unique_ptr<SdlRenderer> renderer_;
+    std::string title_;
+    bool mouseDown_ = false;
+    bool background_ = false;
+    bool videoInit_ = false;
+    // SDL finger ids to our touch ids (1 up; the mouse is 0).
+    std::map<long long, int> fingers_;
+};
+
+} // namespace engine

@@ -1,0 +1,225 @@
+// The SDL renderer drawing into a software surface: a sprite of a generated atlas, its hue-shifted and
+// flipped copy, a turned copy, opacity, additive blending and colour layers, checked pixel by pixel.
+
+#include "DataPackTestSupport.h"
+
+#include "engine/backend/headless/TestHarness.h"
+#include "engine/backend/sdl/SoftwareCanvas.h"
+#include "engine/platform/PngImage.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Sprite.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+
+using engine::Color4B;
+using engine::Sprite;
+
+namespace {
+
+constexpr const char* kFrame = "BounsPet1EggShake-3.png";
+// Row-vector matrix that turns (r, g, b) into (b, r, g).
+constexpr std::array<float, 9> kRotate{0, 1, 0, 0, 0, 1, 1, 0, 0};
+
+// A texel of the frame well inside one flat colour (its 5x5 neighbourhood equal and opaque), as an
+// offset from the frame's centre in points (x right, y up), with its colour.
+struct Probe {
+    float dx = 0, dy = 0;
+    Color4B color;
+    bool found = false;
+};
+
+Color4B texel(const engine::Texture2D& t, int x, int y) {
+    const uint8_t* p = &t.getPixels()[(size_t(y) * t.getPixelsWide() + x) * 4];
+    return {p[0], p[1], p[2], p[3]};
+}
+
+bool same(Color4B a, Color4B b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+
+// The flat, mostly opaque, non-white texel nearest the frame's centre (not on an axis through it, so that
+// flips and turns move it).
+Probe findProbe(const engine::SpriteFrame& frame) {
+    const engine::Texture2D& t = *frame.getTexture();
+    engine::Rect r = frame.getRect();
+    int x0 = int(r.origin.x), y0 = int(r.origin.y), w = int(r.size.width), h = int(r.size.height);
+    Probe best;
+    float bestDistance = 1e9f;
+    for (int y = y0 + 2; y < y0 + h - 2; ++y)
+        for (int x = x0 + 2; x < x0 + w - 2; ++x) {
+            Color4B c = texel(t, x, y);
+            if (c.a < 128 || (c.r > 240 && c.g > 240 && c.b > 240))
+                continue;
+            bool flat = true;
+            for (int j = -2; j <= 2 && flat; ++j)
+                for (int i = -2; i <= 2 && flat; ++i)
+                    flat = same(texel(t, x + i, y + j), c);
+            float dx = x + 0.5f - (x0 + w / 2.0f), dy = (y0 + h / 2.0f) - (y + 0.5f);
+            if (flat && std::abs(dx) > 2 && std::abs(dy) > 2 && dx * dx + dy * dy < bestDistance) {
+                bestDistance = dx * dx + dy * dy;
+                best = {dx, dy, c, true};
+            }
+        }
+    return best;
+}
+
+// `src` drawn with alpha `alpha` (0-1) over `dst`, normal or additive blending.
+Color4B over(Color4B src, float alpha, Color4B dst) {
+    auto mix = [&](uint8_t s, uint8_t d) { return uint8_t(std::lround(s * alpha + d * (1 - alpha))); };
+    return {mix(src.r, dst.r), mix(src.g, dst.g), mix(src.b, dst.b), 255};
+}
+Color4B add(Color4B src, float alpha, Color4B dst) {
+    auto sum = [&](uint8_t s, uint8_t d) { return uint8_t(std::min(255L, std::lround(s * alpha + d))); };
+    return {sum(src.r, dst.r), sum(src.g, dst.g), sum(src.b, dst.b), 255};
+}
+
+void expectNear(Color4B got, Color4B want, const char* what, int tolerance = 3) {
+    EXPECT_NEAR(got.r, want.r, tolerance) << what;
+    EXPECT_NEAR(got.g, want.g, tolerance) << what;
+    EXPECT_NEAR(got.b, want.b, tolerance) << what;
+}
+
+class SdlRenderTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        testsupport::resetDataPackState();
+        engine::FileUtils& files = engine::FileUtils::instance();
+        files.addSearchPath("res");
+        engine::ValueMap config = files.getValueMapFromFile("config/GameConfig.plist");
+        const engine::ValueVector& key = config["AtlasKey"].asVector();
+        ASSERT_EQ(key.size(), 4u);
+        for (int i = 0; i < 4; ++i)
+            engine::SpriteFrameCache::instance().setTextureKeyPart(i, uint32_t(key[size_t(i)].asInt64()));
+        ASSERT_TRUE(engine::SpriteFrameCache::instance().addSpriteFramesWithAtlas("Texture/images3"));
+        frame_ = engine::SpriteFrameCache::instance().getSpriteFrameByName(kFrame);
+        ASSERT_NE(frame_, nullptr);
+        probe_ = findProbe(*frame_);
+        ASSERT_TRUE(probe_.found) << "no flat texel in " << kFrame;
+    }
+    void TearDown() override { testsupport::resetDataPackState(); }
+
+    Sprite* addSprite(engine::Node* parent, float x, float y) {
+        Sprite* s = Sprite::createWithSpriteFrameName(kFrame);
+        s->setPosition(x, y);
+        parent->addChild(s);
+        return s;
+    }
+
+    engine::TestHarness harness_;
+    engine::SpriteFrame* frame_ = nullptr;
+    Probe probe_;
+};
+
+TEST_F(SdlRenderTest, SpritesLayersAndHueCopyLandOnTheExpectedPixels) {
+    engine::Scene* scene = harness_.runEmptyScene();
+    scene->addChild(engine::LayerColor::create({0, 0, 200, 255}));
+    // Half-transparent red over the blue, in the top right corner.
+    auto* veil = engine::LayerColor::create({255, 0, 0, 128}, 100, 50);
+    veil->setPosition(700, 400);
+    scene->addChild(veil);
+
+    addSprite(scene, 100, 100);
+    Sprite* hued = addSprite(scene, 300, 100);
+    hued->setFlippedX(true);
+    engine::ShaderState* shader = engine::ShaderState::create("hue");
+    shader->setColorMatrix(kRotate);
+    hued->setShaderState(shader);
+    Sprite* turned = addSprite(scene, 500, 100);
+    turned->setRotation(90);
+    Sprite* faded = addSprite(scene, 100, 300);
+    faded->setOpacity(128);
+    Sprite* glowing = addSprite(scene, 300, 300);
+    glowing->setBlendMode(engine::BlendMode::Additive);
+    Sprite* big = addSprite(scene, 500, 300);
+    big->setScale(2, 0.5f);
+    Sprite* upsideDown = addSprite(scene, 100, 200);
+    upsideDown->setRotation(180);
+    Sprite* skewed = addSprite(scene, 300, 200);
+    skewed->setRotationSkewX(30);
+
+    engine::SoftwareCanvas canvas({800, 450});
+    ASSERT_TRUE(canvas.isValid());
+    canvas.drawFrame(scene);
+    const Color4B c = probe_.color, blue{0, 0, 200, 255};
+    const float dx = probe_.dx, dy = probe_.dy, a = c.a / 255.0f;
+
+    expectNear(canvas.pixelAt(100 + dx, 100 + dy), over(c, a, blue), "plain sprite");
+    // Flipped: the probe shows mirrored; the matrix sends (r, g, b) to (b, r, g).
+    expectNear(canvas.pixelAt(300 - dx, 100 + dy), over({c.b, c.r, c.g, c.a}, a, blue),
+               "hue-shifted flipped copy");
+    // Turned 90 degrees clockwise: (dx, dy) goes to (dy, -dx).
+    expectNear(canvas.pixelAt(500 + dy, 100 - dx), over(c, a, blue), "turned sprite");
+    expectNear(canvas.pixelAt(100 + dx, 300 + dy), over(c, a * 128 / 255, blue), "half-opaque sprite");
+    expectNear(canvas.pixelAt(300 + dx, 300 + dy), add(c, a, blue), "additive sprite");
+    expectNear(canvas.pixelAt(500 + 2 * dx, 300 + dy / 2), over(c, a, blue), "sprite scaled 2 x 0.5");
+    expectNear(canvas.pixelAt(100 - dx, 200 - dy), over(c, a, blue), "sprite turned half way");
+    // Skewed by 30 degrees about x: node y runs along (sin 30, cos 30).
+    float s30 = 0.5f, c30 = std::sqrt(3.0f) / 2;
+    expectNear(canvas.pixelAt(300 + dx + dy * s30, 200 + dy * c30), over(c, a, blue), "skewed sprite", 8);
+    expectNear(canvas.pixelAt(750, 425), {128, 0, 100, 255}, "half-transparent layer over blue");
+    expectNear(canvas.pixelAt(650, 25), {0, 0, 200, 255}, "background");
+    // The frame's transparent corner shows the background through the sprite's quad.
+    engine::Size size = frame_->getOriginalSize();
+    expectNear(canvas.pixelAt(100 - size.width / 2 + 1, 100 + size.height / 2 - 1), {0, 0, 200, 255},
+               "transparent corner");
+    EXPECT_EQ(canvas.renderer().shadedCacheSize(), 1u);
+
+    // A second frame reuses the shaded copy and the uploads.
+    size_t uploads = canvas.renderer().uploadCount();
+    canvas.drawFrame(scene);
+    EXPECT_EQ(canvas.renderer().uploadCount(), uploads);
+    EXPECT_EQ(canvas.renderer().shadedCacheSize(), 1u);
+
+    testsupport::TempDir dir;
+    std::string file = dir.path() + "/shot.png";
+    ASSERT_TRUE(canvas.savePng(file));
+    engine::PngImage png = engine::decodePng(engine::FileUtils::instance().getDataFromFile(file));
+    ASSERT_TRUE(png.ok);
+    EXPECT_EQ(png.width, 800);
+    EXPECT_EQ(png.height, 450);
+    // Row 0 of the file is the top of the design area.
+    const uint8_t* topRight = &png.pixels[(size_t(10) * 800 + 750) * 4];
+    EXPECT_NEAR(topRight[0], 128, 3);
+    EXPECT_NEAR(topRight[2], 100, 3);
+}
+
+TEST_F(SdlRenderTest, ColourMatrixIsARowVectorProductClampedWithAlphaKept) {
+    struct Case {
+        std::array<float, 9> m;
+        std::array<uint8_t, 4> in, out;
+    };
+    const Case cases[] = {
+        {{1, 0, 0, 0, 1, 0, 0, 0, 1}, {10, 20, 30, 40}, {10, 20, 30, 40}},
+        {kRotate, {10, 20, 30, 255}, {30, 10, 20, 255}},
+        {{2, 0, 0, 0, 2, 0, 0, 0, 2}, {200, 100, 0, 7}, {255, 200, 0, 7}},
+        {{0, 0, 0, 0, 0, 0, -1, -1, -1}, {10, 10, 10, 9}, {0, 0, 0, 9}},
+        // Row i holds what input channel i adds to each output: red feeds all three here.
+        {{0.5f, 0.5f, 0.5f, 0, 0, 0, 0, 0, 0}, {100, 50, 50, 255}, {50, 50, 50, 255}},
+    };
+    for (const Case& c : cases) {
+        std::vector<uint8_t> px(c.in.begin(), c.in.end());
+        engine::SdlRenderer::applyColorMatrix(px, c.m);
+        EXPECT_EQ(px, std::vector<uint8_t>(c.out.begin(), c.out.end()));
+    }
+}
+
+TEST_F(SdlRenderTest, TextureSlotFollowsItsRendererAndOutlivesIt) {
+    engine::Scene* scene = harness_.runEmptyScene();
+    addSprite(scene, 100, 100);
+    {
+        engine::SoftwareCanvas first({200, 200});
+        first.drawFrame(scene);
+        EXPECT_GT(first.renderer().uploadCount(), 0u);
+    }
+    // The texture's slot points at a destroyed renderer: a new one uploads afresh and draws right.
+    engine::SoftwareCanvas second({200, 200});
+    second.drawFrame(scene);
+    EXPECT_EQ(second.renderer().uploadCount(), 1u);
+    expectNear(second.pixelAt(100 + probe_.dx, 100 + probe_.dy),
+               over(probe_.color, probe_.color.a / 255.0f, {0, 0, 0, 255}), "after a renderer change");
+}
+
+} // namespace

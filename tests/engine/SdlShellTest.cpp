@@ -1,0 +1,228 @@
+// The program's options, its input scripts, its device set-up, and whole runs of the program: with no
+// display, headless with a screenshot, and a scripted tap reaching a listener.
+
+#include "DataPackTestSupport.h"
+
+#include "app/InputScript.h"
+#include "app/Options.h"
+
+#include "engine/backend/headless/TestHarness.h"
+#include "engine/director/Director.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/PngImage.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <sys/wait.h>
+
+namespace {
+
+using engine::DeviceOption;
+using engine::LanguageOption;
+
+app::ParsedOptions parse(std::vector<std::string> args) {
+    return app::parseOptions(args);
+}
+
+TEST(SdlShellTest, OptionsParseEveryFormAndRejectBadValues) {
+    app::ParsedOptions p = parse({"--headless", "--frames", "600", "--seed=42", "--input", "in.txt",
+                                  "--screenshot", "out.png", "--dump-scene", "scene.json", "--data-dir",
+                                  "/tmp/d", "--device", "phone960", "--language", "ko"});
+    ASSERT_TRUE(p.ok) << p.error;
+    EXPECT_TRUE(p.options.headless);
+    EXPECT_EQ(p.options.frames, 600u);
+    EXPECT_EQ(p.options.seed, 42u);
+    EXPECT_EQ(p.options.inputFile, "in.txt");
+    EXPECT_EQ(p.options.screenshotFile, "out.png");
+    EXPECT_EQ(p.options.dumpSceneFile, "scene.json");
+    EXPECT_EQ(p.options.dataDir, "/tmp/d");
+    EXPECT_EQ(p.options.device, DeviceOption::Phone960);
+    EXPECT_EQ(p.options.language, LanguageOption::Korean);
+
+    app::ParsedOptions none = parse({});
+    ASSERT_TRUE(none.ok);
+    EXPECT_FALSE(none.options.headless);
+    EXPECT_FALSE(none.options.frames);
+    EXPECT_EQ(none.options.device, DeviceOption::Default);
+    EXPECT_TRUE(parse({"--help"}).options.help);
+    EXPECT_EQ(parse({"--device=tablet"}).options.device, DeviceOption::Tablet);
+    EXPECT_EQ(parse({"--language", "zh"}).options.language, LanguageOption::Chinese);
+    EXPECT_EQ(parse({"--frames", "0"}).options.frames, 0u);
+
+    const std::vector<std::vector<std::string>> bad = {
+        {"--frames"},          {"--frames", "-1"}, {"--frames", "12x"},
+        {"--frames", "1e3"},   {"--frames", ""},   {"--seed", "99999999999999999999999"},
+        {"--device", "watch"}, {"--device"},       {"--language", "fr"},
+        {"--screenshot"},      {"--headless=1"},   {"--headless"},
+        {"--fullscreen"},      {"frames"},
+    };
+    for (const auto& args : bad) {
+        app::ParsedOptions r = parse(args);
+        EXPECT_FALSE(r.ok) << args[0] << (args.size() > 1 ? " " + args[1] : "");
+        EXPECT_FALSE(r.error.empty());
+    }
+}
+
+TEST(SdlShellTest, InputScriptKeepsGoodLinesInFrameOrderAndReportsBadOnes) {
+    app::InputScript s = app::parseInputScript("# a comment\n"
+                                               "\n"
+                                               "10 down 100 200\n"
+                                               "5 tap 1.5 -2\r\n"
+                                               "10 move 110 210.25\n"
+                                               "11 up 110 210\n"
+                                               "x tap 1 1\n"
+                                               "-3 tap 1 1\n"
+                                               "12 press 1 1\n"
+                                               "12 tap 1\n"
+                                               "12 tap 1 1 1\n"
+                                               "12 tap nan 1\n"
+                                               "12 tap 1 inf\n"
+                                               "12 tap 1,5 2\n"
+                                               "   7   tap   3   4   \n");
+    ASSERT_EQ(s.events.size(), 5u);
+    const std::array<std::pair<uint64_t, app::InputKind>, 5> want = {{{5, app::InputKind::Tap},
+                                                                      {7, app::InputKind::Tap},
+                                                                      {10, app::InputKind::Down},
+                                                                      {10, app::InputKind::Move},
+                                                                      {11, app::InputKind::Up}}};
+    for (size_t i = 0; i < want.size(); ++i) {
+        EXPECT_EQ(s.events[i].frame, want[i].first) << i;
+        EXPECT_EQ(s.events[i].kind, want[i].second) << i;
+    }
+    EXPECT_FLOAT_EQ(s.events[0].x, 1.5f);
+    EXPECT_FLOAT_EQ(s.events[0].y, -2);
+    EXPECT_FLOAT_EQ(s.events[3].y, 210.25f);
+    ASSERT_EQ(s.errors.size(), 8u);
+    EXPECT_EQ(s.errors[0].rfind("line 7:", 0), 0u) << s.errors[0];
+    EXPECT_EQ(s.errors.back().rfind("line 14:", 0), 0u) << s.errors.back();
+}
+
+TEST(SdlShellTest, PlayerDeliversEachFrameAndSkipsTouchesOutOfOrder) {
+    engine::TestHarness harness;
+    engine::Scene* scene = harness.runEmptyScene();
+    std::vector<std::string> seen;
+    auto* listener = engine::EventListenerTouchOneByOne::create();
+    listener->onTouchBegan = [&](engine::Touch* t, engine::Event*) {
+        seen.push_back("began " + std::to_string(int(t->getLocation().x)));
+        return true;
+    };
+    listener->onTouchMoved = [&](engine::Touch* t, engine::Event*) {
+        seen.push_back("moved " + std::to_string(int(t->getLocation().x)));
+    };
+    listener->onTouchEnded = [&](engine::Touch* t, engine::Event*) {
+        seen.push_back("ended " + std::to_string(int(t->getLocation().y)));
+    };
+    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener,
+                                                                                                  scene);
+
+    app::InputScript s =
+        app::parseInputScript("0 up 1 1\n2 tap 5 6\n3 down 7 8\n3 down 9 9\n4 move 8 8\n6 up 8 9\n");
+    app::InputPlayer player(s.events);
+    testsupport::LogCapture log;
+    std::vector<size_t> seenAfter;
+    for (uint64_t f = 0; f < 8; ++f) {
+        player.deliver(f);
+        seenAfter.push_back(seen.size());
+        harness.stepFrames(1);
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"began 5", "ended 6", "began 7", "moved 8", "ended 9"}));
+    EXPECT_EQ(seenAfter, (std::vector<size_t>{0, 0, 2, 3, 4, 4, 5, 5}));
+    EXPECT_EQ(log.lines.size(), 2u); // the first up and the second down
+    EXPECT_EQ(player.remaining(), 0u);
+}
+
+TEST(SdlShellTest, DeviceSetUpGivesFrameClassAndLanguage) {
+    struct Case {
+        DeviceOption device;
+        engine::DeviceClass cls;
+        float width, height;
+    };
+    const Case cases[] = {{DeviceOption::Default, engine::DeviceClass::Other, 800, 450},
+                          {DeviceOption::Phone, engine::DeviceClass::Phone, 800, 450},
+                          {DeviceOption::Phone960, engine::DeviceClass::Phone, 960, 640},
+                          {DeviceOption::Tablet, engine::DeviceClass::Tablet, 1024, 768}};
+    for (const Case& c : cases) {
+        engine::Application::setupDevice(c.device, LanguageOption::Korean);
+        EXPECT_EQ(engine::Device::instance().getDeviceClass(), c.cls);
+        EXPECT_EQ(engine::Device::instance().getFrameSize().width, c.width);
+        EXPECT_EQ(engine::Device::instance().getFrameSize().height, c.height);
+        EXPECT_EQ(engine::Device::instance().getLanguage(), engine::DeviceLanguage::Korean);
+    }
+    EXPECT_EQ(engine::Application::languageFromLocale("zh_CN.UTF-8"), engine::DeviceLanguage::Chinese);
+    EXPECT_EQ(engine::Application::languageFromLocale("ko_KR"), engine::DeviceLanguage::Korean);
+    EXPECT_EQ(engine::Application::languageFromLocale("en_GB.UTF-8"), engine::DeviceLanguage::Other);
+    EXPECT_EQ(engine::Application::languageFromLocale("C"), engine::DeviceLanguage::Other);
+    EXPECT_EQ(engine::Application::languageFromLocale(nullptr), engine::DeviceLanguage::Other);
+    testsupport::resetDataPackState();
+}
+
+// Runs the program with `args` in an environment stripped of any display; returns its exit status and
+// what it wrote to standard error.
+int runProgram(const std::string& args, std::string& stderrText) {
+    std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy "
+                          "ASAN_OPTIONS=detect_leaks=1 " AQ_PROGRAM " " +
+                          args + " 2>&1 >/dev/null";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe)
+        return -1;
+    std::array<char, 512> buffer;
+    stderrText.clear();
+    while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe))
+        stderrText.append(buffer.data(), n);
+    int status = pclose(pipe);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(SdlShellTest, WithNoDisplayTheProgramSaysSoInOneLineAndFails) {
+    testsupport::TempDir dir;
+    std::string err;
+    int status = runProgram("--data-dir " + dir.path(), err);
+    EXPECT_NE(status, 0);
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_NE(err.find("no display"), std::string::npos) << err;
+    EXPECT_NE(err.find("--headless"), std::string::npos) << err;
+}
+
+TEST(SdlShellTest, HeadlessRunWritesAScreenshotOfTheLastFrame) {
+    testsupport::TempDir dir;
+    std::string err;
+    std::string shot = dir.path() + "/out.png";
+    int status = runProgram(
+        "--demo --headless --frames 120 --seed 3 --data-dir " + dir.path() + " --screenshot " + shot, err);
+    ASSERT_EQ(status, 0) << err;
+    engine::PngImage png = engine::decodePng(engine::FileUtils::instance().getDataFromFile(shot));
+    ASSERT_TRUE(png.ok) << png.error;
+    EXPECT_EQ(png.width, 800);
+    EXPECT_EQ(png.height, 450);
+    // The demo's white band lies over the sand at the bottom; the top is the backdrop's deep blue.
+    const uint8_t* top = &png.pixels[(size_t(5) * 800 + 400) * 4];
+    EXPECT_GT(top[2], top[0]);
+    EXPECT_EQ(top[3], 255);
+
+    // A tablet run draws the tablet's design size.
+    status = runProgram(
+        "--headless --frames 2 --device tablet --data-dir " + dir.path() + " --screenshot " + shot, err);
+    ASSERT_EQ(status, 0) << err;
+    png = engine::decodePng(engine::FileUtils::instance().getDataFromFile(shot));
+    ASSERT_TRUE(png.ok);
+    EXPECT_EQ(png.width, 800);
+    EXPECT_EQ(png.height, 600);
+}
+
+TEST(SdlShellTest, BadCommandLinesAndMissingScriptsNeverCrash) {
+    testsupport::TempDir dir;
+    std::string err;
+    EXPECT_EQ(runProgram("--frames many", err), 2);
+    EXPECT_NE(err.find("--frames"), std::string::npos);
+    EXPECT_EQ(runProgram("--headless --frames 3 --demo --input " + dir.path() + "/absent.txt --data-dir " +
+                             dir.path(),
+                         err),
+              0)
+        << err;
+    EXPECT_NE(err.find("absent.txt"), std::string::npos);
+    EXPECT_EQ(runProgram("--help", err), 0);
+}
+
+} // namespace
