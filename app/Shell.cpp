@@ -14,6 +14,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/SettingsStore.h"
+#include "engine/scene/SceneDump.h"
 
 #include <SDL.h>
 
@@ -57,8 +58,10 @@ void setUpPlatform(const Options& o) {
 void writeDump(const std::string& path) {
     if (path.empty())
         return;
-    engine::log(engine::LogLevel::Warning, kTag,
-                "--dump-scene: the scene dump is not available in this build");
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << engine::dumpRunningSceneJson() << "\n";
+    if (!out)
+        engine::log(engine::LogLevel::Error, kTag, "cannot write the scene dump " + path);
 }
 
 // The end of every run: quit hooks, settings on disk, scenes ended, the application gone.

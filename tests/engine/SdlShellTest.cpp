@@ -201,6 +201,15 @@ TEST(SdlShellTest, HeadlessRunWritesAScreenshotOfTheLastFrame) {
     EXPECT_GT(top[2], top[0]);
     EXPECT_EQ(top[3], 255);
 
+    // The scene dump of the same kind of run names the demo's sprites.
+    std::string dump = dir.path() + "/scene.json";
+    ASSERT_EQ(
+        runProgram("--demo --headless --frames 2 --data-dir " + dir.path() + " --dump-scene " + dump, err), 0)
+        << err;
+    std::string json = engine::FileUtils::instance().getStringFromFile(dump);
+    EXPECT_EQ(json.rfind("{\"type\": \"Scene\"", 0), 0u) << json.substr(0, 80);
+    EXPECT_NE(json.find("\"frame\": \"BounsPet1EggShake-3.png\""), std::string::npos);
+
     // A tablet run draws the tablet's design size.
     status = runProgram(
         "--headless --frames 2 --device tablet --data-dir " + dir.path() + " --screenshot " + shot, err);
