@@ -312,7 +312,7 @@ class BaseGameLayer : public engine::Layer,
     virtual void saveAllVirtualTankGameDataToLocal();
 
     // ---- The purchase bar, reached only through these (the bar keeps and shows the money). Without a
-    // bar the money is 0 and nothing is charged.
+    // bar (the sandbox) the money is 0 and nothing is charged.
     virtual int getMoney() const;
     virtual void changeMoneyAnimatedBy(int delta);
     virtual void blinkNotEnoughMoney();
@@ -371,8 +371,12 @@ class BaseGameLayer : public engine::Layer,
     std::string backdropFileName() const;
     void buildTimeTrialRemainLabel();
     void registerTouchListener();
-    // The purchase bar of a play tank (the challenge one in a challenge tank), made in this one place.
+    // The purchase bar of a play tank (the challenge one in a challenge tank), made in this one place:
+    // the hub is its delegate, it sits at depth 100 with the saved money and shows its saved items.
     void createTopMenuPanel();
+    void initTopMenuPanel();
+    void initTopMenuPanelForChallengeMode();
+    bool buildTopMenuPanel();
     // Final boss tank: its live pets and the base record; other play tanks: every saved creature.
     void restorePlayTank();
 

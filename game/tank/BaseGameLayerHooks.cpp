@@ -19,33 +19,6 @@ void BaseGameLayer::restoreMonstersMissilesAndEnergyBalls() {}
 void BaseGameLayer::buildVirtualTank() {}
 void BaseGameLayer::enterVirtualTank() {}
 
-// ---- Purchase bar (the purchase bar issue): creation and the bar's money, items and pause.
-void BaseGameLayer::createTopMenuPanel() {}
-int BaseGameLayer::getMoney() const {
-    return 0;
-}
-void BaseGameLayer::changeMoneyAnimatedBy(int /*delta*/) {}
-void BaseGameLayer::blinkNotEnoughMoney() {}
-int BaseGameLayer::getTopMenuWeaponLevel() const {
-    return 0;
-}
-bool BaseGameLayer::getIsBlueDrugItemSelected() const {
-    return false;
-}
-void BaseGameLayer::setIsBlueDrugItemSelected(bool /*selected*/) {}
-int BaseGameLayer::getTopMenuFoodType() const {
-    return FoodTypeSmall;
-}
-int BaseGameLayer::getTopMenuFoodCountLevel() const {
-    return 1;
-}
-int BaseGameLayer::getBlueDrugPrice() const {
-    return 0;
-}
-void BaseGameLayer::increaseAllVisibleItemsPrice() {}
-void BaseGameLayer::pauseTopMenuPanel() {}
-void BaseGameLayer::resumeTopMenuPanel() {}
-
 // ---- Fish (the guppy and fish-kind issues).
 void BaseGameLayer::letSpecialFishesMove(float /*dt*/) {}
 void BaseGameLayer::checkStarCatcherFishEatStarRegionAndEatIfCan() {}

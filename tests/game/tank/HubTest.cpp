@@ -15,6 +15,7 @@
 #include "game/tank/AdventureBaseGameLayer.h"
 #include "game/tank/BaseGameLayer.h"
 #include "game/tank/FoodManager.h"
+#include "game/tank/TopMenuPanel.h"
 
 using engine::Vec2;
 
@@ -419,6 +420,34 @@ TEST_F(HubTest, WithLessThanFiveMoneyTheMoneyBlinksAndNothingDrops) {
     EXPECT_EQ(foodCount(tank), 1u);
     EXPECT_EQ(tank->money, 0);
     EXPECT_EQ(tank->blinks, 1);
+}
+
+// A level class with nothing replaced: the real purchase bar keeps the money.
+class PlainTank : public BaseGameLayer {
+  public:
+    static PlainTank* create() { return engine::create<PlainTank>(); }
+};
+
+TEST_F(HubTest, ThePurchaseBarKeepsTheSavedMoneyAndPaysForPellets) {
+    GameData::getInstance()->saveMoney(5, GameTypeAdventure);
+    PlainTank* tank = PlainTank::create();
+    ASSERT_NE(tank, nullptr);
+    scene->addChild(tank);
+    TopMenuPanel* bar = tank->getTopMenuPanel();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->getParent(), tank);
+    EXPECT_EQ(bar->getLocalZOrder(), 100);
+    EXPECT_EQ(bar->getDelegate(), static_cast<TopMenuPanelDelegate*>(tank));
+    EXPECT_EQ(tank->getMoney(), 5);
+    harness.tap(300, 200);
+    EXPECT_EQ(bar->getMoney(), 0);
+    EXPECT_EQ(tank->getFoodManager()->getFoodSpriteVec().size(), 1u);
+    EXPECT_EQ(effectsPlayed("music/BUZZER.mp3"), 0);
+    harness.stepSeconds(5); // the pellet has gone: the limit no longer holds the tap back
+    harness.tap(300, 200);
+    EXPECT_EQ(effectsPlayed("music/BUZZER.mp3"), 1);
+    EXPECT_EQ(tank->getFoodManager()->getFoodSpriteVec().size(), 0u);
+    EXPECT_EQ(bar->getMoney(), 0);
 }
 
 TEST_F(HubTest, TheBandOfThePurchaseBarNeverReachesTheTank) {
