@@ -17,6 +17,7 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/Random.h"
 #include "engine/scene/Animation.h"
+#include "engine/scene/SpriteFrameCache.h"
 #include "engine/scene/Label.h"
 
 #include <algorithm>
@@ -542,8 +543,10 @@ void GubiFish::startEatingAnimation(Node* target, VTFishNeedFoodType need) {
             eaten->setVisible(false);
             eaten->stopAllActions();
         }
-        if (voracious && !roar.empty()) {
-            fishSprite_->setSpriteFrame(roar);
+        if (voracious) {
+            // The roar picture where the art has one; the open mouth stays otherwise.
+            if (SpriteFrame* frame = SpriteFrameCache::instance().getSpriteFrameByName(roar))
+                fishSprite_->setSpriteFrame(frame);
             Audio::getInstace()->playRoarSound();
         }
         changeFishNameLabelTextColorToBitState();

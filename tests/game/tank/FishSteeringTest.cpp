@@ -10,6 +10,7 @@
 #include "engine/platform/SettingsStore.h"
 #include "game/creatures/fish/GubiFish.h"
 #include "game/creatures/items/BaseFoodSprite.h"
+#include "game/creatures/items/ExoticFood.h"
 #include "game/foundation/GameData.h"
 #include "game/foundation/LumoCommonTool.h"
 #include "game/foundation/NameConstants.h"
@@ -26,9 +27,9 @@ namespace {
 // guppies the test gives it (no starting guppies).
 class FishTank : public BaseGameLayer {
   public:
-    static FishTank* create() {
+    static FishTank* create(GameType type = GameTypeAdventure) {
         auto* tank = new FishTank();
-        tank->gameType = GameTypeAdventure;
+        tank->gameType = type;
         if (tank->init()) {
             tank->autorelease();
             return tank;
@@ -54,6 +55,13 @@ class FishTank : public BaseGameLayer {
         addChild(fish, Middle_Z_Order);
         gubiFishes.push_back(fish);
         return fish;
+    }
+    ExoticFood* addExoticFood(FoodType type, Vec2 at) {
+        ExoticFood* food = ExoticFood::create(type);
+        food->setPosition(at);
+        addChild(food, Middle_Z_Order);
+        exoticFoods.emplace_back(food);
+        return food;
     }
     using BaseGameLayer::findGubiFishTarget;
     using BaseGameLayer::steerGubiFish;
@@ -233,6 +241,39 @@ TEST_F(FishSteeringTest, PauseAndResumeOfEveryFishTick) {
     tank->resumeAllFishesChangeStateAndDropCoinTimer();
     EXPECT_FALSE(a->isTickPaused());
     EXPECT_FALSE(b->isTickPaused());
+}
+
+TEST_F(FishSteeringTest, SandboxGuppyChasesTheNearestOfWhatItEatsAndTiesGoToTheNeedListedFirst) {
+    FishTank* sandbox = FishTank::create(GameTypeVirtualTank);
+    ASSERT_NE(sandbox, nullptr);
+    GubiFish* fish = sandbox->addGuppy(Vec2(400, 200));
+    fish->setFishCategory(FishCategoryPlain);
+    // The flakes search sees exotic food too; ice cream is listed first.
+    fish->getNeedFoodTypeVec() = {VTFishNeedFoodTypeIceCream, VTFishNeedFoodTypeFlakes};
+    struct Case {
+        float pellet, iceCream;
+        VTFishNeedFoodType expected;
+    };
+    const Case cases[] = {{50, 30, VTFishNeedFoodTypeIceCream},
+                          {30, 50, VTFishNeedFoodTypeFlakes},
+                          {40, 40, VTFishNeedFoodTypeIceCream}};
+    for (const Case& c : cases) {
+        sandbox->getFoodManager()->reset();
+        BaseFoodSprite* pellet = sandbox->getFoodManager()->addFood(Vec2(400 - c.pellet, 200));
+        pellet->stopAllActions();
+        pellet->setPosition(Vec2(400 - c.pellet, 200));
+        ExoticFood* iceCream = sandbox->addExoticFood(FoodTypeIceCream, Vec2(400 + c.iceCream, 200));
+        VTFishNeedFoodType need = VTFishNeedFoodTypeStars;
+        engine::Node* target = sandbox->findGubiFishTarget(fish, Vec2(400, 200), need);
+        EXPECT_EQ(need, c.expected) << c.pellet << " / " << c.iceCream;
+        EXPECT_EQ(target,
+                  c.expected == VTFishNeedFoodTypeFlakes ? static_cast<engine::Node*>(pellet) : iceCream);
+        iceCream->isCanRemove = true; // no target for the next case
+    }
+    fish->getNeedFoodTypeVec() = {VTFishNeedFoodTypeFlakes};
+    VTFishNeedFoodType need = VTFishNeedFoodTypeStars;
+    sandbox->findGubiFishTarget(fish, Vec2(400, 200), need);
+    EXPECT_EQ(need, VTFishNeedFoodTypeFlakes);
 }
 
 // Three small guppies; taps drop pellets on them until one grows and drops a silver coin on its seventh
