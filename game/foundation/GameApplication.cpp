@@ -175,8 +175,8 @@ int GameApplication::addAnimations(const engine::ValueVector& list) {
 
 bool GameApplication::applicationDidFinishLaunching() {
     engine::FileUtils::instance().addSearchPath("res");
-    if (viewTitle_.empty())
-        viewTitle_ = LumoLocalizedStringGetter::getStringByKey("MacAppTitle");
+    if (getViewTitle().empty())
+        setViewTitle(LumoLocalizedStringGetter::getStringByKey("MacAppTitle"));
     engine::Device& device = engine::Device::instance();
     device.setDesignSize(designResolutionFor(device.getDeviceClass(), device.getFrameSize()));
     setAnimationInterval(1.0f / 60);

@@ -26,9 +26,6 @@ class GameApplication : public engine::Application {
     // RGBA of 8 bits each, a 24-bit depth and an 8-bit stencil buffer.
     void initGLContextAttrs() override;
 
-    // The window title the launch chose (the localised "MacAppTitle"); empty before launch.
-    const std::string& getViewTitle() const { return viewTitle_; }
-
     // The animation names with colour variants and their prefixes (a variant is prefix + name).
     static std::vector<std::string> getColorGubiFishTextureNameSuffixVector();
     static std::vector<std::string> getColorGubiFishTextureNamePrefixVector();
@@ -50,7 +47,4 @@ class GameApplication : public engine::Application {
     // Every entry of an animation list ("filename", "count"), variants first; returns how many
     // animations were registered.
     static int addAnimations(const engine::ValueVector& list);
-
-  private:
-    std::string viewTitle_;
 };
