@@ -1,12 +1,15 @@
-// One frame of a running play tank: the hub's fifteen update steps and named timers, a food manager with
-// 100 falling pellets and 50 falling coins in the hub's coin list, the actions that move them, their
-// touch listeners and the headless drawing visit. Fish join the figure when the hub steers them.
+// One frame of a running play tank: the hub's fifteen update steps and named timers, 200 guppies steered
+// toward 100 falling pellets, 50 falling coins in the hub's coin list, the actions that move them, their
+// touch listeners and the headless drawing visit. Every 4 s of play the tank is topped up again outside
+// the measured time, so the figure stays that of a full tank.
 
 #include "engine/backend/headless/TestHarness.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/scene/Animation.h"
 #include "engine/scene/SpriteFrameCache.h"
+#include "game/creatures/FishTestSupport.h"
+#include "game/creatures/fish/GubiFish.h"
 #include "game/creatures/items/Coin.h"
 #include "game/foundation/GameData.h"
 #include "game/foundation/NameConstants.h"
@@ -35,6 +38,22 @@ class BenchTank : public BaseGameLayer {
         return nullptr;
     }
     int getMoney() const override { return 1000000; }
+
+    // Replaces the tank's guppies by `count` fresh small ones spread over the water.
+    void refillGuppies(size_t count) {
+        for (GubiFish* fish : gubiFishes)
+            fish->removeFromParent();
+        gubiFishes.clear();
+        Random& random = Random::instance();
+        while (gubiFishes.size() < count) {
+            GubiFishSetup setup;
+            setup.position = {40.0f + float(random.next() % 720), 60.0f + float(random.next() % 280)};
+            GubiFish* fish = GubiFish::createWithSetup(setup);
+            fish->setDelegate(this);
+            addChild(fish, Middle_Z_Order);
+            gubiFishes.push_back(fish);
+        }
+    }
 
     // Replaces the tank's coins by `count` fresh ones falling from the upper water.
     void refillCoins(size_t count) {
@@ -76,6 +95,7 @@ void BM_TankFrame(benchmark::State& state) {
     GameData::getInstance()->saveWhichTankForAdventureMenu("TANK1-1");
     for (const char* name : {"small-food", "medium-food", "large-food"})
         addAnimation(name, 10);
+    fishtest::registerGuppyArt();
     Scene* scene = harness.runEmptyScene();
     BenchTank* tank = BenchTank::create();
     scene->addChild(tank);
@@ -83,8 +103,10 @@ void BM_TankFrame(benchmark::State& state) {
     FoodManager* food = tank->getFoodManager();
     const size_t pellets = size_t(state.range(0));
     const size_t coins = size_t(state.range(1));
+    const size_t guppies = size_t(state.range(2));
     fillPellets(food, pellets);
     tank->refillCoins(coins);
+    tank->refillGuppies(guppies);
     int frame = 0;
     for (auto _ : state) {
         harness.stepFrames(1);
@@ -92,15 +114,21 @@ void BM_TankFrame(benchmark::State& state) {
             state.PauseTiming();
             fillPellets(food, pellets);
             tank->refillCoins(coins);
+            tank->refillGuppies(guppies);
             state.ResumeTiming();
         }
     }
     state.counters["pellets"] = double(food->getFoodSpriteVec().size());
     state.counters["coins"] = double(tank->getCoins().size());
+    state.counters["guppies"] = double(tank->getGubiFishes().size());
 }
 
 } // namespace
 
-BENCHMARK(BM_TankFrame)->Args({0, 0})->Args({100, 0})->Args({100, 50})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TankFrame)
+    ->Args({0, 0, 0})
+    ->Args({100, 50, 0})
+    ->Args({100, 50, 200})
+    ->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();
