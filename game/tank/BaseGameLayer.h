@@ -261,6 +261,8 @@ class BaseGameLayer : public engine::Layer,
     void resumeAllFishesChangeStateAndDropCoinTimer();
     // Every fish out of the tank and the lists (a restart).
     void clearFishes();
+    // The fish's box touches no other live fish (held and taken ones aside): it may change its depth.
+    bool isFishCanChangeZOrder(BaseFish* fish) const;
     // A monster of MonsterType 3 is in the tank: guppies leave the food to it.
     bool isGusMonsterExist() const;
     // Effects where prey was eaten and where a blue drug killed a guppy (drawn by the monster side).

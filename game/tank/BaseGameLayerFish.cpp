@@ -39,6 +39,17 @@ Vec2 targetPoint(Node* target, VTFishNeedFoodType need) {
     return target->getPosition();
 }
 
+// A fish's sprite box in the tank (a guppy's node stays at the tank's origin).
+Rect boxInTank(BaseFish* fish) {
+    Sprite* body = fish->getFishSprite();
+    if (!body)
+        return {};
+    Rect box = body->getBoundingBox();
+    if (body != fish)
+        box.origin = box.origin + fish->getPosition();
+    return box;
+}
+
 } // namespace
 
 // ---- Steering.
@@ -327,4 +338,25 @@ void BaseGameLayer::clearFishes() {
     guppies.swap(gubiFishes);
     for (GubiFish* fish : guppies)
         fish->removeFromParent();
+}
+
+bool BaseGameLayer::isFishCanChangeZOrder(BaseFish* fish) const {
+    if (!fish)
+        return false;
+    const Rect box = boxInTank(fish);
+    for (BaseFish* other : getAllLivedAndNotSuckByPetFishesVector()) {
+        if (other == fish || other->getIsTaken())
+            continue;
+        if (box.intersectsRect(boxInTank(other)))
+            return false;
+    }
+    return true;
+}
+
+std::vector<Node*> BaseGameLayer::getFishesThatCanChangeZOrder() const {
+    std::vector<Node*> fishes;
+    for (BaseFish* fish : getAllLivedAndNotSuckByPetFishesVector())
+        if (isFishCanChangeZOrder(fish))
+            fishes.push_back(fish);
+    return fishes;
 }

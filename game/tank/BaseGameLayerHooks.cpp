@@ -25,9 +25,6 @@ void BaseGameLayer::checkStarCatcherFishEatStarRegionAndEatIfCan() {}
 void BaseGameLayer::letStarCatcherFishesMoveToProperPosition() {}
 void BaseGameLayer::removeDiedGuppyCruncherFromVector() {}
 void BaseGameLayer::letGuppyCruncherFishesMoveToProperPositionAndCheckIfCanHunt() {}
-std::vector<Node*> BaseGameLayer::getFishesThatCanChangeZOrder() const {
-    return {};
-}
 
 // ---- Coins, shells and bubbles (the coin issue).
 void BaseGameLayer::cleanRemoveableCoinFromVector() {}

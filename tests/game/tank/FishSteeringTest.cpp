@@ -276,6 +276,21 @@ TEST_F(FishSteeringTest, SandboxGuppyChasesTheNearestOfWhatItEatsAndTiesGoToTheN
     EXPECT_EQ(need, VTFishNeedFoodTypeFlakes);
 }
 
+TEST_F(FishSteeringTest, OnlyFishThatTouchNoOtherChangeTheirDrawingOrder) {
+    GubiFish* a = tank->addGuppy(Vec2(200, 200));
+    GubiFish* b = tank->addGuppy(Vec2(220, 205)); // overlaps a
+    GubiFish* alone = tank->addGuppy(Vec2(600, 200));
+    GubiFish* takenNeighbour = tank->addGuppy(Vec2(620, 205));
+    takenNeighbour->setIsTaken(true);
+    for (GubiFish* fish : {a, b, alone, takenNeighbour})
+        fish->pauseAllStateChangeAndDropCoinTimer();
+    EXPECT_FALSE(tank->isFishCanChangeZOrder(a));
+    EXPECT_FALSE(tank->isFishCanChangeZOrder(b));
+    EXPECT_TRUE(tank->isFishCanChangeZOrder(alone)) << "a taken fish does not count";
+    b->setIsSuckByPetWadsworth(true);
+    EXPECT_TRUE(tank->isFishCanChangeZOrder(a)) << "a held fish does not count";
+}
+
 // Three small guppies; taps drop pellets on them until one grows and drops a silver coin on its seventh
 // tick as a medium guppy. Then nothing more is fed: every guppy starves on its tick, sinks, fades and
 // leaves the lists and the tank. (Coins are recorded at the delegate call; the coin sprite is not built
