@@ -205,6 +205,11 @@ class BaseGameLayer : public engine::Layer,
     void updateWeaponTypeBtnDidPress(engine::Ref* sender) override;
     void buyBlueDrugItemDidPress(engine::Ref* sender) override;
 
+    // ---- VTTopMenuPanelDelegate: each saves the sandbox tank first. The store, owned-fish, set-up and
+    // pet-picker buttons come with the sandbox screens; feeding with sandbox feeding.
+    void virtualTankTopMenuPanelTopRightMenuBtnDidPress() override;
+    void virtualTankTopMenuPanelReturnBackBtnDidPress() override;
+
     // ---- Life cycle, timers and clocks.
     // In order: pet timers, autosave, bubbles, star catchers, the mode clock of the GameType, drawing order.
     // The sandbox clock is not among them.

@@ -78,6 +78,19 @@ void BaseGameLayer::buyBlueDrugItemDidPress(Ref* /*sender*/) {
         hideTipLabel();
 }
 
+// ---- Sandbox top-bar buttons
+
+void BaseGameLayer::virtualTankTopMenuPanelTopRightMenuBtnDidPress() {
+    Audio::getInstace()->playBtnClick();
+    saveAllVirtualTankGameDataToLocal();
+    pushOptionsDialog(getScreenShot());
+}
+
+void BaseGameLayer::virtualTankTopMenuPanelReturnBackBtnDidPress() {
+    saveAllVirtualTankGameDataToLocal();
+    backToMainMenuScene();
+}
+
 // ---- Screens
 
 Node* BaseGameLayer::getScreenShot() {

@@ -12,6 +12,7 @@
 #include "engine/scene/RenderTexture.h"
 #include "game/creatures/items/BaseFoodSprite.h"
 #include "game/foundation/GameData.h"
+#include "game/screens/MainMenuLayer.h"
 #include "game/tank/AdventureBaseGameLayer.h"
 #include "game/tank/BaseGameLayer.h"
 #include "game/tank/FoodManager.h"
@@ -38,6 +39,7 @@ class TestTank : public BaseGameLayer {
 
     bool hasSomethingAlive() const override { return alive; }
     void saveGameDataToLocal() override { ++saves; }
+    void saveAllVirtualTankGameDataToLocal() override { ++sandboxSaves; }
     void showBubbles() override { ++bubbles; }
     void showMonsterWillComingWarnning() override {
         ++warnings;
@@ -64,6 +66,7 @@ class TestTank : public BaseGameLayer {
     using BaseGameLayer::minShowMonsterInterval;
 
     bool alive = false;
+    int sandboxSaves = 0;
     int saves = 0, bubbles = 0, warnings = 0, continueDialogs = 0, restartDialogs = 0, optionsPushes = 0;
     int money = 100, blinks = 0, weaponLevel = 0, barFoodType = 1, barFoodCount = 1, priceRises = 0;
     bool blueDrugSelected = false;
@@ -538,6 +541,20 @@ TEST_F(HubTest, TheMenuButtonSavesAndOpensTheOptionsAndTheBarButtonsReachTheFood
     tank->barFoodCount = 3;
     tank->updateFoodCountBtnDidPress(nullptr);
     EXPECT_EQ(tank->getFoodManager()->getMaxManualDropCount(), 3);
+}
+
+TEST_F(HubTest, TheSandboxBarSavesTheTankBeforeTheOptionsOrTheMainMenu) {
+    TestTank* sandbox = enter(GameTypeVirtualTank);
+    sandbox->virtualTankTopMenuPanelTopRightMenuBtnDidPress();
+    EXPECT_EQ(sandbox->sandboxSaves, 1);
+    EXPECT_EQ(sandbox->optionsPushes, 1);
+    EXPECT_EQ(effectsPlayed("music/buttonclick.mp3"), 1);
+    sandbox->virtualTankTopMenuPanelReturnBackBtnDidPress();
+    EXPECT_EQ(sandbox->sandboxSaves, 2);
+    EXPECT_EQ(sandbox->saves, 0);
+    harness.stepSeconds(0.5); // the 0.3 s fade
+    EXPECT_NE(engine::TestHarness::findByType<MainMenuLayer>(harness.scene()), nullptr);
+    EXPECT_EQ(engine::TestHarness::findByType<BaseGameLayer>(harness.scene()), nullptr);
 }
 
 TEST_F(HubTest, RandomPointsAreHeldInsideTheirMargins) {
