@@ -333,6 +333,46 @@ class BaseGameLayer : public engine::Layer,
     virtual void pauseTopMenuPanel();
     virtual void resumeTopMenuPanel();
 
+    // ---- Coins, shells and bubbles (BaseGameLayerCoins.cpp). New collectables are slow while the
+    // slowing pet is in the tank; a rising or popped one moves up before it drops.
+    Coin* createCoin(CoinType type, engine::Vec2 position, bool collected, bool sound, bool rise,
+                     bool touchable, bool pop);
+    Shell* createShell(ShellType type, engine::Vec2 position, bool collected, bool pop, bool rise);
+    void gubiFishDropCoinAt(CoinType type, engine::Vec2 point) override;
+    void gubiFishDropShellAt(ShellType type, engine::Vec2 point) override;
+    void specialFishDropCoin(engine::Vec2 point, CoinType type) override;
+    void specailFishDidDropShell(engine::Vec2 point, ShellType type) override;
+    void starCatcherFishPushOutDiamondAt(engine::Vec2 point) override;
+    void monsterDropCoinAt(engine::Vec2 point, CoinType type) override;
+    void vertDropGlodCoinAt(engine::Vec2 point) override;
+    void petShrapnelDropBombAt(engine::Vec2 point) override;
+    void petNostradamusReleaseRunnyNose(engine::Vec2 point) override;
+    void petBrinkleyReleaseTheCoin(CoinType type, engine::Vec2 point) override;
+    void petBrinkleyInVirtualTankReleaseStar(engine::Vec2 point) override;
+    void petBrinkleyInVirtualTankReleaseShell(ShellType type, engine::Vec2 point) override;
+    // Kills plain guppies (the first one spared in a play tank) and pops up a diamond or blue conch at each.
+    void petAmpDischargeToTank() override;
+    // A collected coin reached the counter: its money goes onto the bar.
+    void coinDidCollectAnimateFinishWith(int money, int second) override;
+    // Sandbox: shells onto the lasting balance.
+    void coinInVirtulaTankCollectedAnimatedDidFinish(int shellCount) override;
+    void shellMoveToTopMenuAfterCollectedAnimatedDidFinish(int shellCount) override;
+    // Every coin out of the tank (a restart); shells stay.
+    void clearCoin();
+    // The slowing pet came or left: coins and shells neither collected nor finished change speed.
+    void setAllCoinSlowDown(bool slow);
+    void setAllShellAnimationSlowDown(bool slow);
+    // Coins of that kind not yet removable (one flying to the counter counts).
+    int getGoldenBeetleCount() const;
+    int getStarTypeCoinCount() const;
+    void showBubblesAt(engine::Vec2 position, int count, bool withSound);
+    const std::vector<Shell*>& getShells() const { return shells; }
+
+    // ---- Purchases (BaseGameLayerPurchase.cpp).
+    void addGubiFishBtnDidPress(engine::Ref* sender) override;
+    // The bar's part of a save: its money and its record (the challenge form in a challenge tank).
+    void saveTopMenuPanelData();
+
     // ---- Read access for level classes, screens and tests.
     GameType getGameType() const { return gameType; }
     FoodManager* getFoodManager() const { return foodManager; }
@@ -473,6 +513,17 @@ class BaseGameLayer : public engine::Layer,
     void checkIfGameOver();
     void restartGameIfCheckNoLiveFishesAfterInitFunCall();
     void timeTrialTimeIsUp();
+
+    // ---- Coins, shells and purchases.
+    // The slowing pet, or Presto in its shape, is in the tank.
+    bool isSlowingPetInTank() const;
+    // The sonar pet, or Presto in its shape, is in the tank.
+    bool isBlipInTank() const;
+    void addShellsToBalance(int shellCount);
+    // Redraws the sandbox bar's shell count (the sandbox bar's issue).
+    virtual void updateVirtualTankShellCount();
+    void pauseCollectables();
+    void resumeCollectables();
 
     // ---- Tip line.
     void showTipLabel(const std::string& text, engine::Color3B textColor, engine::Color3B outlineColor);

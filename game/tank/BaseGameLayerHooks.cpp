@@ -26,10 +26,8 @@ void BaseGameLayer::letStarCatcherFishesMoveToProperPosition() {}
 void BaseGameLayer::removeDiedGuppyCruncherFromVector() {}
 void BaseGameLayer::letGuppyCruncherFishesMoveToProperPositionAndCheckIfCanHunt() {}
 
-// ---- Coins, shells and bubbles (the coin issue).
-void BaseGameLayer::cleanRemoveableCoinFromVector() {}
-void BaseGameLayer::cleanRemoveableShellFromVector() {}
-void BaseGameLayer::showBubbles() {}
+// ---- Sandbox bar (the sandbox issue).
+void BaseGameLayer::updateVirtualTankShellCount() {}
 
 // ---- Monsters and weapons (the monster issues).
 void BaseGameLayer::showMonsterWillComingWarnning() {}
@@ -68,8 +66,12 @@ void BaseGameLayer::letPetsCollectCoinsAndItchyMove(float /*dt*/) {}
 void BaseGameLayer::releaseAllSuckByPetWadsworthAfterNoMonster() {}
 void BaseGameLayer::checkFishesAndPetsWhenPetWalterFireFist() {}
 void BaseGameLayer::setTheNumberOfFishesThatEatNormalFoodTypeToPetZorf() {}
-void BaseGameLayer::pauseCreaturesAfterPurchaseBar() {}
-void BaseGameLayer::resumeCreaturesAfterPurchaseBar() {}
+void BaseGameLayer::pauseCreaturesAfterPurchaseBar() {
+    pauseCollectables();
+}
+void BaseGameLayer::resumeCreaturesAfterPurchaseBar() {
+    resumeCollectables();
+}
 
 // ---- Mode ends (the mode-ends issue).
 void BaseGameLayer::restartThisTank() {}

@@ -1,0 +1,213 @@
+// The hub's side of money: coins made by the factory and collected by taps, the bar's money that they
+// raise, the clean-up, the slow-down, bubbles, Amp's discharge and a guppy bought on the bar.
+
+#include "../creatures/CollectableTestSupport.h"
+#include "../creatures/FishTestSupport.h"
+
+#include "game/creatures/fish/GubiFish.h"
+#include "game/creatures/items/BaseFoodSprite.h"
+#include "game/creatures/items/Coin.h"
+#include "game/creatures/items/Shell.h"
+#include "game/foundation/GameData.h"
+#include "game/foundation/NameConstants.h"
+#include "game/tank/BaseGameLayer.h"
+#include "game/tank/FoodManager.h"
+#include "game/tank/TopMenuPanel.h"
+
+#include "engine/actions/Action.h"
+#include "engine/platform/Random.h"
+#include "engine/platform/SettingsStore.h"
+#include "engine/scene/Label.h"
+
+using engine::Vec2;
+
+namespace {
+
+// A play tank with the real purchase bar and no starting fish.
+class MoneyTank : public BaseGameLayer {
+  public:
+    static MoneyTank* create(GameType type = GameTypeAdventure) {
+        auto* tank = new MoneyTank();
+        tank->gameType = type;
+        if (tank->init()) {
+            tank->autorelease();
+            return tank;
+        }
+        delete tank;
+        return nullptr;
+    }
+    void restartThisTank() override {}
+    void saveGameDataToLocal() override {}
+    GubiFish* addGuppy(Vec2 at) {
+        GubiFishSetup setup;
+        setup.position = at;
+        GubiFish* fish = GubiFish::createWithSetup(setup);
+        fish->setDelegate(this);
+        addChild(fish, Middle_Z_Order);
+        gubiFishes.push_back(fish);
+        return fish;
+    }
+    // Stands in for the slowing pet's slot (the pet classes come with their issue).
+    void setSlowingPetPresent(bool on) {
+        pickedPets[PetSlotSeymour] = on ? reinterpret_cast<BasePet*>(this) : nullptr;
+    }
+    ~MoneyTank() override { pickedPets[PetSlotSeymour] = nullptr; }
+};
+
+class MoneyLoopTest : public testsupport::CollectableTest {
+  protected:
+    void SetUp() override {
+        CollectableTest::SetUp();
+        GameData::getInstance()->saveWhichTankForAdventureMenu("TANK1-1");
+        fishtest::registerGuppyArt();
+        registerAnimation("bubble", 5);
+        addFrame("bubble-0.png", 10, 10);
+        tank = MoneyTank::create();
+        ASSERT_NE(tank, nullptr);
+        scene->addChild(tank);
+        bar = tank->getTopMenuPanel();
+        ASSERT_NE(bar, nullptr);
+    }
+    size_t pellets() const { return tank->getFoodManager()->getFoodSpriteVec().size(); }
+    size_t bubbles() const {
+        size_t n = 0;
+        for (engine::Node* child : tank->getChildren())
+            if (auto* sprite = dynamic_cast<engine::Sprite*>(child))
+                n += sprite->displayFrameName().rfind("bubble-", 0) == 0;
+        return n;
+    }
+
+    MoneyTank* tank = nullptr;
+    TopMenuPanel* bar = nullptr;
+};
+
+TEST_F(MoneyLoopTest, TheBarIsBuiltAtDepthHundredWithTheSavedMoneyAndNoItems) {
+    EXPECT_EQ(bar->getParent(), tank);
+    EXPECT_EQ(bar->getLocalZOrder(), 100);
+    EXPECT_EQ(bar->getMoney(), 200);
+    EXPECT_FALSE(bar->isGubiFishItemShowOut() || bar->isEggItemShowOut() || bar->isUpdateFoodItemShowOut());
+
+    GameData::getInstance()->saveMoney(1234, GameTypeAdventure);
+    GameData::getInstance()->saveTopMenuPanelConfig("1@1|1|1@null|0|0@StarcatcherFish|1|750@0|0|0@1|1|2000",
+                                                    GameTypeAdventure);
+    MoneyTank* restored = MoneyTank::create();
+    TopMenuPanel* restoredBar = restored->getTopMenuPanel();
+    EXPECT_EQ(restoredBar->getMoney(), 1234);
+    EXPECT_EQ(restoredBar->getMoneyLabel()->getString(), "1234");
+    EXPECT_TRUE(restoredBar->isGubiFishItemShowOut() && restoredBar->isUpdateFoodItemShowOut());
+    EXPECT_EQ(restoredBar->getBuyStarCatcherNeedMoney(), 750);
+    EXPECT_EQ(restoredBar->getEggNeedMoney(), 2000);
+}
+
+TEST_F(MoneyLoopTest, ATappedCoinSwallowsItsTouchAndPaysTheBarWhenItsFlightEnds) {
+    tank->gubiFishDropCoinAt(CoinTypeGold, {400, 300});
+    ASSERT_EQ(tank->getCoins().size(), 1u);
+    Coin* coin = tank->getCoins()[0];
+    engine::Weak<Coin> watch(coin);
+    EXPECT_EQ(coin->getParent(), tank);
+    EXPECT_EQ(coin->getLocalZOrder(), Middle_Z_Order);
+    harness.stepFrames(2);
+    harness.tap(coin->getPositionX(), coin->getPositionY());
+    EXPECT_EQ(pellets(), 0u) << "the tank got no pellet";
+    EXPECT_EQ(bar->getMoney(), 200);
+    harness.stepFrames(20);
+    EXPECT_EQ(bar->getMoney(), 200);
+    harness.stepFrames(2);
+    EXPECT_EQ(bar->getMoney(), 235);
+    EXPECT_EQ(bar->getMoneyLabel()->getString(), "235");
+    harness.stepFrames(1);
+    EXPECT_TRUE(tank->getCoins().empty()) << "the clean-up took it out";
+    EXPECT_FALSE(watch) << "and out of the tank";
+
+    harness.tap(100, 200);
+    EXPECT_EQ(pellets(), 1u) << "a tap beside any coin drops food";
+    EXPECT_EQ(bar->getMoney(), 230);
+}
+
+TEST_F(MoneyLoopTest, RisingAndPoppedCoinsMoveUpFirstAndTheSlowDownReachesEveryFreeCoin) {
+    Coin* popped = tank->createCoin(CoinTypeDiamond, {200, 330}, false, false, true, true, true);
+    EXPECT_EQ(popped->getLocalZOrder(), Middle_Z_Order + 3);
+    harness.stepSeconds(0.3);
+    EXPECT_GT(popped->getPositionY(), 330);
+    EXPECT_LE(popped->getPositionY(), 450 - 85) << "a pop is capped under the bar";
+
+    Coin* plain = tank->createCoin(CoinTypeSilver, {300, 300}, false, false, false, true, false);
+    Coin* collected = tank->createCoin(CoinTypeSilver, {500, 300}, true, false, false, true, false);
+    EXPECT_TRUE(collected->getIsCollected());
+    tank->setAllCoinSlowDown(true);
+    auto speedOf = [](Coin* c, int tag) {
+        return dynamic_cast<engine::Speed*>(c->getActionByTag(tag))->getSpeed();
+    };
+    EXPECT_FLOAT_EQ(speedOf(plain, Coin::kDropActionTag), 0.38f);
+    EXPECT_FLOAT_EQ(speedOf(plain, Coin::kSpinActionTag), 0.38f);
+    EXPECT_FLOAT_EQ(speedOf(popped, Coin::kDropActionTag), 0.38f);
+    EXPECT_FLOAT_EQ(speedOf(collected, Coin::kSpinActionTag), 0.82f) << "a collected coin keeps its pace";
+    tank->setAllCoinSlowDown(false);
+    EXPECT_FLOAT_EQ(speedOf(plain, Coin::kDropActionTag), 0.82f);
+
+    tank->setSlowingPetPresent(true);
+    EXPECT_TRUE(tank->createCoin(CoinTypeStar, {100, 300}, false, false, false, true, false)->getIsSlow());
+    tank->setSlowingPetPresent(false);
+    EXPECT_EQ(tank->getStarTypeCoinCount(), 1);
+    tank->clearCoin();
+    EXPECT_TRUE(tank->getCoins().empty());
+    EXPECT_EQ(tank->getStarTypeCoinCount(), 0);
+}
+
+TEST_F(MoneyLoopTest, AStarFlyingToTheCounterStillCountsUntilItIsRemovable) {
+    Coin* star = tank->createCoin(CoinTypeStar, {300, 200}, false, false, false, true, false);
+    tank->createCoin(CoinTypeGoldenBeetle, {300, 100}, false, false, false, true, false);
+    EXPECT_EQ(tank->getGoldenBeetleCount(), 1);
+    star->coinDidCollect(false);
+    engine::Weak<Coin> watch(star);
+    int frames = 0;
+    while (watch && !watch->getIsCanRemove() && frames < 60) {
+        EXPECT_EQ(tank->getStarTypeCoinCount(), 1) << "frame " << frames;
+        harness.stepFrames(1);
+        ++frames;
+    }
+    EXPECT_GE(frames, 20) << "it flew for 0.35 s";
+    EXPECT_EQ(tank->getStarTypeCoinCount(), 0);
+}
+
+TEST_F(MoneyLoopTest, AmpSparesTheFirstPlainGuppyAndPopsADiamondAtEachOther) {
+    GubiFish* first = tank->addGuppy({200, 150});
+    tank->petAmpDischargeToTank();
+    EXPECT_NE(first->getFishStatus(), FishStatusDead);
+    EXPECT_TRUE(tank->getCoins().empty());
+
+    GubiFish* second = tank->addGuppy({400, 150});
+    GubiFish* third = tank->addGuppy({600, 150});
+    tank->petAmpDischargeToTank();
+    EXPECT_NE(first->getFishStatus(), FishStatusDead);
+    EXPECT_EQ(second->getFishStatus(), FishStatusDead);
+    EXPECT_EQ(third->getFishStatus(), FishStatusDead);
+    ASSERT_EQ(tank->getCoins().size(), 2u);
+    EXPECT_EQ(tank->getCoins()[0]->getCoinType(), CoinTypeDiamond);
+    EXPECT_FLOAT_EQ(tank->getCoins()[1]->getPositionX(), third->getFishSprite()->getPositionX());
+}
+
+TEST_F(MoneyLoopTest, BubbleBurstsRiseAndLeaveAndAGuppyBoughtOnTheBarBringsTwoOrThree) {
+    tank->showBubblesAt({300, -20}, 4, true);
+    EXPECT_EQ(bubbles(), 4u);
+    EXPECT_EQ(effects(), std::vector<std::string>{"music/bubble.mp3"});
+    harness.stepSeconds(7);
+    EXPECT_EQ(bubbles(), 0u) << "each bubble removes itself at the top";
+
+    bar->showGubiFish(100);
+    audio.clear();
+    ASSERT_TRUE(bar->pressItemWithTag(TopMenuItemTagGuppy));
+    EXPECT_EQ(bar->getMoney(), 100);
+    ASSERT_EQ(tank->getGubiFishes().size(), 1u);
+    EXPECT_EQ(tank->getGubiFishes()[0]->getParent(), tank);
+    std::vector<std::string> played = effects();
+    EXPECT_EQ(played, (std::vector<std::string>{"music/BUY.mp3", "music/SPLASH.mp3"}));
+    harness.stepFrames(17);
+    EXPECT_EQ(bubbles(), 0u);
+    harness.stepFrames(2);
+    EXPECT_GE(bubbles(), 2u);
+    EXPECT_LE(bubbles(), 3u);
+    EXPECT_EQ(effects(), played) << "purchase bubbles are silent";
+}
+
+} // namespace
