@@ -291,6 +291,18 @@ TEST_F(FishSteeringTest, OnlyFishThatTouchNoOtherChangeTheirDrawingOrder) {
     EXPECT_TRUE(tank->isFishCanChangeZOrder(a)) << "a held fish does not count";
 }
 
+TEST_F(FishSteeringTest, FoodRightOnTheGuppyGivesAFiniteStepAndAMeal) {
+    GubiFish* fish = tank->addGuppy(Vec2(300, 200));
+    fish->setIsFreeMoveEnded(true);
+    fish->setHeading(180);
+    pelletAt(Vec2(300, 200));
+    harness.stepFrames(1);
+    Vec2 p = fish->getFishSprite()->getPosition();
+    EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y));
+    EXPECT_LT(p.distance(Vec2(300, 200)), 5);
+    EXPECT_EQ(fish->getActionState(), BaseFish::kActionEating);
+}
+
 // Three small guppies; taps drop pellets on them until one grows and drops a silver coin on its seventh
 // tick as a medium guppy. Then nothing more is fed: every guppy starves on its tick, sinks, fades and
 // leaves the lists and the tank. (Coins are recorded at the delegate call; the coin sprite is not built
