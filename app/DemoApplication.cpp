@@ -3,7 +3,10 @@
 #include "engine/actions/ActionInterval.h"
 #include "engine/director/Director.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/Layer.h"
+#include "engine/scene/Menu.h"
+#include "engine/scene/MenuItem.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
@@ -52,6 +55,25 @@ engine::Scene* DemoApplication::createDemoScene() {
 
     engine::LayerColor* band = engine::LayerColor::create({255, 255, 255, 96}, size.width, 40);
     scene->addChild(band);
+
+    engine::Label* title = engine::Label::createWithTTF("Aquarium engine demo", "Font/tf2build.ttf", 36);
+    title->setTextColor({255, 230, 0, 255});
+    title->enableOutline({120, 30, 0, 255}, 3);
+    title->setPosition(size.width / 2, size.height - 40);
+    scene->addChild(title);
+
+    // A button: its selected face is the hue-shifted frame.
+    engine::Sprite* normal = engine::Sprite::createWithSpriteFrameName("BounsPet1EggShake-3.png");
+    engine::Sprite* pressed = engine::Sprite::createWithSpriteFrameName("BounsPet1EggShake-3.png");
+    engine::ShaderState* pressedShader = engine::ShaderState::create("hue");
+    pressedShader->setColorMatrix(kHueShift);
+    pressed->setShaderState(pressedShader);
+    auto* item = engine::MenuItemSprite::create(normal, pressed, [title](engine::Ref*) {
+        title->setString(title->getString() == "Aquarium engine demo" ? "Tapped!" : "Aquarium engine demo");
+    });
+    auto* menu = engine::Menu::create(item);
+    menu->setPosition(size.width / 2, 80);
+    scene->addChild(menu);
     return scene;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // DemoApplication: a small scene that shows the back end at work (backdrop, an atlas sprite turning,
-// its hue-shifted copy, a colour layer), run with --demo.
+// its hue-shifted copy, a colour layer, an outlined label, a button that changes it), run with --demo.
 
 #include "engine/platform/Application.h"
 

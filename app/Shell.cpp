@@ -4,6 +4,7 @@
 
 #include "engine/backend/headless/HeadlessRenderer.h"
 #include "engine/backend/sdl/SdlAudioEngine.h"
+#include "engine/backend/sdl/SdlFontBackend.h"
 #include "engine/backend/sdl/SdlWindow.h"
 #include "engine/backend/sdl/SoftwareCanvas.h"
 #include "engine/director/Director.h"
@@ -14,6 +15,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/SettingsStore.h"
+#include "engine/scene/RenderTexture.h"
 #include "engine/scene/SceneDump.h"
 
 #include <SDL.h>
@@ -72,6 +74,8 @@ void shutDown(std::unique_ptr<engine::Application>& application) {
     engine::Director::getInstance()->setRenderer(nullptr);
     engine::Director::reset();
     application.reset();
+    engine::RenderTexture::setBackend(nullptr);
+    engine::FontRenderer::setBackend(nullptr);
 }
 
 int runHeadless(const Options& o, std::unique_ptr<engine::Application>& application) {
@@ -84,6 +88,10 @@ int runHeadless(const Options& o, std::unique_ptr<engine::Application>& applicat
         shutDown(application);
         return 1;
     }
+    // Snapshots and the screenshot draw in software at the design size the launch chose.
+    engine::SoftwareCanvas canvas(engine::Device::instance().getDesignSize());
+    if (canvas.isValid())
+        engine::RenderTexture::setBackend(&canvas.renderer());
     InputPlayer input(loadScript(o.inputFile));
     uint64_t frames = o.frames.value_or(0);
     for (uint64_t f = 0; f < frames; ++f) {
@@ -92,7 +100,6 @@ int runHeadless(const Options& o, std::unique_ptr<engine::Application>& applicat
     }
     int status = 0;
     if (!o.screenshotFile.empty()) {
-        engine::SoftwareCanvas canvas(engine::Device::instance().getDesignSize());
         if (canvas.isValid())
             canvas.drawFrame(director->getRunningScene());
         if (!canvas.isValid() || !canvas.savePng(o.screenshotFile))
@@ -117,6 +124,7 @@ int runWindow(const Options& o, std::unique_ptr<engine::Application>& applicatio
     engine::AudioEngine::setInstance(audio.get());
     engine::Director* director = engine::Director::getInstance();
     director->setRenderer(&window->renderer());
+    engine::RenderTexture::setBackend(&window->renderer());
 
     int status = 0;
     if (!application->applicationDidFinishLaunching()) {
@@ -196,7 +204,11 @@ int runProgram(const Options& o, const ApplicationFactory& factory) {
         engine::log(engine::LogLevel::Error, kTag, "no application to run");
         return 1;
     }
+    // Text is drawn at twice the design resolution in a window (usually larger than the design).
+    engine::SdlFontBackend fonts(o.headless ? 1.0f : 2.0f);
+    engine::FontRenderer::setBackend(&fonts);
     int status = o.headless ? runHeadless(o, application) : runWindow(o, application);
+    engine::FontRenderer::setBackend(nullptr);
     engine::SettingsStore::instance().close();
     SDL_Quit();
     return status;

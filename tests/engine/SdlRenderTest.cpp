@@ -4,9 +4,14 @@
 #include "DataPackTestSupport.h"
 
 #include "engine/backend/headless/TestHarness.h"
+#include "engine/backend/sdl/SdlFontBackend.h"
 #include "engine/backend/sdl/SoftwareCanvas.h"
 #include "engine/platform/PngImage.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/Layer.h"
+#include "engine/scene/Menu.h"
+#include "engine/scene/MenuItem.h"
+#include "engine/scene/RenderTexture.h"
 #include "engine/scene/Sprite.h"
 
 #include <gtest/gtest.h>
@@ -184,6 +189,81 @@ TEST_F(SdlRenderTest, SpritesLayersAndHueCopyLandOnTheExpectedPixels) {
     const uint8_t* topRight = &png.pixels[(size_t(10) * 800 + 750) * 4];
     EXPECT_NEAR(topRight[0], 128, 3);
     EXPECT_NEAR(topRight[2], 100, 3);
+}
+
+// A TrueType label with an outline, a menu whose item shows its selected face under a finger, and a
+// snapshot of the scene through the renderer's render targets.
+TEST_F(SdlRenderTest, OutlinedLabelMenuAndSnapshotDrawThroughTheSdlBackEnds) {
+    engine::SdlFontBackend fonts(1);
+    engine::FontRenderer::setBackend(&fonts);
+    engine::Scene* scene = harness_.runEmptyScene();
+    scene->addChild(engine::LayerColor::create({0, 0, 200, 255}));
+    engine::Label* label = engine::Label::createWithTTF("HIH", "Font/tf2build.ttf", 48);
+    label->setTextColor({255, 255, 0, 255});
+    label->enableOutline({255, 0, 0, 255}, 3);
+    label->setPosition(400, 300);
+    scene->addChild(label);
+
+    Sprite* normal = Sprite::createWithSpriteFrameName(kFrame);
+    Sprite* selected = Sprite::createWithSpriteFrameName(kFrame);
+    engine::ShaderState* shader = engine::ShaderState::create("hue");
+    shader->setColorMatrix(kRotate);
+    selected->setShaderState(shader);
+    auto* item = engine::MenuItemSprite::create(normal, selected);
+    auto* menu = engine::Menu::create(item);
+    menu->setPosition(0, 0);
+    item->setPosition(600, 100);
+    scene->addChild(menu);
+    harness_.stepFrames(1);
+
+    engine::SoftwareCanvas canvas({800, 450});
+    canvas.drawFrame(scene);
+    const Color4B blue{0, 0, 200, 255}, c = probe_.color;
+    const float a = c.a / 255.0f;
+
+    // The label's box holds text colour and outline colour; the row through its middle meets the
+    // outline before the text.
+    engine::Rect box = label->getBoundingBox();
+    ASSERT_GT(box.size.width, 40);
+    int yellow = 0, red = 0;
+    for (float y = box.getMinY(); y < box.getMaxY(); ++y)
+        for (float x = box.getMinX(); x < box.getMaxX(); ++x) {
+            Color4B p = canvas.pixelAt(x, y);
+            yellow += p.r > 230 && p.g > 230 && p.b < 30;
+            red += p.r > 230 && p.g < 30 && p.b < 30;
+        }
+    EXPECT_GT(yellow, 100);
+    EXPECT_GT(red, 100);
+    Color4B first = blue;
+    for (float x = box.getMinX(); x < box.getMaxX() && first.r < 150 && first.g < 150; ++x)
+        first = canvas.pixelAt(x, 300);
+    EXPECT_GT(first.r, 150);
+    EXPECT_LT(first.g, 100) << "the outline comes first";
+    expectNear(canvas.pixelAt(box.getMinX() - 5, 300), blue, "left of the label");
+
+    expectNear(canvas.pixelAt(600 + probe_.dx, 100 + probe_.dy), over(c, a, blue), "menu item, normal face");
+    harness_.touchDown(600, 100);
+    canvas.drawFrame(scene);
+    expectNear(canvas.pixelAt(600 + probe_.dx, 100 + probe_.dy), over({c.b, c.r, c.g, c.a}, a, blue),
+               "menu item, selected face");
+    harness_.touchUp(600, 100);
+
+    engine::RenderTexture::setBackend(&canvas.renderer());
+    engine::RenderTexture* snapshot = engine::RenderTexture::snapshotScene();
+    engine::RenderTexture::setBackend(nullptr);
+    ASSERT_NE(snapshot, nullptr);
+    engine::Texture2D* shot = snapshot->getTexture();
+    ASSERT_NE(shot, nullptr);
+    ASSERT_EQ(shot->getPixelsWide(), 800);
+    ASSERT_EQ(shot->getPixelsHigh(), 450);
+    // Rows from the top: design point (x, y) is row 449 - y.
+    int px = int(600 + probe_.dx), py = 449 - int(100 + probe_.dy);
+    expectNear(texel(*shot, px, py), over(c, a, blue), "snapshot of the menu item");
+    expectNear(texel(*shot, 10, 10), blue, "snapshot background");
+    // The canvas still shows the last frame it drew (the finger down on the item).
+    expectNear(canvas.pixelAt(600 + probe_.dx, 100 + probe_.dy), over({c.b, c.r, c.g, c.a}, a, blue),
+               "canvas after the snapshot");
+    engine::FontRenderer::setBackend(nullptr);
 }
 
 TEST_F(SdlRenderTest, ColourMatrixIsARowVectorProductClampedWithAlphaKept) {

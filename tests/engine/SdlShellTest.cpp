@@ -160,10 +160,10 @@ TEST(SdlShellTest, DeviceSetUpGivesFrameClassAndLanguage) {
 
 // Runs the program with `args` in an environment stripped of any display; returns its exit status and
 // what it wrote to standard error.
-int runProgram(const std::string& args, std::string& stderrText) {
+int runProgram(const std::string& args, std::string& stderrText, const std::string& environment = "") {
     std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy "
-                          "ASAN_OPTIONS=detect_leaks=1 " AQ_PROGRAM " " +
-                          args + " 2>&1 >/dev/null";
+                          "ASAN_OPTIONS=detect_leaks=1 " +
+                          environment + " " AQ_PROGRAM " " + args + " 2>&1 >/dev/null";
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe)
         return -1;
@@ -218,6 +218,33 @@ TEST(SdlShellTest, HeadlessRunWritesAScreenshotOfTheLastFrame) {
     ASSERT_TRUE(png.ok);
     EXPECT_EQ(png.width, 800);
     EXPECT_EQ(png.height, 600);
+}
+
+// The window path on SDL's offscreen video driver: frames run, a tap reaches the demo's button, and the
+// screenshot is the window's own pixels, letterboxed. The leak check is off for this run only: the GL
+// drivers SDL loads for the window keep allocations past exit.
+TEST(SdlShellTest, WindowRunOnTheOffscreenDriverLetterboxesAndTakesTaps) {
+    testsupport::TempDir dir;
+    std::string err;
+    std::string shot = dir.path() + "/window.png", dump = dir.path() + "/scene.json";
+    std::string script = dir.write("taps.txt", std::string("5 tap 400 80\n"));
+    int status = runProgram("--demo --frames 20 --device tablet --input " + script + " --data-dir " +
+                                dir.path() + " --screenshot " + shot + " --dump-scene " + dump,
+                            err, "SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=detect_leaks=0");
+    ASSERT_EQ(status, 0) << err;
+    engine::PngImage png = engine::decodePng(engine::FileUtils::instance().getDataFromFile(shot));
+    ASSERT_TRUE(png.ok) << png.error;
+    // The tablet's 1024x768 window shows the 800x450 design area scaled 1.28, 96-pixel bars above and below.
+    ASSERT_EQ(png.width, 1024);
+    ASSERT_EQ(png.height, 768);
+    auto pixel = [&](int x, int y) { return &png.pixels[(size_t(y) * png.width + x) * 4]; };
+    for (int y : {10, 90, 680, 760}) {
+        EXPECT_EQ(pixel(512, y)[0], 0) << y;
+        EXPECT_EQ(pixel(512, y)[2], 0) << y;
+    }
+    EXPECT_GT(pixel(512, 110)[2], 80) << "the backdrop's blue starts below the top bar";
+    std::string json = engine::FileUtils::instance().getStringFromFile(dump);
+    EXPECT_NE(json.find("\"text\": \"Tapped!\""), std::string::npos) << "the scripted tap pressed the button";
 }
 
 TEST(SdlShellTest, BadCommandLinesAndMissingScriptsNeverCrash) {

@@ -234,6 +234,15 @@ void SdlAudioEngine::stopEffect(unsigned int id) {
         }
 }
 
+bool SdlAudioEngine::isEffectPlaying(unsigned int id) const {
+    if (!open_ || id == 0)
+        return false;
+    for (int channel = 0; channel < kChannels; ++channel)
+        if (channelIds_[size_t(channel)] == id)
+            return Mix_Playing(channel) != 0;
+    return false;
+}
+
 void SdlAudioEngine::stopAllEffects() {
     if (open_)
         Mix_HaltChannel(-1);

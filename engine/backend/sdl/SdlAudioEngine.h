@@ -46,6 +46,9 @@ class SdlAudioEngine final : public AudioEngine {
     void stopEffect(unsigned int id) override;
     void stopAllEffects() override;
 
+    // Whether the effect with this id is still sounding (false without a device).
+    bool isEffectPlaying(unsigned int id) const;
+
     // SDL_mixer's volume (0-128) for a gain or volume of 0 to 1.
     static int mixVolume(float volume);
     // Left and right levels (0-255) for a pan of -1 (left) to 1 (right).

@@ -1,6 +1,7 @@
 #include "engine/backend/sdl/SdlRenderer.h"
 
 #include "engine/platform/Log.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/Texture2D.h"
 
 #include <SDL.h>
@@ -60,9 +61,11 @@ void SdlRenderer::setDesignSize(Size designSize) {
 }
 
 void SdlRenderer::beginFrame() {
+    // The whole target goes black (the bars); drawing stays inside the design area.
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderSetViewport(renderer_, nullptr);
     SDL_RenderClear(renderer_);
+    SDL_Rect area{0, 0, int(std::lround(design_.width)), int(std::lround(design_.height))};
+    SDL_RenderSetClipRect(renderer_, &area);
     if (clear_.r || clear_.g || clear_.b) {
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer_, clear_.r, clear_.g, clear_.b, clear_.a);
@@ -247,6 +250,40 @@ void SdlRenderer::drawSolidRect(const Size& size, const AffineTransform& transfo
     SDL_RenderGeometry(renderer_, nullptr, v, 4, indices, 6);
 }
 
+bool SdlRenderer::renderNodes(const std::vector<std::pair<Node*, AffineTransform>>& nodes, int width,
+                              int height, Color4B clear, std::vector<uint8_t>& rgba) {
+    if (width <= 0 || height <= 0)
+        return false;
+    SDL_Texture* target =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!target) {
+        log(LogLevel::Error, "SdlRenderer",
+            std::string("no render target for a snapshot: ") + SDL_GetError());
+        return false;
+    }
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    Size design = design_;
+    bool ok = SDL_SetRenderTarget(renderer_, target) == 0;
+    if (ok) {
+        design_ = {float(width), float(height)};
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
+        SDL_RenderClear(renderer_);
+        for (const auto& [node, parentToWorld] : nodes)
+            if (node)
+                node->visit(*this, parentToWorld);
+        rgba.assign(size_t(width) * height * 4, 0);
+        ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), width * 4) == 0;
+        if (!ok)
+            log(LogLevel::Error, "SdlRenderer", std::string("cannot read a snapshot: ") + SDL_GetError());
+    }
+    SDL_SetRenderTarget(renderer_, previous);
+    design_ = design;
+    SDL_DestroyTexture(target);
+    return ok;
+}
+
 bool SdlRenderer::readPixels(int& width, int& height, std::vector<uint8_t>& rgba) const {
     // The whole output, bars included: the logical size is dropped for the read.
     int outW = 0, outH = 0;
@@ -254,12 +291,17 @@ bool SdlRenderer::readPixels(int& width, int& height, std::vector<uint8_t>& rgba
         return false;
     int logicalW = 0, logicalH = 0;
     SDL_RenderGetLogicalSize(renderer_, &logicalW, &logicalH);
+    SDL_Rect clip;
+    SDL_RenderGetClipRect(renderer_, &clip);
     SDL_RenderSetLogicalSize(renderer_, 0, 0);
     SDL_RenderSetScale(renderer_, 1, 1);
     SDL_RenderSetViewport(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_, nullptr);
     rgba.assign(size_t(outW) * outH * 4, 0);
     int rc = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), outW * 4);
     SDL_RenderSetLogicalSize(renderer_, logicalW, logicalH);
+    if (clip.w > 0 && clip.h > 0)
+        SDL_RenderSetClipRect(renderer_, &clip);
     if (rc != 0) {
         log(LogLevel::Error, "SdlRenderer", std::string("cannot read the frame: ") + SDL_GetError());
         return false;

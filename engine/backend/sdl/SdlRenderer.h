@@ -8,7 +8,11 @@
 // Textures are uploaded on first draw into the Texture2D's back-end slot. A sprite with a colour matrix
 // in its ShaderState is drawn from a shaded copy of its texture region, made on the CPU and cached per
 // texture, region and matrix (the cache is emptied when it grows past kShadedCacheLimit entries).
+//
+// As a RenderTargetBackend it draws nodes into an SDL target texture of the asked size and reads it
+// back (RenderTexture snapshots), leaving the frame being drawn as it was.
 
+#include "engine/scene/RenderTexture.h"
 #include "engine/scene/Renderer.h"
 
 #include <array>
@@ -23,7 +27,7 @@ struct SDL_Texture;
 
 namespace engine {
 
-class SdlRenderer : public Renderer {
+class SdlRenderer : public Renderer, public RenderTargetBackend {
   public:
     static constexpr size_t kShadedCacheLimit = 512;
 
@@ -43,6 +47,9 @@ class SdlRenderer : public Renderer {
     void drawSprite(const SpriteDraw& sprite) override;
     void drawSolidRect(const Size& size, const AffineTransform& transform, Color3B color,
                        uint8_t opacity) override;
+
+    bool renderNodes(const std::vector<std::pair<Node*, AffineTransform>>& nodes, int width, int height,
+                     Color4B clear, std::vector<uint8_t>& rgba) override;
 
     // Design point to target pixel and back (the one place y flips).
     Vec2 toTarget(Vec2 designPoint) const { return {designPoint.x, design_.height - designPoint.y}; }

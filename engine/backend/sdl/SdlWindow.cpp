@@ -4,6 +4,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Log.h"
+#include "engine/scene/TextField.h"
 
 #include <SDL.h>
 
@@ -18,6 +19,8 @@ enum Phase { kBegan, kMoved, kEnded, kCancelled };
 } // namespace
 
 SdlWindow::~SdlWindow() {
+    if (window_)
+        IMEDispatcher::instance().setKeyboardHook(nullptr);
     renderer_.reset();
     if (sdlRenderer_)
         SDL_DestroyRenderer(sdlRenderer_);
@@ -79,6 +82,10 @@ bool SdlWindow::open(const std::string& title, Size frameSize, Size designSize, 
         return false;
     }
     renderer_ = std::make_unique<SdlRenderer>(sdlRenderer_, designSize);
+    // Typed text reaches a text field only while its keyboard is open.
+    SDL_StopTextInput();
+    IMEDispatcher::instance().setKeyboardHook(
+        [](bool open) { open ? SDL_StartTextInput() : SDL_StopTextInput(); });
     int w = 0, h = 0;
     SDL_GetWindowSize(window_, &w, &h);
     Device::instance().setFrameSize({float(w), float(h)});
@@ -149,6 +156,18 @@ SdlWindow::Events SdlWindow::pollEvents() {
                 break;
             default:
                 break;
+            }
+            break;
+        case SDL_TEXTINPUT:
+            if (IMEDispatcher::instance().isKeyboardOpen())
+                IMEDispatcher::instance().dispatchInsertText(e.text.text);
+            break;
+        case SDL_KEYDOWN:
+            if (IMEDispatcher::instance().isKeyboardOpen()) {
+                if (e.key.keysym.sym == SDLK_BACKSPACE)
+                    IMEDispatcher::instance().dispatchDeleteBackward();
+                else if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER)
+                    IMEDispatcher::instance().dispatchInsertText("\n");
             }
             break;
         // Mouse coordinates arrive in logical pixels (SDL maps them through the logical size).
