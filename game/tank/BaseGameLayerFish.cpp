@@ -7,6 +7,7 @@
 #include "game/creatures/fish/GubiFish.h"
 #include "game/creatures/items/BaseFoodSprite.h"
 #include "game/creatures/items/ExoticFood.h"
+#include "game/creatures/monsters/MonsterBaseSprite.h"
 #include "game/foundation/NameConstants.h"
 #include "game/tank/BaseGameLayer.h"
 #include "game/tank/FoodManager.h"
@@ -139,6 +140,13 @@ void BaseGameLayer::steerGubiFish(GubiFish* fish, float dt) {
         fish->moveTo(step);
     }
     fish->checkFishAndFoodRegionAndEatIfCan(target, need);
+}
+
+bool BaseGameLayer::isGusMonsterExist() const {
+    for (MonsterBaseSprite* monster : monsters)
+        if (monster && monster->getMonsterType() == MonsterTypeGus)
+            return true;
+    return false;
 }
 
 // ---- Nearest searches.

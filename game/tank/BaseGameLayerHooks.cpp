@@ -32,9 +32,6 @@ void BaseGameLayer::updateVirtualTankShellCount() {}
 // ---- Monsters and weapons (the monster issues).
 void BaseGameLayer::showMonsterWillComingWarnning() {}
 void BaseGameLayer::showMonster() {}
-bool BaseGameLayer::isGusMonsterExist() const {
-    return false;
-}
 void BaseGameLayer::showBlood(Vec2 /*point*/) {}
 void BaseGameLayer::startBombExplosionAnimateAt(Vec2 /*point*/) {}
 void BaseGameLayer::checkTheFishesStateOfEnergyBallOrMissleTrackingAndDisappearEnergyBallOrMissleIfFishDead(

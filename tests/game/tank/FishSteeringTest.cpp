@@ -11,6 +11,7 @@
 #include "game/creatures/fish/GubiFish.h"
 #include "game/creatures/items/BaseFoodSprite.h"
 #include "game/creatures/items/ExoticFood.h"
+#include "game/creatures/monsters/Gus.h"
 #include "game/foundation/GameData.h"
 #include "game/foundation/LumoCommonTool.h"
 #include "game/foundation/NameConstants.h"
@@ -62,6 +63,15 @@ class FishTank : public BaseGameLayer {
         addChild(food, Middle_Z_Order);
         exoticFoods.emplace_back(food);
         return food;
+    }
+    void addMonster(MonsterBaseSprite* monster) {
+        addChild(monster, Middle_Z_Order);
+        monsters.push_back(monster);
+    }
+    void removeMonsters() {
+        for (MonsterBaseSprite* monster : monsters)
+            monster->removeFromParent();
+        monsters.clear();
     }
     using BaseGameLayer::findGubiFishTarget;
     using BaseGameLayer::steerGubiFish;
@@ -301,6 +311,24 @@ TEST_F(FishSteeringTest, FoodRightOnTheGuppyGivesAFiniteStepAndAMeal) {
     EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y));
     EXPECT_LT(p.distance(Vec2(300, 200)), 5);
     EXPECT_EQ(fish->getActionState(), BaseFish::kActionEating);
+}
+
+TEST_F(FishSteeringTest, NoGuppyChasesFoodWhileAGusIsInTheTank) {
+    GubiFish* fish = tank->addGuppy(Vec2(400, 200));
+    fish->setIsFreeMoveEnded(true);
+    pelletAt(Vec2(200, 200));
+    Gus* gus = Gus::create(DirectionLeft, 0, 0);
+    ASSERT_NE(gus, nullptr);
+    gus->setPosition(Vec2(600, 300));
+    tank->addMonster(gus);
+    EXPECT_TRUE(tank->isGusMonsterExist());
+    harness.stepFrames(10);
+    EXPECT_FALSE(fish->getIsChasing());
+    tank->removeMonsters();
+    EXPECT_FALSE(tank->isGusMonsterExist());
+    fish->setIsFreeMoveEnded(true);
+    harness.stepFrames(1);
+    EXPECT_TRUE(fish->getIsChasing());
 }
 
 // Three small guppies; taps drop pellets on them until one grows and drops a silver coin on its seventh
