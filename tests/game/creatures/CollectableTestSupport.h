@@ -30,11 +30,28 @@ class CollectableTest : public ::testing::Test {
         engine::SettingsStore::instance().openInMemory();
         engine::AudioEngine::setInstance(&audio);
         Audio::setConfigReaders([] { return true; }, [] { return true; });
-        for (const char* name :
-             {"silver-coin", "gold-coin", "star-coin", "diamond-coin", "golden-Beetle", "burning-bomb",
-              "box-coin", "runny-nose", "white-shell", "yellow-shell", "blue-conch", "silver-conch", "Weapon",
-              "egg", "small-gubiFish-normal-swimming", "medium-food", "large-food", "largest-food",
-              "carnivoreFish-normal-swimming"})
+        for (const char* name : {"silver-coin",
+                                 "gold-coin",
+                                 "star-coin",
+                                 "diamond-coin",
+                                 "golden-Beetle",
+                                 "burning-bomb",
+                                 "box-coin",
+                                 "runny-nose",
+                                 "white-shell",
+                                 "yellow-shell",
+                                 "blue-conch",
+                                 "silver-conch",
+                                 "Weapon",
+                                 "egg",
+                                 "small-gubiFish-normal-swimming",
+                                 "small-food",
+                                 "blue-drug",
+                                 "smoke",
+                                 "medium-food",
+                                 "large-food",
+                                 "largest-food",
+                                 "carnivoreFish-normal-swimming"})
             registerAnimation(name, name == std::string("Weapon") ? 10 : kAnimationFrames);
         for (const char* still : {"pearl.png", "shell-zone.png", "egg-timetrial.png", "Barrel.png"})
             addFrame(still, 40, 40);
