@@ -336,9 +336,12 @@ void BaseGameLayer::pauseAllGubiFishes() {
 }
 
 void BaseGameLayer::resumeAllGubiFishes() {
-    for (GubiFish* fish : gubiFishes)
-        if (!fish->getIsSuckByPetWadsworth())
+    for (GubiFish* fish : gubiFishes) {
+        if (fish->getIsSuckByPetWadsworth())
+            fish->myPause(); // stays inside the pet's mouth
+        else
             fish->myResume();
+    }
 }
 
 void BaseGameLayer::clearFishes() {

@@ -251,6 +251,17 @@ TEST_F(FishSteeringTest, PauseAndResumeOfEveryFishTick) {
     tank->resumeAllFishesChangeStateAndDropCoinTimer();
     EXPECT_FALSE(a->isTickPaused());
     EXPECT_FALSE(b->isTickPaused());
+
+    // Pausing the tank freezes each guppy's actions and timers; one held by a pet stays paused.
+    b->setIsSuckByPetWadsworth(true);
+    tank->pauseAllMovedItem();
+    harness.stepSeconds(3);
+    EXPECT_EQ(a->getRemainSecondForMonitorFishState(), 4);
+    tank->resumeAllMovedItem();
+    EXPECT_FALSE(a->isPaused());
+    EXPECT_TRUE(b->isPaused());
+    harness.stepSeconds(2);
+    EXPECT_EQ(a->getRemainSecondForMonitorFishState(), 2);
 }
 
 TEST_F(FishSteeringTest, SandboxGuppyChasesTheNearestOfWhatItEatsAndTiesGoToTheNeedListedFirst) {
