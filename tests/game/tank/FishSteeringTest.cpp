@@ -10,6 +10,7 @@
 #include "engine/platform/SettingsStore.h"
 #include "game/creatures/fish/GubiFish.h"
 #include "game/creatures/items/BaseFoodSprite.h"
+#include "game/creatures/items/Coin.h"
 #include "game/creatures/items/ExoticFood.h"
 #include "game/creatures/monsters/Gus.h"
 #include "game/foundation/GameData.h"
@@ -43,7 +44,10 @@ class FishTank : public BaseGameLayer {
     void showBubbles() override {}
     int getMoney() const override { return money; }
     void changeMoneyAnimatedBy(int delta) override { money += delta; }
-    void gubiFishDropCoinAt(CoinType type, Vec2 point) override { coinsDropped.push_back({type, point}); }
+    void gubiFishDropCoinAt(CoinType type, Vec2 point) override {
+        coinsDropped.push_back({type, point});
+        BaseGameLayer::gubiFishDropCoinAt(type, point);
+    }
     void showBlood(Vec2) override { ++bloodEffects; }
     void startBombExplosionAnimateAt(Vec2 point) override { bombs.push_back(point); }
 
@@ -343,9 +347,8 @@ TEST_F(FishSteeringTest, NoGuppyChasesFoodWhileAGusIsInTheTank) {
 }
 
 // Three small guppies; taps drop pellets on them until one grows and drops a silver coin on its seventh
-// tick as a medium guppy. Then nothing more is fed: every guppy starves on its tick, sinks, fades and
-// leaves the lists and the tank. (Coins are recorded at the delegate call; the coin sprite is not built
-// here.)
+// tick as a medium guppy, and the tank makes that coin. Then nothing more is fed: every guppy starves on
+// its tick, sinks, fades and leaves the lists and the tank.
 TEST_F(FishSteeringTest, TappedFoodGrowsAGuppyThatDropsASilverCoinAndTheUnfedStarve) {
     GubiFish* guppies[3] = {tank->addGuppy(Vec2(250, 180)), tank->addGuppy(Vec2(400, 180)),
                             tank->addGuppy(Vec2(550, 180))};
@@ -378,6 +381,9 @@ TEST_F(FishSteeringTest, TappedFoodGrowsAGuppyThatDropsASilverCoinAndTheUnfedSta
     harness.stepSeconds(8);
     ASSERT_FALSE(tank->coinsDropped.empty());
     EXPECT_EQ(tank->coinsDropped[0].type, CoinTypeSilver);
+    ASSERT_FALSE(tank->getCoins().empty()) << "the tank made the coin";
+    EXPECT_EQ(tank->getCoins()[0]->getCoinType(), CoinTypeSilver);
+    EXPECT_EQ(tank->getCoins()[0]->getParent(), tank);
 
     // No more food: each guppy dies on its tick, sinks and is removed.
     harness.stepSeconds(40);
