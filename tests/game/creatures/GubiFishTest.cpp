@@ -670,4 +670,30 @@ TEST_F(GubiFishTest, InvisibleFishFadesToTenAndBackForAMeal) {
     EXPECT_EQ(fish->getFishSprite()->getOpacity(), 10) << "fades out again 2 s after the meal";
 }
 
+TEST_F(GubiFishTest, MusicalGeniusPlaysAtItsFirstMealThenAfterItsMoodsTicks) {
+    GubiFish* fish = makeGuppy(GubiFishTypeMedium);
+    fish->setFishCategory(FishCategoryPlainWithProperties);
+    fish->initFishSpecialProperty({FishSpecialPropertyMusicalGenius});
+    fish->setFishMood(FishMoodContented); // a tune every 240 ticks
+    fish->setLastFedDate(LumoCommonTool::getCurrentTime());
+    fish->setRemainSecondForMonitorFishState(1000);
+    addGuppy(fish);
+    fish->monitorFishStateAndDropCoin();
+    EXPECT_TRUE(fish->getIsMusicDue()) << "a counter of 0 is due";
+    fish->setIsNeedFood(true);
+    ASSERT_TRUE(feed(fish, FoodTypeSmall));
+    EXPECT_EQ(fish->getMusicCounter(), 1);
+    harness.stepSeconds(0.4);
+    EXPECT_EQ(delegate.tunes, 0);
+    harness.stepSeconds(0.15);
+    EXPECT_EQ(delegate.tunes, 1) << "0.5 s after the meal began";
+    int ticks = 0;
+    while (!fish->getIsMusicDue() && ticks < 1000) {
+        fish->monitorFishStateAndDropCoin();
+        ++ticks;
+    }
+    EXPECT_EQ(ticks, 240);
+    EXPECT_EQ(fish->getMusicCounter(), 240);
+}
+
 } // namespace
