@@ -522,6 +522,7 @@ class BaseGameLayer : public engine::Layer,
     void addShellsToBalance(int shellCount);
     // Redraws the sandbox bar's shell count (the sandbox bar's issue).
     virtual void updateVirtualTankShellCount();
+    // Every coin's own actions, timers and touches (the pause of the tank; shells are not paused).
     void pauseCollectables();
     void resumeCollectables();
 

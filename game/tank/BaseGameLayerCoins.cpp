@@ -274,15 +274,11 @@ int BaseGameLayer::getStarTypeCoinCount() const {
 void BaseGameLayer::pauseCollectables() {
     for (Coin* coin : coins)
         coin->pause();
-    for (Shell* shell : shells)
-        shell->pause();
 }
 
 void BaseGameLayer::resumeCollectables() {
     for (Coin* coin : coins)
         coin->resume();
-    for (Shell* shell : shells)
-        shell->resume();
 }
 
 // ---- Bubbles.

@@ -1,5 +1,6 @@
 #include "game/tank/TopMenuPanel.h"
 
+#include "game/creatures/items/BlueDrug.h"
 #include "game/foundation/AnimationActions.h"
 #include "game/foundation/Audio.h"
 #include "game/foundation/GameData.h"
@@ -311,8 +312,16 @@ void TopMenuPanel::showCarnivoreFishItem(int price) {
 }
 
 void TopMenuPanel::showBlueDrugItem(int price) {
-    showFishItem(SlotBlueDrug, TopMenuItemTagBlueDrug, 229, 254, BuyBlueDrugNeedMoney, price, "blue-drug",
-                 kIconFrameDelay, 0.75f, false, 0);
+    Item& item = items[SlotBlueDrug];
+    if (item.exists()) {
+        item.setShown(true);
+        return;
+    }
+    BuyBlueDrugNeedMoney = price;
+    BlueDrug* icon = BlueDrug::create();
+    icon->setScale(0.75f);
+    icon->swing();
+    buildItem(SlotBlueDrug, TopMenuItemTagBlueDrug, 229, 254, icon, priceText(price));
 }
 
 void TopMenuPanel::showGuppyCruncherItem(int price) {

@@ -211,3 +211,24 @@ TEST_F(MoneyLoopTest, BubbleBurstsRiseAndLeaveAndAGuppyBoughtOnTheBarBringsTwoOr
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(MoneyLoopTest, APausedTankHoldsItsCoinsStillAndTheyIgnoreTaps) {
+    tank->gubiFishDropCoinAt(CoinTypeSilver, {300, 300});
+    Coin* coin = tank->getCoins()[0];
+    harness.stepFrames(1);
+    tank->pauseAllMovedItem();
+    Vec2 at = coin->getPosition();
+    harness.stepSeconds(1);
+    EXPECT_EQ(coin->getPosition(), at);
+    harness.tap(at.x, at.y);
+    EXPECT_FALSE(coin->getIsCollected());
+    tank->resumeAllMovedItem();
+    harness.stepFrames(2);
+    EXPECT_LT(coin->getPositionY(), at.y);
+    harness.tap(coin->getPositionX(), coin->getPositionY());
+    EXPECT_TRUE(coin->getIsCollected());
+}
+
+} // namespace

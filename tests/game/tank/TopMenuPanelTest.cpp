@@ -383,3 +383,48 @@ TEST_F(TopMenuPanelTest, PauseStopsTheBarsChildrenAndResetAllPutsTheMoneyBack) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TopMenuPanelTest, TheBossEggTakesNoMoneyAndHidesItsTipAndAChallengeRecordKeepsItsBeginPrices) {
+    bar->setBeginMoney(0);
+    bar->showAdventureModuleBossTankEgg();
+    ASSERT_NE(bar->getBossEggTip(), nullptr);
+    EXPECT_EQ(bar->getBossEggTip()->displayFrameName(), "images/click-here-to-end-level-en.png");
+    EXPECT_EQ(iconFrame(TopMenuItemTagBossTankEgg), "egg-3.png");
+    EXPECT_EQ(bar->getPriceLabel(TopMenuItemTagBossTankEgg), nullptr);
+    tapItem(TopMenuItemTagBossTankEgg);
+    EXPECT_EQ(owner.calls, std::vector<std::string>{"bossEgg"});
+    EXPECT_EQ(count(kBuzzer), 0);
+    EXPECT_FALSE(bar->getBossEggTip()->isVisible());
+    EXPECT_TRUE(bar->isAdventureModuleBossTankEggShowout());
+    bar->hideAdventureModuleBossTankEgg();
+    EXPECT_FALSE(bar->isAdventureModuleBossTankEggShowout());
+
+    makeBar(GameTypeChallenge);
+    auto record =
+        records::ChallengeTopMenuRecord::read("0|130@1|2|3|330|220@GuppyCruncherFish|1|790|750@"
+                                              "BeetleMuncherFish|1|2100|2000@1|1100|2|1000@1|2|800");
+    ASSERT_TRUE(record.has_value());
+    bar->restoreFromChallengeRecord(*record);
+    EXPECT_EQ(label(TopMenuItemTagGuppy), "$130");
+    EXPECT_EQ(label(TopMenuItemTagFoodType), "$220");
+    EXPECT_EQ(label(TopMenuItemTagFoodCount), "$330");
+    EXPECT_EQ(label(TopMenuItemTagGuppyCruncher), "$790");
+    EXPECT_EQ(label(TopMenuItemTagWeapon), "$1100");
+    EXPECT_EQ(bar->getWeaponLevel(), 2);
+    EXPECT_EQ(bar->makeChallengeRecord(), *record);
+    bar->resetAllItemsPriceExceptEggItem();
+    EXPECT_EQ(label(TopMenuItemTagGuppy), "$100");
+    EXPECT_EQ(label(TopMenuItemTagGuppyCruncher), "$750");
+    EXPECT_EQ(label(TopMenuItemTagBeetleMuncher), "$2000");
+    EXPECT_EQ(label(TopMenuItemTagWeapon), "$1000");
+    EXPECT_EQ(label(TopMenuItemTagFoodType), "$200");
+    EXPECT_EQ(label(TopMenuItemTagEgg), "$800");
+
+    makeBar(GameTypeChallenge);
+    EXPECT_FALSE(records::ChallengeTopMenuRecord::read("0|100@1|1|1|300|200").has_value())
+        << "fewer than six sections show nothing";
+}
+
+} // namespace
