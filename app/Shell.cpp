@@ -66,6 +66,10 @@ void writeDump(const std::string& path) {
         engine::log(engine::LogLevel::Error, kTag, "cannot write the scene dump " + path);
 }
 
+std::string windowTitle(const engine::Application& application) {
+    return application.getViewTitle().empty() ? "Aquarium" : application.getViewTitle();
+}
+
 // The end of every run: quit hooks, settings on disk, scenes ended, the application gone.
 void shutDown(std::unique_ptr<engine::Application>& application) {
     if (application)
@@ -115,7 +119,7 @@ int runWindow(const Options& o, std::unique_ptr<engine::Application>& applicatio
     engine::Device& device = engine::Device::instance();
     auto window = std::make_unique<engine::SdlWindow>();
     std::string error;
-    if (!window->open(application->getViewTitle(), device.getFrameSize(), device.getDesignSize(), error)) {
+    if (!window->open(windowTitle(*application), device.getFrameSize(), device.getDesignSize(), error)) {
         std::fprintf(stderr, "%s\n", noDisplayMessage(error).c_str());
         application.reset();
         return 2;
@@ -146,7 +150,7 @@ int runWindow(const Options& o, std::unique_ptr<engine::Application>& applicatio
             application->applicationWillEnterForeground();
         if (events.quit)
             break;
-        window->setTitle(application->getViewTitle());
+        window->setTitle(windowTitle(*application));
         window->setDesignSize(device.getDesignSize());
 
         input.deliver(frame);

@@ -57,7 +57,8 @@ class Application {
     TargetPlatform getTargetPlatform() const { return TargetPlatform::Linux; }
     std::string getVersion() const { return "1.0"; }
 
-    // ---- The view's title (the window's); the program shows changes at the next frame.
+    // ---- The view's title (the window's); empty until set (the window then reads "Aquarium"). The
+    // program shows changes at the next frame.
     void setViewTitle(const std::string& title) { title_ = title; }
     const std::string& getViewTitle() const { return title_; }
 
@@ -75,7 +76,7 @@ class Application {
     static DeviceLanguage languageFromLocale(const char* locale);
 
   private:
-    std::string title_ = "Aquarium";
+    std::string title_;
     float animationInterval_ = 1.0f / 60;
     std::vector<std::function<void()>> quitHooks_;
     bool quitDone_ = false;

@@ -222,3 +222,37 @@ void SdlWindow::present() {
 }
 
 } // namespace engine
+
+namespace engine {
+
+void SdlWindow::setWindowSize(int width, int height) {
+    if (window_)
+        SDL_SetWindowSize(window_, width, height);
+}
+
+void SdlWindow::postMouseButton(bool down, int x, int y) {
+    SDL_Event e{};
+    e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    e.button.windowID = window_ ? SDL_GetWindowID(window_) : 0;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+    e.button.x = x;
+    e.button.y = y;
+    SDL_PushEvent(&e);
+}
+
+void SdlWindow::postShown(bool shown) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.windowID = window_ ? SDL_GetWindowID(window_) : 0;
+    e.window.event = shown ? SDL_WINDOWEVENT_RESTORED : SDL_WINDOWEVENT_MINIMIZED;
+    SDL_PushEvent(&e);
+}
+
+void SdlWindow::postQuit() {
+    SDL_Event e{};
+    e.type = SDL_QUIT;
+    SDL_PushEvent(&e);
+}
+
+} // namespace engine

@@ -44,6 +44,14 @@ class SdlWindow {
     bool isMinimised() const { return background_; }
 
     SdlRenderer& renderer() { return *renderer_; }
+
+    // ---- Automation: what the window system would do, queued for the next pollEvents.
+    void setWindowSize(int width, int height);
+    // The left button at a window pixel.
+    void postMouseButton(bool down, int x, int y);
+    // Minimised (false) or restored (true).
+    void postShown(bool shown);
+    void postQuit();
     // The window's pixels as RGBA rows from the top (call before present()).
     bool readPixels(int& width, int& height, std::vector<uint8_t>& rgba) const {
         return renderer_->readPixels(width, height, rgba);

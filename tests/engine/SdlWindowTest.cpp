@@ -1,0 +1,113 @@
+// The window on SDL's offscreen driver, in a child process (the video drivers keep allocations past
+// exit, which the leak check would count): letterboxing that follows a resize, the mouse as a touch in
+// design points, and minimise, restore and quit reported to the program.
+
+#include "engine/backend/sdl/SdlWindow.h"
+#include "engine/backend/headless/TestHarness.h"
+#include "engine/director/Director.h"
+#include "engine/platform/Device.h"
+#include "engine/scene/Layer.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+int failures = 0;
+#define CHILD_CHECK(cond)                                                                                    \
+    do {                                                                                                     \
+        if (!(cond)) {                                                                                       \
+            std::fprintf(stderr, "%s:%d: %s\n", __FILE__, __LINE__, #cond);                                  \
+            ++failures;                                                                                      \
+        }                                                                                                    \
+    } while (0)
+
+const uint8_t* at(const std::vector<uint8_t>& rgba, int width, int x, int y) {
+    return &rgba[(size_t(y) * width + x) * 4];
+}
+
+void windowChecks() {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_RENDER_DRIVER", "software", 1);
+    engine::TestHarness harness;
+    engine::Scene* scene = harness.runEmptyScene();
+    scene->addChild(engine::LayerColor::create({255, 255, 255, 255}, 800, 450));
+    std::vector<engine::Vec2> began;
+    auto* listener = engine::EventListenerTouchOneByOne::create();
+    listener->onTouchBegan = [&](engine::Touch* t, engine::Event*) {
+        began.push_back(t->getLocation());
+        return true;
+    };
+    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener,
+                                                                                                  scene);
+
+    engine::SdlWindow window;
+    std::string error;
+    CHILD_CHECK(window.open("test", {800, 450}, {800, 450}, error));
+    if (failures)
+        return;
+    auto frame = [&](int& w, int& h, std::vector<uint8_t>& rgba) {
+        window.pollEvents();
+        window.renderer().beginFrame();
+        scene->visit(window.renderer(), engine::AffineTransform::identity());
+        CHILD_CHECK(window.readPixels(w, h, rgba));
+        window.present();
+    };
+    int w = 0, h = 0;
+    std::vector<uint8_t> rgba;
+    frame(w, h, rgba);
+    CHILD_CHECK(w == 800 && h == 450);
+    CHILD_CHECK(at(rgba, w, 5, 5)[0] == 255);
+
+    // Wider window: bars of 100 pixels at the sides, the frame size follows.
+    window.setWindowSize(1000, 450);
+    frame(w, h, rgba);
+    CHILD_CHECK(engine::Device::instance().getFrameSize().width == 1000);
+    CHILD_CHECK(w == 1000 && h == 450);
+    if (w == 1000 && h == 450) {
+        CHILD_CHECK(at(rgba, w, 50, 200)[0] == 0);
+        CHILD_CHECK(at(rgba, w, 950, 200)[0] == 0);
+        CHILD_CHECK(at(rgba, w, 150, 200)[0] == 255);
+    }
+
+    // The mouse at window pixel (150, 100) is design point (50, 350).
+    window.postMouseButton(true, 150, 100);
+    window.postMouseButton(false, 150, 100);
+    engine::SdlWindow::Events events = window.pollEvents();
+    CHILD_CHECK(began.size() == 1);
+    if (began.size() == 1)
+        CHILD_CHECK(std::abs(began[0].x - 50) < 1.5f && std::abs(began[0].y - 350) < 1.5f);
+
+    window.postShown(false);
+    events = window.pollEvents();
+    CHILD_CHECK(events.background && !events.foreground && window.isMinimised());
+    window.postShown(false);
+    CHILD_CHECK(!window.pollEvents().background); // already in the background
+    window.postShown(true);
+    events = window.pollEvents();
+    CHILD_CHECK(events.foreground && !events.background && !window.isMinimised());
+    window.postQuit();
+    CHILD_CHECK(window.pollEvents().quit);
+}
+
+TEST(SdlWindowTest, LetterboxFollowsResizingAndEventsBecomeTouchesAndHooks) {
+    std::fflush(nullptr);
+    pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        windowChecks();
+        std::fflush(nullptr);
+        _exit(failures == 0 ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status)) << "the window checks crashed";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "window checks failed (see the lines above)";
+}
+
+} // namespace
