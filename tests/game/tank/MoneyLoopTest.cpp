@@ -8,6 +8,7 @@
 #include "game/creatures/items/BaseFoodSprite.h"
 #include "game/creatures/items/Coin.h"
 #include "game/creatures/items/Shell.h"
+#include "game/creatures/monsters/MonsterCreater.h"
 #include "game/foundation/GameData.h"
 #include "game/foundation/NameConstants.h"
 #include "game/tank/BaseGameLayer.h"
@@ -47,6 +48,15 @@ class MoneyTank : public BaseGameLayer {
         gubiFishes.push_back(fish);
         return fish;
     }
+    // A monster in the hub's list, kept out of the tank's update.
+    void addIdleMonster() {
+        MonsterBaseSprite* monster =
+            MonsterCreater::create(MonsterTypeSylvester, DirectionLeft, 0, 0, 0, 0, MonsterStateNormal, true);
+        addChild(monster, 15);
+        monster->pause();
+        monsters.push_back(monster);
+    }
+    void setFinalBoss(bool on) { isFinalBossTank = on; }
     // Stands in for the slowing pet's slot (the pet classes come with their issue).
     void setSlowingPetPresent(bool on) {
         pickedPets[PetSlotSeymour] = on ? reinterpret_cast<BasePet*>(this) : nullptr;
@@ -229,6 +239,59 @@ TEST_F(MoneyLoopTest, APausedTankHoldsItsCoinsStillAndTheyIgnoreTaps) {
     EXPECT_LT(coin->getPositionY(), at.y);
     harness.tap(coin->getPositionX(), coin->getPositionY());
     EXPECT_TRUE(coin->getIsCollected());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MoneyLoopTest, AGuppyBoughtWhileAMonsterVisitsStartsPausedWithoutBubbles) {
+    tank->addIdleMonster();
+    bar->showGubiFish(100);
+    ASSERT_TRUE(bar->pressItemWithTag(TopMenuItemTagGuppy));
+    ASSERT_EQ(tank->getGubiFishes().size(), 1u);
+    EXPECT_TRUE(tank->getGubiFishes()[0]->isTickPaused());
+    harness.stepSeconds(1);
+    EXPECT_EQ(bubbles(), 0u);
+}
+
+TEST_F(MoneyLoopTest, MonstersAndVertDropByTankKindAndSandboxShellsGoOntoTheLastingBalance) {
+    tank->monsterDropCoinAt({200, 300}, CoinTypeDiamond);
+    tank->vertDropGlodCoinAt({300, 300});
+    ASSERT_EQ(tank->getCoins().size(), 2u);
+    EXPECT_EQ(tank->getCoins()[1]->getCoinType(), CoinTypeGold);
+    tank->setFinalBoss(true);
+    tank->monsterDropCoinAt({200, 300}, CoinTypeDiamond);
+    tank->vertDropGlodCoinAt({300, 300});
+    EXPECT_EQ(tank->getCoins().size(), 2u) << "no coin from monsters or Vert in the final boss tank";
+
+    MoneyTank* sandbox = MoneyTank::create(GameTypeVirtualTank);
+    scene->addChild(sandbox);
+    GameData* data = GameData::getInstance();
+    data->setVTAllowFishToDropShellsConfig(false);
+    sandbox->monsterDropCoinAt({200, 300}, CoinTypeDiamond);
+    sandbox->gubiFishDropShellAt(ShellTypeWhite, {200, 300});
+    EXPECT_TRUE(sandbox->getShells().empty());
+    sandbox->vertDropGlodCoinAt({300, 300});
+    ASSERT_EQ(sandbox->getShells().size(), 1u) << "Vert still gives shells";
+    EXPECT_EQ(sandbox->getShells()[0]->getShellType(), ShellTypeYellow);
+    data->setVTAllowFishToDropShellsConfig(true);
+    sandbox->monsterDropCoinAt({200, 300}, CoinTypeDiamond);
+    ASSERT_EQ(sandbox->getShells().size(), 2u);
+    EXPECT_EQ(sandbox->getShells()[1]->getShellType(), ShellTypeBlueConch);
+
+    long before = data->getTotalShelles();
+    Shell* shell = sandbox->getShells()[1];
+    engine::Weak<Shell> watch(shell);
+    harness.stepFrames(1);
+    harness.tap(shell->getPositionX(), shell->getPositionY());
+    harness.stepSeconds(1);
+    EXPECT_EQ(data->getTotalShelles(), before + 5);
+    Coin* star = sandbox->createCoin(CoinTypeStar, {500, 300}, true, false, false, true, false);
+    EXPECT_TRUE(star->getIsInVirtualTank());
+    harness.stepSeconds(1);
+    EXPECT_EQ(data->getTotalShelles(), before + 5 + 3);
+    EXPECT_TRUE(!watch || watch->getIsCanRemove()) << "finished, for the clean-up";
 }
 
 } // namespace
