@@ -86,6 +86,26 @@ TEST_F(SdlAudioTest, EffectsGetIdsLoopAndStopByIdOnADevice) {
     EXPECT_FALSE(audio.isMusicPlaying());
 }
 
+// A one-note MIDI file (format 0, one track).
+std::string oneNoteMidi() {
+    const std::string track = std::string("\x00\x90\x3c\x64\x83\x60\x80\x3c\x00\x00\xff\x2f\x00", 13);
+    return std::string("MThd\0\0\0\x06\0\0\0\x01\x01\xe0", 14) + "MTrk" + std::string("\0\0\0", 3) +
+           char(track.size()) + track;
+}
+
+TEST_F(SdlAudioTest, MidiTunesPlayWhereASynthesiserExistsAndAreSilentElsewhere) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    SdlAudioEngine audio;
+    ASSERT_TRUE(audio.hasDevice());
+    std::string tune = dir_.write("music/mid/note.mid", oneNoteMidi());
+    testsupport::LogCapture log;
+    audio.playMusic(tune, false);
+    EXPECT_TRUE(audio.isMusicPlaying());
+    // Where MIDI plays it loads without a word; elsewhere one line says it is silent.
+    EXPECT_EQ(log.lines.size(), audio.canPlayMidi() ? 0u : 1u);
+    audio.stopMusic();
+}
+
 TEST_F(SdlAudioTest, AbsentOrBrokenFilesPlayAsSilenceWithOneLineEach) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     SdlAudioEngine audio;

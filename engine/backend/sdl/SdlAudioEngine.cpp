@@ -52,7 +52,7 @@ SdlAudioEngine::SdlAudioEngine() : channelIds_(kChannels, 0) {
         log(LogLevel::Info, kTag, std::string("no audio device, sounds are silent: ") + SDL_GetError());
         return;
     }
-    Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3 | MIX_INIT_MID);
+    int formats = Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3 | MIX_INIT_MID);
     if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
         log(LogLevel::Info, kTag, std::string("no audio device, sounds are silent: ") + Mix_GetError());
         Mix_Quit();
@@ -66,6 +66,9 @@ SdlAudioEngine::SdlAudioEngine() : channelIds_(kChannels, 0) {
         log(LogLevel::Warning, kTag, "the device took another sample format; pitch is ignored");
     Mix_AllocateChannels(kChannels);
     open_ = true;
+    midi_ = (formats & MIX_INIT_MID) != 0;
+    if (!midi_)
+        log(LogLevel::Info, kTag, "no MIDI synthesiser: MIDI tunes are silent");
 }
 
 SdlAudioEngine::~SdlAudioEngine() {

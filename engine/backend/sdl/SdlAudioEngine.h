@@ -32,6 +32,8 @@ class SdlAudioEngine final : public AudioEngine {
     SdlAudioEngine& operator=(const SdlAudioEngine&) = delete;
 
     bool hasDevice() const { return open_; }
+    // Whether SDL_mixer found a MIDI synthesiser (tunes in MIDI are silent otherwise).
+    bool canPlayMidi() const { return midi_; }
 
     void preloadMusic(const std::string& path) override;
     void playMusic(const std::string& path, bool loop) override;
@@ -63,6 +65,7 @@ class SdlAudioEngine final : public AudioEngine {
     void logOnce(const std::string& path, const std::string& why);
 
     bool open_ = false;
+    bool midi_ = false;
     std::map<std::string, _Mix_Music*> tunes_;
     std::map<std::pair<std::string, int>, Mix_Chunk*> chunks_;
     std::set<std::string> logged_;

@@ -41,6 +41,16 @@ bool SdlWindow::displayNamed(std::string& reason) {
 }
 
 bool SdlWindow::open(const std::string& title, Size frameSize, Size designSize, std::string& error) {
+    // Only the display systems the environment names are tried (no noisy probing of the others).
+    if (!SDL_getenv("SDL_VIDEODRIVER")) {
+        std::string order;
+        if (const char* w = SDL_getenv("WAYLAND_DISPLAY"); w && *w)
+            order = "wayland";
+        if (const char* x = SDL_getenv("DISPLAY"); x && *x)
+            order += order.empty() ? "x11" : ",x11";
+        if (!order.empty())
+            SDL_SetHint(SDL_HINT_VIDEODRIVER, order.c_str());
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = SDL_GetError();
         return false;
