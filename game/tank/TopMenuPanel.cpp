@@ -129,7 +129,7 @@ bool TopMenuPanel::init() {
     listener->onTouchBegan = [this](Touch* touch, Event*) { return onTouchBegan(touch); };
     Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
 
-    auto* bg = SpriteWithHue::create("topMenuBg.png");
+    auto* bg = SpriteWithHue::createWithSpriteFrameName("topMenuBg.png");
     if (!bg)
         return false;
     bg->setHue(kBackgroundHue);
@@ -145,7 +145,7 @@ bool TopMenuPanel::init() {
     addChild(menuButtonMenu);
     menuButton = menuItem;
 
-    warningSprite = Sprite::create("warning_no_enough_money_bg.png");
+    warningSprite = Sprite::createWithSpriteFrameName("warning_no_enough_money_bg.png");
     warningSprite->setPosition(740, h - 57.5f);
     warningSprite->setVisible(false);
     addChild(warningSprite);
