@@ -139,7 +139,7 @@ int runWindow(const Options& o, std::unique_ptr<engine::Application>& applicatio
     uint64_t frame = 0;
     const Uint64 ticksPerFrame = SDL_GetPerformanceFrequency() / 60;
     Uint64 next = SDL_GetPerformanceCounter();
-    bool running = status == 0;
+    bool running = status == 0 && !(o.frames && *o.frames == 0);
     std::vector<uint8_t> lastFrame;
     int lastW = 0, lastH = 0;
     while (running) {
@@ -173,7 +173,7 @@ int runWindow(const Options& o, std::unique_ptr<engine::Application>& applicatio
             next = now;
     }
     if (!o.screenshotFile.empty()) {
-        // A window closed before --frames ran out: the frame on screen is drawn again to be read.
+        // A window closed before --frames ran out (or --frames 0): the scene is drawn again to be read.
         if (lastFrame.empty() && director->getRunningScene()) {
             window->renderer().beginFrame();
             director->getRunningScene()->visit(window->renderer(), engine::AffineTransform::identity());
