@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 
 using namespace engine;
 
@@ -286,15 +287,16 @@ void BaseGameLayer::resumeCollectables() {
 void BaseGameLayer::showBubbles() {
     Random& random = Random::instance();
     float delay = float(random.next() % 10);
+    bool twice = random.next() & 1;
+    float second = twice ? delay + 0.2f * float(random.next() % 3) : 0;
     auto burst = [this](float) {
-        Random& r = Random::instance();
-        showBubblesAt({getRandomX(30), -20}, 2 + int(r.next() % 3), true);
+        showBubblesAt({getRandomX(30), -20}, 2 + int(Random::instance().next() % 3), true);
     };
-    scheduleOnce(burst, delay, LumoCommonTool::getRandomString());
-    if (random.next() & 1) {
-        float second = delay + 0.2f * float(random.next() % 3);
-        scheduleOnce(burst, second, LumoCommonTool::getRandomString());
-    }
+    // Keys of their own that draw no chance, so the bursts' numbers come in the order above.
+    static unsigned burstCount = 0;
+    scheduleOnce(burst, delay, "showBubblesBurst-" + std::to_string(++burstCount));
+    if (twice)
+        scheduleOnce(burst, second, "showBubblesBurst-" + std::to_string(++burstCount));
 }
 
 void BaseGameLayer::showBubblesAt(Vec2 position, int count, bool withSound) {

@@ -57,6 +57,7 @@ class MoneyTank : public BaseGameLayer {
         monsters.push_back(monster);
     }
     void setFinalBoss(bool on) { isFinalBossTank = on; }
+    using BaseGameLayer::showBubbles;
     // Stands in for the slowing pet's slot (the pet classes come with their issue).
     void setSlowingPetPresent(bool on) {
         pickedPets[PetSlotSeymour] = on ? reinterpret_cast<BasePet*>(this) : nullptr;
@@ -292,6 +293,26 @@ TEST_F(MoneyLoopTest, MonstersAndVertDropByTankKindAndSandboxShellsGoOntoTheLast
     harness.stepSeconds(1);
     EXPECT_EQ(data->getTotalShelles(), before + 5 + 3);
     EXPECT_TRUE(!watch || watch->getIsCanRemove()) << "finished, for the clean-up";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MoneyLoopTest, ATimerFiringSendsABurstAfterSomeSecondsAndSometimesASecondOne) {
+    const uint32_t draws[] = {3, 1, 2}; // first burst after 3 s, a second one 0.4 s after it
+    engine::Random::instance().script(draws, 3);
+    tank->showBubbles();
+    harness.stepSeconds(2.9);
+    EXPECT_EQ(bubbles(), 0u);
+    harness.stepSeconds(0.2);
+    size_t first = bubbles();
+    EXPECT_GE(first, 2u);
+    EXPECT_LE(first, 4u);
+    harness.stepSeconds(0.4);
+    EXPECT_GE(bubbles(), first + 2);
+    EXPECT_EQ(effects(), (std::vector<std::string>{"music/bubble.mp3", "music/bubble.mp3"}))
+        << "one sound a burst";
 }
 
 } // namespace
