@@ -67,6 +67,7 @@ class Event;
 
 class Ball;
 class BaseFish;
+class BaseSprite;
 class BaseFoodSprite;
 class BasePet;
 class BaseSpecialFish;
@@ -397,6 +398,84 @@ class BaseGameLayer : public engine::Layer,
     engine::Label* getTimeTrialRemainLabel() const { return timeTrialRemainLabel; }
     engine::EventListenerTouchOneByOne* getTouchListener() const { return touchListener; }
 
+    // ---- Monsters: arrival, pacing, hunting, bites, hits, death (BaseGameLayerMonsters.cpp).
+    // The next visit brings this type, at a random point; a type already listed keeps its first point.
+    void addMonsterTypeToWillComeOutMap(MonsterType type);
+    engine::Vec2 initMonsterWillComeOutPosition(MonsterType type);
+    bool checkIfAllowMonsterComeOut();
+    void addMonster();
+    MonsterType getOneRandomMonsterForVirtualTank();
+    // Where sandbox monsters appear: above the alien attractor (the sandbox tank overrides it).
+    virtual engine::Vec2 getVirtulaTankMonsterComeOutPosition();
+    void showMonsterComingCrossHaires();
+    void hideMonsterComingCrossHaires();
+    void showMonsterPassThroughDoorAnimated(engine::Vec2 point, MonsterBaseSprite* monster);
+    // Every monster out of the tank (a restart).
+    void clearMonster();
+    // Nearest prey of one kind for a monster, or (-1000, -1000); an empty area does not restrict.
+    engine::Vec2 getNearestGubiFishPointFromMonster(engine::Vec2 from, engine::Rect area) const;
+    engine::Vec2 getNearestFishFoodPointFromMonster(engine::Vec2 from, engine::Rect area) const;
+    engine::Vec2 getNearestExoticFoodPointFromMonster(engine::Vec2 from) const;
+    static engine::Vec2 getNearestPoint(engine::Vec2 from, engine::Vec2 best, engine::Vec2 candidate);
+    // One bite attempt on one kind in one region of the tank; true when something met the region.
+    bool gubiFishEatedByMonsterAtRegion(engine::Rect region, MonsterBaseSprite* monster);
+    bool foodEatedByMonsterAtRegion(engine::Rect region, MonsterBaseSprite* monster);
+    bool ExoticFoodEatedByMonsterAtRegion(engine::Rect region, MonsterBaseSprite* monster);
+    static HitType getHitTypeAccordToWeaponType(int weaponLevel);
+    void showHitAnimate(HitType type, engine::Vec2 point, float secondsPerFrame);
+    // MonsterDelegate.
+    void monsterDidDead(MonsterBaseSprite* monster) override;
+    void monsterRecoveryStateBegin(MonsterBaseSprite* monster) override;
+    void monsterRecoveryStateEnd(MonsterBaseSprite* monster) override;
+    void monsterWasHitWhenInRecoveryState(MonsterBaseSprite* monster) override;
+    void monsterBossReleaseSmallSylvMonster(MonsterBaseSprite* boss) override;
+    void monsterFireMissleAt(engine::Vec2 point) override;
+    bool monsterCanFireEnergyBall() override;
+    void monsterFireEnergyBallAt(engine::Vec2 point) override;
+
+    // ---- Missiles, energy balls, balls and bombs (BaseGameLayerProjectiles.cpp).
+    void missleDidDestoryByTouch(Missile* missile) override;
+    void bombExplosionAnimateAt(engine::Vec2 point) override;
+    // What missiles and energy balls may aim at: live plain fish not held, locked or being eaten (live
+    // pets without a lock in the final boss tank).
+    std::vector<BaseSprite*> getWeaponTargets() const;
+    std::vector<BaseSprite*> getAllLivedAndNotSuckByPetAndNotLockedByWeaponFishesVector() const;
+    // Nearest first; neighbours swap only when the first is strictly farther.
+    static void bubbleSortForMonsterAndFishDistance(std::vector<BaseSprite*>& sprites, engine::Vec2 from);
+    void updateMissleTrackPosition(Missile* missile, float dt);
+    void checkTheFishesStateOfMissleTrackingAndDisappearMissleIfFishDead();
+    void checkMissleAndTargetFishDistanceAndExplodeIfCan();
+    void updateEnergyBallTrackPosition(EnergyBall* ball, float dt);
+    void checkEnergyBallesRegionAndExplodeIfCan();
+    void createBall(int ballType, engine::Vec2 point, bool canRemove, bool byPrestoShape, BaseSprite* target,
+                    BallTargetType targetType);
+    // Balls aimed at the sprite lose it and are retired.
+    void setBallCanRemoveStateAndHidden(engine::Node* sprite);
+    // Monsters, missiles and energy balls stop and go on with the other moving things.
+    void pauseMonstersAndWeapons();
+    void resumeMonstersAndWeapons();
+    const std::vector<Missile*>& getMissiles() const { return missiles; }
+    const std::vector<EnergyBall*>& getEnergyBalls() const { return energyBalls; }
+    const std::vector<Ball*>& getBalls() const { return balls; }
+    const std::map<MonsterType, engine::Vec2>& getMonstersWillComeOut() const { return monstersWillComeOut; }
+    engine::Node* getMonsterWarningLabel() const { return monsterWarningLabel; }
+    const std::vector<engine::Sprite*>& getMonsterComingCrossHairs() const { return monsterComingCrossHairs; }
+
+    // ---- Pets as the monster side sees them; the pet issues fill these (BaseGameLayerHooks.cpp).
+    virtual bool isPetBlipPresent() const;
+    virtual bool isPetNostradamusPresent() const;
+    virtual void startPetNostradamusSneezeAnimation();
+    virtual void setMonsterExistingForAllPet(bool exist);
+    virtual void setPetGumboState(int state);
+    virtual void adjustPetsThatHaveAttackingProperyLocalZOrder(int z);
+    virtual void putPetWadsworthAtMiddleZOrder();
+    // Final boss tank: monsters hunt and kill pets; missiles and energy balls aim at them.
+    virtual engine::Vec2 getNearestPetPositionForMonster(engine::Vec2 from) const;
+    virtual void petsKilledByMonsterAtRegion(engine::Rect region, MonsterBaseSprite* monster);
+    virtual std::vector<BaseSprite*> getLiveAndNotLockedByWeaponPetVector() const;
+    virtual bool isWeaponTargetPetDead(BaseSprite* pet) const;
+    virtual void killPetByMonster(BaseSprite* pet);
+
     // State the level classes, the mode ends and the monster side read and write.
     bool isMonsterAllowed = false;
     bool isMonsterComing = false;
@@ -560,6 +639,8 @@ class BaseGameLayer : public engine::Layer,
     std::vector<GuppyCruncherFish*> guppyCruncherFishes;
     std::vector<Missile*> missiles;
     std::vector<EnergyBall*> energyBalls;
+    // Crosshairs where announced monsters will appear (children of the layer, hidden when done).
+    std::vector<engine::Sprite*> monsterComingCrossHairs;
     // Retained by this list; released when the hub goes.
     std::vector<engine::RefPtr<ExoticFood>> exoticFoods;
     // Monsters announced for the next visit and where they arrive.

@@ -29,29 +29,30 @@ void BaseGameLayer::letGuppyCruncherFishesMoveToProperPositionAndCheckIfCanHunt(
 // ---- Sandbox bar (the sandbox issue).
 void BaseGameLayer::updateVirtualTankShellCount() {}
 
-// ---- Monsters and weapons (the monster issues).
-void BaseGameLayer::showMonsterWillComingWarnning() {}
-void BaseGameLayer::showMonster() {}
-void BaseGameLayer::showBlood(Vec2 /*point*/) {}
-void BaseGameLayer::startBombExplosionAnimateAt(Vec2 /*point*/) {}
-void BaseGameLayer::checkTheFishesStateOfEnergyBallOrMissleTrackingAndDisappearEnergyBallOrMissleIfFishDead(
-    BaseFish* /*fish*/) {}
-int BaseGameLayer::countMonstersOtherThanBossAndSmallSylv() const {
-    return 0;
-}
-void BaseGameLayer::checkBombAndFishesRegionAndExploseIfCan() {}
-void BaseGameLayer::huntEatableThingForMonster(Rect /*area*/, float /*dt*/) {}
-void BaseGameLayer::checkMonsterEatRegionAndEatFishIfCan() {}
-void BaseGameLayer::updateMissiles(float /*dt*/) {}
-void BaseGameLayer::updateEnergyBalls(float /*dt*/) {}
-void BaseGameLayer::updateBallTrackPosition(float /*dt*/) {}
-void BaseGameLayer::checkBallAndTargetSpritePositionAndDamageIfCan() {}
-void BaseGameLayer::touchMonstersAt(Vec2 /*point*/, int /*weaponLevel*/) {}
-void BaseGameLayer::setWeaponTypeForAllMonsters(int /*weaponLevel*/) {}
-void BaseGameLayer::onMonstersPresentAtEntry() {}
-void BaseGameLayer::showMonsterCrosshairs() {}
-
 // ---- Pets (the pet issues).
+// As the monster side sees them: no Blip, no Nostradamus, nothing to tell, no pet to hunt or aim at.
+bool BaseGameLayer::isPetBlipPresent() const {
+    return false;
+}
+bool BaseGameLayer::isPetNostradamusPresent() const {
+    return false;
+}
+void BaseGameLayer::startPetNostradamusSneezeAnimation() {}
+void BaseGameLayer::setMonsterExistingForAllPet(bool /*exist*/) {}
+void BaseGameLayer::setPetGumboState(int /*state*/) {}
+void BaseGameLayer::adjustPetsThatHaveAttackingProperyLocalZOrder(int /*z*/) {}
+void BaseGameLayer::putPetWadsworthAtMiddleZOrder() {}
+Vec2 BaseGameLayer::getNearestPetPositionForMonster(Vec2 /*from*/) const {
+    return {-1000, -1000};
+}
+void BaseGameLayer::petsKilledByMonsterAtRegion(Rect /*region*/, MonsterBaseSprite* /*monster*/) {}
+std::vector<BaseSprite*> BaseGameLayer::getLiveAndNotLockedByWeaponPetVector() const {
+    return {};
+}
+bool BaseGameLayer::isWeaponTargetPetDead(BaseSprite* /*pet*/) const {
+    return true;
+}
+void BaseGameLayer::killPetByMonster(BaseSprite* /*pet*/) {}
 bool BaseGameLayer::isHasLivePet() const {
     return false;
 }
@@ -65,9 +66,11 @@ void BaseGameLayer::checkFishesAndPetsWhenPetWalterFireFist() {}
 void BaseGameLayer::setTheNumberOfFishesThatEatNormalFoodTypeToPetZorf() {}
 void BaseGameLayer::pauseCreaturesAfterPurchaseBar() {
     pauseCollectables();
+    pauseMonstersAndWeapons();
 }
 void BaseGameLayer::resumeCreaturesAfterPurchaseBar() {
     resumeCollectables();
+    resumeMonstersAndWeapons();
 }
 
 // ---- Mode ends (the mode-ends issue).
