@@ -316,3 +316,45 @@ TEST_F(MoneyLoopTest, ATimerFiringSendsABurstAfterSomeSecondsAndSometimesASecond
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(MoneyLoopTest, TheChallengeClockRaisesTheShownPricesEveryFiveSecondsUnlessFrozen) {
+    GameData::getInstance()->setChallengeModeWhichPlayingTankConfig("TANK1");
+    MoneyTank* challenge = MoneyTank::create(GameTypeChallenge);
+    scene->addChild(challenge);
+    TopMenuPanel* prices = challenge->getTopMenuPanel();
+    prices->setBeginMoney(1000);
+    prices->showGubiFish(100);
+    prices->showWeapon(1000, 0);
+    engine::Label* guppy = prices->getPriceLabel(TopMenuItemTagGuppy);
+    // Frames until the label changes, at most `limit`.
+    auto framesUntilRise = [&](int limit) {
+        std::string before = guppy->getString();
+        int n = 0;
+        while (guppy->getString() == before && n < limit) {
+            harness.stepFrames(1);
+            ++n;
+        }
+        return n;
+    };
+    int first = framesUntilRise(400);
+    EXPECT_LE(first, 300) << "the fifth tick of the clock";
+    EXPECT_EQ(guppy->getString(), "$101");
+    EXPECT_EQ(prices->getPriceLabel(TopMenuItemTagWeapon)->getString(), "$1010");
+    EXPECT_EQ(guppy->getTextColor(), (engine::Color4B{239, 90, 19, 255}));
+    harness.stepFrames(13);
+    EXPECT_EQ(guppy->getTextColor(), (engine::Color4B{250, 155, 110, 255}));
+    EXPECT_EQ(framesUntilRise(400) + 13, 300) << "every 5 s";
+    EXPECT_EQ(guppy->getString(), "$102");
+    challenge->isChallengePriceRiseFrozen = true;
+    harness.stepSeconds(6);
+    EXPECT_EQ(guppy->getString(), "$102") << "frozen";
+    challenge->isChallengePriceRiseFrozen = false;
+    EXPECT_LE(framesUntilRise(400), 300);
+    EXPECT_EQ(guppy->getString(), "$103");
+    ASSERT_TRUE(prices->pressItemWithTag(TopMenuItemTagGuppy));
+    EXPECT_EQ(prices->getMoney(), 1000 - 103) << "a purchase pays the risen price";
+}
+
+} // namespace
