@@ -7,12 +7,15 @@
 
 #include "engine/platform/Clock.h"
 #include "engine/platform/SettingsStore.h"
+#include "engine/scene/Label.h"
 #include "game/creatures/fish/GubiFish.h"
 #include "game/creatures/items/Coin.h"
 #include "game/creatures/items/EnergyBall.h"
 #include "game/creatures/items/Missile.h"
 #include "game/creatures/monsters/MonsterCreater.h"
+#include "game/creatures/monsters/PsychoSquid.h"
 #include "game/foundation/GameData.h"
+#include "game/foundation/LumoLocalizedStringGetter.h"
 #include "game/foundation/NameConstants.h"
 #include "game/tank/BaseGameLayer.h"
 #include "game/tank/FoodManager.h"
@@ -45,6 +48,8 @@ class MonsterTank : public BaseGameLayer {
     int getMoney() const override { return money; }
     void changeMoneyAnimatedBy(int delta) override { money += delta; }
     int getTopMenuWeaponLevel() const override { return weapon; }
+    bool isPetNostradamusPresent() const override { return nostradamus; }
+    void startPetNostradamusSneezeAnimation() override { ++sneezes; }
     void showMonsterWillComingWarnning() override {
         ++warnings;
         for (MonsterType type : announce)
@@ -80,6 +85,8 @@ class MonsterTank : public BaseGameLayer {
     int money = 1000;
     int weapon = 0;
     int warnings = 0;
+    bool nostradamus = false;
+    int sneezes = 0;
     std::vector<MonsterType> announce;
 };
 
@@ -182,6 +189,47 @@ TEST_F(MonsterHubTest, DoorAnimationScalesTheMonsterInOnceAndAVisitWithoutMonste
     tank->addMonsterTypeToWillComeOutMap(MonsterTypeGus);
     EXPECT_EQ(tank->getMonstersWillComeOut().size(), 1u);
     EXPECT_EQ(tank->getMonstersWillComeOut().at(MonsterTypeGus), first);
+}
+
+TEST_F(MonsterHubTest, ARefusedVisitIsAnnouncedAgainEightSecondsLaterWithTheSameMonsters) {
+    tank->nostradamus = true;
+    tank->announce = {MonsterTypeBalrog};
+    tank->showMonsterWillComingWarnning();
+    Vec2 point = tank->getMonstersWillComeOut().at(MonsterTypeBalrog);
+    harness.stepSeconds(4.4);
+    scriptRandom({1}); // 1 % 3 != 0: Nostradamus refuses
+    harness.stepSeconds(0.2);
+    EXPECT_EQ(tank->sneezes, 1);
+    EXPECT_TRUE(tank->getMonsters().empty());
+    EXPECT_TRUE(tank->isMonsterComing);
+    harness.stepSeconds(7.7);
+    EXPECT_EQ(tank->warnings, 1);
+    harness.stepSeconds(0.2);
+    EXPECT_EQ(tank->warnings, 2) << "warned again 8 s after the refusal";
+    EXPECT_EQ(tank->getMonstersWillComeOut().at(MonsterTypeBalrog), point);
+    harness.stepSeconds(4.4);
+    scriptRandom({3}); // 3 % 3 == 0: let in
+    harness.stepSeconds(0.2);
+    ASSERT_EQ(tank->getMonsters().size(), 1u);
+    EXPECT_EQ(tank->getMonsters()[0]->getMonsterType(), MonsterTypeBalrog);
+    EXPECT_EQ(tank->sneezes, 1);
+}
+
+TEST_F(MonsterHubTest, ARestingSquidShowsTheStopShootingTipWhichBlinksOnHitsAndGoesWhenItWakes) {
+    auto* squid = tank->bring(MonsterTypePsychoSquid, {400, 200});
+    squid->stopAllActions();
+    ASSERT_EQ(tank->getTipLabel(), nullptr);
+    dynamic_cast<PsychoSquid*>(squid)->turnToRecoveryState();
+    ASSERT_NE(tank->getTipLabel(), nullptr);
+    EXPECT_TRUE(tank->getTipLabel()->isVisible());
+    EXPECT_EQ(tank->getTipLabel()->getString(), LumoLocalizedStringGetter::getStringByKey("stopShootingTip"));
+    scriptRandom({1, 1});
+    harness.tap(400, 200);
+    EXPECT_NE(tank->getTipLabel()->getNumberOfRunningActions(), 0u) << "the tip blinks at a shot";
+    harness.stepSeconds(1.3);
+    EXPECT_TRUE(tank->getTipLabel()->isVisible()) << "and stays";
+    harness.stepSeconds(9);
+    EXPECT_FALSE(tank->getTipLabel()->isVisible()) << "hidden when the squid wakes";
 }
 
 // ---- Steering and bites.
