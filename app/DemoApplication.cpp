@@ -3,6 +3,7 @@
 #include "engine/actions/ActionInterval.h"
 #include "engine/director/Director.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/SettingsStore.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Menu.h"
@@ -78,6 +79,11 @@ engine::Scene* DemoApplication::createDemoScene() {
 }
 
 bool DemoApplication::applicationDidFinishLaunching() {
+    // Counted launches and a mark from the quit hook, left pending: the program's own flush at the end
+    // writes them.
+    engine::SettingsStore& store = engine::SettingsStore::instance();
+    store.setInt("demoLaunches", store.getInt("demoLaunches") + 1);
+    addQuitHook([] { engine::SettingsStore::instance().setString("demoQuit", "1"); });
     engine::Director::getInstance()->runWithScene(createDemoScene());
     return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // DemoApplication: a small scene that shows the back end at work (backdrop, an atlas sprite turning,
 // its hue-shifted copy, a colour layer, an outlined label, a button that changes it), run with --demo.
+// It counts its launches in the settings store ("demoLaunches") and marks its quit hook ("demoQuit").
 
 #include "engine/platform/Application.h"
 

@@ -10,6 +10,7 @@
 #include "engine/director/Director.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/PngImage.h"
+#include "engine/platform/SettingsStore.h"
 
 #include <gtest/gtest.h>
 
@@ -245,6 +246,20 @@ TEST(SdlShellTest, WindowRunOnTheOffscreenDriverLetterboxesAndTakesTaps) {
     EXPECT_GT(pixel(512, 110)[2], 80) << "the backdrop's blue starts below the top bar";
     std::string json = engine::FileUtils::instance().getStringFromFile(dump);
     EXPECT_NE(json.find("\"text\": \"Tapped!\""), std::string::npos) << "the scripted tap pressed the button";
+}
+
+// Closing the window (SIGTERM becomes SDL's quit) runs the quit hooks and flushes the settings store.
+TEST(SdlShellTest, ClosingTheWindowRunsTheQuitHooksAndFlushesTheSettings) {
+    testsupport::TempDir dir;
+    std::string err;
+    int status = runProgram(
+        "--demo --data-dir " + dir.path(), err,
+        "SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=detect_leaks=0 timeout --preserve-status -s TERM 5");
+    EXPECT_EQ(status, 0) << err;
+    engine::SettingsStore store;
+    ASSERT_TRUE(store.open(dir.path()));
+    EXPECT_EQ(store.getInt("demoLaunches"), 1);
+    EXPECT_EQ(store.getString("demoQuit"), "1");
 }
 
 TEST(SdlShellTest, BadCommandLinesAndMissingScriptsNeverCrash) {
