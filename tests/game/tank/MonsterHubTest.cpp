@@ -9,6 +9,7 @@
 #include "engine/platform/SettingsStore.h"
 #include "engine/scene/Label.h"
 #include "game/creatures/fish/GubiFish.h"
+#include "game/creatures/items/Ball.h"
 #include "game/creatures/items/Coin.h"
 #include "game/creatures/items/EnergyBall.h"
 #include "game/creatures/items/Missile.h"
@@ -32,9 +33,9 @@ const Vec2 kNone(-1000, -1000);
 // weapon level, and takes the guppies and monsters the test gives it.
 class MonsterTank : public BaseGameLayer {
   public:
-    static MonsterTank* create() {
+    static MonsterTank* create(GameType type = GameTypeAdventure) {
         auto* tank = new MonsterTank();
-        tank->gameType = GameTypeAdventure;
+        tank->gameType = type;
         if (tank->init()) {
             tank->autorelease();
             return tank;
@@ -230,6 +231,23 @@ TEST_F(MonsterHubTest, ARestingSquidShowsTheStopShootingTipWhichBlinksOnHitsAndG
     EXPECT_TRUE(tank->getTipLabel()->isVisible()) << "and stays";
     harness.stepSeconds(9);
     EXPECT_FALSE(tank->getTipLabel()->isVisible()) << "hidden when the squid wakes";
+}
+
+TEST_F(MonsterHubTest, TheSandboxSendsOneRandomMonsterOfTheFirstSixKindsToTheAttractorWithWeaponSix) {
+    MonsterTank* sandbox = MonsterTank::create(GameTypeVirtualTank);
+    ASSERT_NE(sandbox, nullptr);
+    scene->addChild(sandbox);
+    sandbox->announce = {MonsterTypeMonsterBoss}; // the sandbox ignores the level's list
+    sandbox->showMonsterWillComingWarnning();
+    harness.stepSeconds(4.6);
+    EXPECT_TRUE(sandbox->getMonsters().empty()) << "0.25 s under the attractor's light first";
+    harness.stepSeconds(0.2);
+    ASSERT_EQ(sandbox->getMonsters().size(), 1u);
+    MonsterBaseSprite* m = sandbox->getMonsters()[0];
+    EXPECT_GE(int(m->getMonsterType()), 1);
+    EXPECT_LE(int(m->getMonsterType()), 6);
+    EXPECT_EQ(m->getWeaponType(), 6);
+    EXPECT_FALSE(sandbox->isMonsterComing);
 }
 
 // ---- Steering and bites.
@@ -428,6 +446,41 @@ TEST_F(MonsterHubTest, EnergyBallsAreLimitedByTargetsAndTwoInFlightAndADeflected
     EXPECT_NE(a->getFishStatus(), FishStatusDead);
     EXPECT_FALSE(a->isLockedByEnergyBall());
     EXPECT_EQ(effectsEndingWith("explode.wav"), 1);
+}
+
+TEST_F(MonsterHubTest, BallsHitMonstersAndShootDownMissilesAndEnergyBallsWhichLeaveTheTank) {
+    MonsterBaseSprite* m = tank->bring(MonsterTypeBalrog, {600, 200});
+    m->stopAllActions();
+    GubiFish* fish = tank->addGuppy({300, 150});
+    fish->getFishSprite()->stopAllActions();
+    fish->getFishSprite()->setPosition(300, 150);
+    tank->monsterFireMissleAt({100, 300});
+    ASSERT_EQ(tank->getMissiles().size(), 1u);
+    Missile* missile = tank->getMissiles()[0];
+    engine::Weak<Missile> missileHandle(missile);
+    tank->createBall(BallTypeBasketball, {100, 300}, false, false, missile, BallTargetTypeMissile);
+    tank->createBall(BallTypeFootball, {560, 200}, false, false, m, BallTargetTypeMonster);
+    ASSERT_EQ(tank->getBalls().size(), 2u);
+    harness.stepFrames(2);
+    EXPECT_TRUE(tank->getMissiles().empty()) << "shot down";
+    EXPECT_FALSE(fish->isLockedByMissle());
+    EXPECT_GT(m->getHitedCount(), 0) << "the ball at the monster hit it";
+    EXPECT_TRUE(tank->getBalls()[0]->canRemove);
+    EXPECT_TRUE(tank->getBalls()[1]->canRemove);
+    harness.stepSeconds(0.2);
+    EXPECT_FALSE(missileHandle) << "a shot-down missile leaves the tank with its trail";
+
+    tank->monsterFireEnergyBallAt({100, 300});
+    ASSERT_EQ(tank->getEnergyBalls().size(), 1u);
+    EnergyBall* energyBall = tank->getEnergyBalls()[0];
+    engine::Weak<EnergyBall> energyHandle(energyBall);
+    tank->createBall(BallTypeBalloon, energyBall->getPosition(), false, false, energyBall,
+                     BallTargetTypeEnergyBall);
+    harness.stepFrames(2);
+    EXPECT_TRUE(tank->getEnergyBalls().empty());
+    EXPECT_FALSE(energyHandle) << "a shot-down energy ball leaves the tank";
+    EXPECT_FALSE(fish->isLockedByEnergyBall());
+    EXPECT_NE(fish->getFishStatus(), FishStatusDead);
 }
 
 // ---- A level, headless.
