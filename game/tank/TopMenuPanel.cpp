@@ -49,13 +49,26 @@ const char* foodAnimationAfter(int type) {
     return LARGEST_FOOD;
 }
 
+// Prices and money stay within these bounds whatever a saved record says: a negative price would pay
+// the player, and sums beyond an int would overflow.
+constexpr long long kMaxPrice = 100000000;
+constexpr long long kMaxMoney = 2000000000;
+
+int clampTo(long long value, long long lo, long long hi) {
+    return int(value < lo ? lo : value > hi ? hi : value);
+}
+
+int sanePrice(int price) {
+    return clampTo(price, 0, kMaxPrice);
+}
+
 // The number a price label shows, "$" dropped; plain decimal, 0 for anything else.
 int labelNumber(const std::string& text) {
     std::string digits;
     for (char c : text)
         if (c != '$')
             digits += c;
-    return std::atoi(digits.c_str());
+    return clampTo(std::strtoll(digits.c_str(), nullptr, 10), 0, kMaxPrice);
 }
 
 } // namespace
@@ -168,7 +181,7 @@ void TopMenuPanel::setBeginMoney(int value) {
 }
 
 void TopMenuPanel::changeMoneyAnimatedBy(int delta, int /*steps*/) {
-    money += delta;
+    money = clampTo((long long)money + delta, -kMaxMoney, kMaxMoney);
     moneyLabel->setString(formatted("%d", money));
     if (delegate)
         delegate->totalMoneyChange(float(money));
@@ -760,7 +773,7 @@ Color3B TopMenuPanel::getTextColor() const {
 void TopMenuPanel::increatePrice(Label* label, int& price, int increment, std::vector<Label*>& changed) {
     if (!label || label->getString() == kMax)
         return;
-    price = labelNumber(label->getString()) + increment;
+    price = sanePrice(labelNumber(label->getString()) + increment);
     label->setString(priceText(price));
     changed.push_back(label);
 }
@@ -839,8 +852,18 @@ void TopMenuPanel::resetAllItemsPriceExceptEggItem() {
 
 // ---- Saved record.
 
-void TopMenuPanel::restoreFromRecord(const records::TopMenuRecord& record, bool isTank4, bool isBossTank,
+void TopMenuPanel::restoreFromRecord(const records::TopMenuRecord& saved, bool isTank4, bool isBossTank,
                                      int hatchedPetCount) {
+    records::TopMenuRecord record = saved;
+    record.foodType = clampTo(record.foodType, 1, 3);
+    record.foodCountLevel = clampTo(record.foodCountLevel, 1, 10);
+    record.firstItem.price = sanePrice(record.firstItem.price);
+    record.secondItem.price = sanePrice(record.secondItem.price);
+    record.weaponPrice = sanePrice(record.weaponPrice);
+    record.weaponLevel = clampTo(record.weaponLevel, 0, 10);
+    record.eggPieces = clampTo(record.eggPieces, 1, 3);
+    record.eggPrice = sanePrice(record.eggPrice);
+    record.timeTrialEggLevel = clampTo(record.timeTrialEggLevel, 0, kMaxPrice);
     if (record.guppyItemShown) {
         if (isTank4)
             showBreederFishItem(200);
@@ -887,7 +910,22 @@ void TopMenuPanel::restoreFromRecord(const records::TopMenuRecord& record, bool 
     }
 }
 
-void TopMenuPanel::restoreFromChallengeRecord(const records::ChallengeTopMenuRecord& record) {
+void TopMenuPanel::restoreFromChallengeRecord(const records::ChallengeTopMenuRecord& saved) {
+    records::ChallengeTopMenuRecord record = saved;
+    record.guppyPrice = sanePrice(record.guppyPrice);
+    record.foodType = clampTo(record.foodType, 1, 3);
+    record.foodCountLevel = clampTo(record.foodCountLevel, 1, 10);
+    record.foodCountPrice = sanePrice(record.foodCountPrice);
+    record.foodTypePrice = sanePrice(record.foodTypePrice);
+    for (records::TopMenuNamedItem* item : {&record.firstItem, &record.secondItem}) {
+        item->price = sanePrice(item->price);
+        item->beginPrice = sanePrice(item->beginPrice);
+    }
+    record.weaponPrice = sanePrice(record.weaponPrice);
+    record.weaponLevel = clampTo(record.weaponLevel, 0, 10);
+    record.weaponBeginPrice = sanePrice(record.weaponBeginPrice);
+    record.eggPieces = clampTo(record.eggPieces, 1, 3);
+    record.eggPrice = sanePrice(record.eggPrice);
     if (record.guppyItemKind == 0)
         showGubiFish(record.guppyPrice);
     else if (record.guppyItemKind == 9)

@@ -52,7 +52,8 @@ class TopMenuPanel : public engine::Node {
     int getMoney() const { return money; }
     // Sets the money and its label without telling the delegate.
     void setBeginMoney(int value);
-    // Adds delta (negative to charge), relabels, then tells the delegate. `steps` is not used.
+    // Adds delta (negative to charge), relabels, then tells the delegate. `steps` is not used. The money
+    // stays within +-2000000000.
     void changeMoneyAnimatedBy(int delta, int steps = 0);
     // Buzzer, then the warning blinks 3 times in 0.5 s and hides.
     void binkWarningNotEnoughMoney();
@@ -185,7 +186,8 @@ class TopMenuPanel : public engine::Node {
     engine::Color3B getTextColor() const;
 
     // ---- Saved record.
-    // Shows what a play-mode record holds (prices of the fish items fixed here).
+    // Shows what a play-mode record holds (prices of the fish items fixed here). Prices read from a
+    // record are kept within 0..100000000 and levels within their ranges.
     void restoreFromRecord(const records::TopMenuRecord& record, bool isTank4, bool isBossTank,
                            int hatchedPetCount);
     void restoreFromChallengeRecord(const records::ChallengeTopMenuRecord& record);

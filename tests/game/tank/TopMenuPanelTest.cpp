@@ -4,6 +4,7 @@
 
 #include "../creatures/CollectableTestSupport.h"
 
+#include "engine/platform/Random.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItem.h"
@@ -425,6 +426,63 @@ TEST_F(TopMenuPanelTest, TheBossEggTakesNoMoneyAndHidesItsTipAndAChallengeRecord
     makeBar(GameTypeChallenge);
     EXPECT_FALSE(records::ChallengeTopMenuRecord::read("0|100@1|1|1|300|200").has_value())
         << "fewer than six sections show nothing";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TopMenuPanelTest, ArbitrarySavedRecordsRestoreWithoutHarmAndEveryLabelReadsAPriceOrMax) {
+    const std::string pieces[] = {"0",
+                                  "1",
+                                  "-1",
+                                  "2",
+                                  "3",
+                                  "9",
+                                  "10",
+                                  "11",
+                                  "x",
+                                  "",
+                                  "|",
+                                  "@",
+                                  "null",
+                                  "carnivoreFish",
+                                  "blue-drug",
+                                  "GuppyCruncherFish",
+                                  "StarcatcherFish",
+                                  "BeetleMuncherFish",
+                                  "Ultravorefish",
+                                  "2147483647",
+                                  "-2147483648"};
+    engine::Random::instance().seed(7);
+    auto pick = [&] { return pieces[engine::Random::instance().uniform(uint32_t(std::size(pieces)))]; };
+    for (int round = 0; round < 200; ++round) {
+        std::string text;
+        int n = int(engine::Random::instance().uniform(30));
+        for (int i = 0; i < n; ++i)
+            text += pick() + (engine::Random::instance().next() & 1 ? "|" : "@");
+        GameType type = GameType(round % 3);
+        makeBar(type);
+        if (type == GameTypeChallenge) {
+            if (auto r = records::ChallengeTopMenuRecord::read(text))
+                bar->restoreFromChallengeRecord(*r);
+        } else if (auto r = records::TopMenuRecord::read(text)) {
+            bar->restoreFromRecord(*r, round % 4 == 0, round % 5 == 0, round % 7);
+        }
+        bar->setBeginMoney(1000000);
+        for (int tag = TopMenuItemTagGuppy; tag <= TopMenuItemTagUltravore; ++tag) {
+            if (engine::Label* l = bar->getPriceLabel(tag)) {
+                const std::string& s = l->getString();
+                EXPECT_TRUE(s == "MAX" || (s.size() > 1 && s[0] == '$') ||
+                            (tag == TopMenuItemTagEgg && s.empty()))
+                    << text << " tag " << tag << " reads " << s;
+            }
+            bar->pressItemWithTag(tag);
+        }
+        bar->increaseAllVisibleItemsPrice();
+        bar->resetAllItemsPriceExceptEggItem();
+        harness.stepFrames(1);
+    }
 }
 
 } // namespace
