@@ -315,6 +315,22 @@ class BaseGameLayer : public engine::Layer,
     void showFishesHungryMarkAndMonsterBloodProgress();
     void hideAllFishHungryMarkAndMonsterBloodProgress();
 
+    // ---- What the level classes ask of the hub (BaseGameLayerLevelServices.cpp).
+    // A monster of the type comes with the next visit, at a point drawn now; a type already announced
+    // keeps its entry.
+    void addMonsterTypeToWillComeOutMap(MonsterType type);
+    const std::map<MonsterType, engine::Vec2>& getMonstersWillComeOut() const { return monstersWillComeOut; }
+    // The pets of the picked-pet list of the tank's GameType, in list order (empty names passed over).
+    virtual void showPetsFromPickedConfig();
+    // The named pet from its saved record of the tank's GameType; a name that is no pet shows nothing.
+    // The pet's creature is made by the pets' side; the hub notes the name among its shown pets.
+    virtual void showPetByName(const std::string& name);
+    BasePet* createPetSnail(const std::string& record);
+    BasePet* createPetItchy(const std::string& record);
+    void showPetNiko();
+    // The pet names shown in this tank, in the order shown.
+    const std::vector<std::string>& getShownPetNames() const { return shownPetNames; }
+
     // ---- Saving: the autosave's targets (the save issue fills them).
     virtual void saveGameDataToLocal();
     virtual void saveAllVirtualTankGameDataToLocal();
@@ -651,6 +667,7 @@ class BaseGameLayer : public engine::Layer,
     std::array<BasePet*, PetSlotCount> prestoMadePets{};
     BasePet* currentPrestoShape = nullptr;
     std::vector<BasePet*> shownPets;
+    std::vector<std::string> shownPetNames;
     PrestoChangePickerSprite* prestoChangePicker = nullptr;
 
     // Sandbox feeding and music.

@@ -12,7 +12,10 @@
 #include "game/foundation/Audio.h"
 #include "game/foundation/LumoLocalizedStringGetter.h"
 #include "game/foundation/NameConstants.h"
+#include "game/screens/ConfirmRestartGameDialogLayer.h"
+#include "game/screens/ContinueGameOrNotDialogLayer.h"
 #include "game/screens/MainMenuLayer.h"
+#include "game/screens/OptionsPopupDialogLayer.h"
 #include "game/tank/BaseGameLayer.h"
 #include "game/tank/FoodManager.h"
 
@@ -113,18 +116,32 @@ void BaseGameLayer::backToMainMenuScene() {
 }
 
 void BaseGameLayer::showContinueGameOrNotDialog() {
-    // Waits for ContinueGameOrNotDialogLayer (the in-game dialogs issue): added with tag 999 at depth
-    // 150, its button callback passes the pressed button's tag to onContinueDialogButton.
+    ContinueGameOrNotDialogLayer* dialog = ContinueGameOrNotDialogLayer::create();
+    if (!dialog)
+        return;
+    dialog->setContinueGameOrNotDialogBtnCallback([this](Ref* sender) {
+        auto* button = dynamic_cast<Node*>(sender);
+        if (button)
+            onContinueDialogButton(button->getTag());
+    });
+    addChild(dialog, kContinueDialogZ, kContinueDialogTag);
 }
 
 void BaseGameLayer::showConfirmRestartGameDialog() {
-    // Waits for ConfirmRestartGameDialogLayer (the in-game dialogs issue): added at depth 151, its
-    // restart button runs restartGameIfCheckNoLiveFishesAfterInitFunCall.
+    ConfirmRestartGameDialogLayer* dialog = ConfirmRestartGameDialogLayer::create();
+    if (!dialog)
+        return;
+    dialog->setConfirmRestartGameDialogRestartGameBtnPressCallback([this](Ref*) {
+        if (Node* continueDialog = getChildByTag(kContinueDialogTag))
+            continueDialog->removeFromParent();
+        restartGameIfCheckNoLiveFishesAfterInitFunCall();
+    });
+    addChild(dialog, kConfirmRestartDialogZ);
 }
 
-void BaseGameLayer::pushOptionsDialog(Node* /*snapshot*/) {
-    // Waits for OptionsPopupDialogLayer (the options issue): pushes
-    // OptionsPopupDialogLayer::createScene(snapshot, gameType).
+void BaseGameLayer::pushOptionsDialog(Node* snapshot) {
+    if (Scene* options = OptionsPopupDialogLayer::createScene(dynamic_cast<RenderTexture*>(snapshot), gameType))
+        Director::getInstance()->pushScene(options);
 }
 
 // ---- Tip line

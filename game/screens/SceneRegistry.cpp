@@ -1,0 +1,86 @@
+#include "game/screens/SceneRegistry.h"
+
+#include "engine/platform/Log.h"
+#include "game/modes/AdventureLevels.h"
+#include "game/screens/AdventurePetPickerLayer.h"
+#include "game/screens/HatchPetLayer.h"
+#include "game/screens/MainMenuLayer.h"
+
+namespace scenes {
+
+namespace {
+
+std::string modeTankScene(const std::string& prefix, const std::string& tank) {
+    for (int i = 1; i <= 4; ++i)
+        if (tank == "TANK" + std::to_string(i))
+            return prefix + std::to_string(i) + "GameLayer";
+    return {};
+}
+
+std::string argOrEmpty(const Args& args, size_t i) {
+    return i < args.size() ? args[i] : std::string();
+}
+
+} // namespace
+
+std::string timeTrialTankScene(const std::string& tank) {
+    return modeTankScene("TimeTrialTank", tank);
+}
+
+std::string challengeTankScene(const std::string& tank) {
+    return modeTankScene("ChallengeTank", tank);
+}
+
+SceneRegistry& SceneRegistry::instance() {
+    static SceneRegistry* registry = [] {
+        auto* r = new SceneRegistry();
+        registerBuiltScreens(*r);
+        return r;
+    }();
+    return *registry;
+}
+
+void SceneRegistry::add(const std::string& name, Factory factory) {
+    factories_[name] = std::move(factory);
+}
+
+void SceneRegistry::remove(const std::string& name) {
+    factories_.erase(name);
+}
+
+bool SceneRegistry::has(const std::string& name) const {
+    return factories_.count(name) != 0;
+}
+
+engine::Scene* SceneRegistry::create(const std::string& name, const Args& args) const {
+    auto it = factories_.find(name);
+    if (it == factories_.end()) {
+        engine::log(engine::LogLevel::Info, "screens", name + " is not built yet");
+        return nullptr;
+    }
+    engine::Scene* scene = it->second(args);
+    if (!scene)
+        engine::log(engine::LogLevel::Warning, "screens", name + " could not be built");
+    return scene;
+}
+
+engine::Scene* createScene(const std::string& name, const Args& args) {
+    return SceneRegistry::instance().create(name, args);
+}
+
+void registerBuiltScreens(SceneRegistry& registry) {
+    registry.add(kMainMenu, [](const Args&) { return MainMenuLayer::createScene(); });
+    registry.add(kHatchPet, [](const Args& a) { return HatchPetLayer::createScene(argOrEmpty(a, 0)); });
+    registry.add(kAdventurePetPicker,
+                 [](const Args& a) { return AdventurePetPickerLayer::createScene(argOrEmpty(a, 0)); });
+    registry.add(kTimeTrialPetPicker,
+                 [](const Args& a) { return TimeTrialPetPickerLayer::createScene(argOrEmpty(a, 0)); });
+    registry.add(kChallengePetPicker,
+                 [](const Args& a) { return ChallengeModePetPickerLayer::createScene(argOrEmpty(a, 0)); });
+    for (const AdventureLevelConfig& level : adventureLevels()) {
+        std::string stage = level.stage;
+        registry.add(level.className, [stage](const Args&) { return createAdventureLevelScene(stage); });
+    }
+}
+
+} // namespace scenes
