@@ -316,9 +316,6 @@ class BaseGameLayer : public engine::Layer,
     void hideAllFishHungryMarkAndMonsterBloodProgress();
 
     // ---- What the level classes ask of the hub (BaseGameLayerLevelServices.cpp).
-    // A monster of the type comes with the next visit, at a point drawn now; a type already announced
-    // keeps its entry.
-    void addMonsterTypeToWillComeOutMap(MonsterType type);
     const std::map<MonsterType, engine::Vec2>& getMonstersWillComeOut() const { return monstersWillComeOut; }
     // The pets of the picked-pet list of the tank's GameType, in list order (empty names passed over).
     virtual void showPetsFromPickedConfig();

@@ -1,5 +1,4 @@
-// What the level classes ask of the hub at creation and on their hooks: announced monsters and the
-// pets of the tank. The pets' creatures come with the pets; until then the hub notes which pets the
+// What the level classes ask of the hub at creation: the pets of the tank. The pets' creatures come with the pets; until then the hub notes which pets the
 // level asked for.
 
 #include "game/foundation/GameData.h"
@@ -43,12 +42,6 @@ std::string pickedPetList(GameType type) {
 }
 
 } // namespace
-
-void BaseGameLayer::addMonsterTypeToWillComeOutMap(MonsterType type) {
-    if (monstersWillComeOut.count(type))
-        return;
-    monstersWillComeOut[type] = getRandomPosition(150, 180);
-}
 
 void BaseGameLayer::showPetsFromPickedConfig() {
     std::vector<std::string> names;

@@ -1,0 +1,177 @@
+// The resume record's routes, damaged records included, and the main menu opening them.
+
+#include "game/foundation/GameData.h"
+#include "game/foundation/InfoDialogWithOneBtnLayer.h"
+#include "game/screens/MainMenuLayer.h"
+#include "game/screens/StageRecord.h"
+#include "game/screens/ScreensFixture.h"
+
+namespace {
+
+struct RouteCase {
+    const char* record;
+    const char* scene;
+    scenes::Args args;
+    bool fellBack;
+};
+
+TEST(StageRouting, EachKindOpensItsScreenAndDamagedRecordsStartAtTheFirstLevel) {
+    const RouteCase cases[] = {
+        {"TANK|TANK1-1", "Tank11GameLayer", {}, false},
+        {"TANK|TANK3-2", "Tank32GameLayer", {}, false},
+        {"TANK|TANK4-5", "Tank45GameLayer", {}, false},
+        {"TANK|FINAL BOSS", "FinalBossGameLayer", {}, false},
+        {"PETHATCH|Zorf", "HatchPetLayer", {"Zorf"}, false},
+        {"PETHATCH|Monster_Boss", "HatchPetLayer", {"Monster_Boss"}, false},
+        {"PetPicker|TANK2-3", "AdventurePetPickerLayer", {"TANK2-3"}, false},
+        {"BONUS_ROUND|TANK2", "BonusRoundGameLayer", {"TANK2"}, false},
+        {"BONUS_ROUND|TANK3-4", "BonusRoundGameLayer", {"TANK3-4"}, false},
+        {"BONUS_RESULT|500|TANK2|0|0", "BonusResultLayer", {"0", "500", "TANK2", "0", "0", "0", "0"}, false},
+        {"BONUS_RESULT|0|TANK2|1|3", "BonusResultLayer", {"0", "0", "TANK2", "1", "3", "0", "0"}, false},
+        {"BONUS_RESULT|500|TANK2", "BonusResultLayer", {"0", "500", "TANK2", "0", "0", "0", "0"}, false},
+        {"BONUS_RESULT|500|TANK2|1", "BonusResultLayer", {"0", "500", "TANK2", "0", "0", "0", "0"}, false},
+        {"BONUS_RESULT|12abc|FINAL BOSS|x|7z", "BonusResultLayer", {"0", "12", "FINAL BOSS", "0", "7", "0", "0"},
+         false},
+        // Damaged: unknown kind or stage, a missing argument.
+        {"TANK|TANK5-1", "Tank11GameLayer", {}, true},
+        {"TANK", "Tank11GameLayer", {}, true},
+        {"TANK|", "Tank11GameLayer", {}, true},
+        {"SANDBOX|TANK1-1", "Tank11GameLayer", {}, true},
+        {"", "Tank11GameLayer", {}, true},
+        {"PETHATCH", "Tank11GameLayer", {}, true},
+        {"PETHATCH|Bogus", "Tank11GameLayer", {}, true},
+        {"PetPicker|TANK9-9", "Tank11GameLayer", {}, true},
+        {"PetPicker", "Tank11GameLayer", {}, true},
+        {"BONUS_ROUND", "Tank11GameLayer", {}, true},
+        {"BONUS_ROUND|TANK4", "Tank11GameLayer", {}, true},
+        {"BONUS_RESULT|500", "Tank11GameLayer", {}, true},
+        {"BONUS_RESULT|5|NOWHERE|0|0", "Tank11GameLayer", {}, true},
+    };
+    for (const RouteCase& c : cases) {
+        std::vector<std::string> lines;
+        engine::LogSink previous = engine::setLogSink(
+            [&](engine::LogLevel, const std::string&, const std::string& text) { lines.push_back(text); });
+        StageRoute route = routeStageRecord(c.record);
+        engine::setLogSink(previous);
+        EXPECT_EQ(route.scene, c.scene) << c.record;
+        EXPECT_EQ(route.args, c.args) << c.record;
+        EXPECT_EQ(route.fellBack, c.fellBack) << c.record;
+        EXPECT_EQ(lines.size(), c.fellBack ? 1u : 0u) << c.record;
+    }
+}
+
+TEST(StageRouting, TheWrittenRecordsReadBackAsTheirScreens) {
+    EXPECT_EQ(tankStageRecord("TANK2-2"), "TANK|TANK2-2");
+    EXPECT_EQ(petPickerStageRecord("TANK1-5"), "PetPicker|TANK1-5");
+    EXPECT_EQ(petHatchStageRecord("Niko"), "PETHATCH|Niko");
+    EXPECT_EQ(bonusResultStageRecord(0, "TANK3", true, 4), "BONUS_RESULT|0|TANK3|1|4");
+    EXPECT_EQ(routeStageRecord(bonusRoundStageRecord("TANK1")).args, scenes::Args{"TANK1"});
+    EXPECT_EQ(leadingNumber("-42x"), -42);
+    EXPECT_EQ(leadingNumber("x42"), 0);
+    EXPECT_EQ(leadingNumber(""), 0);
+}
+
+class MainMenuRouting : public ScreensTest {
+  protected:
+    MainMenuLayer* showMenu() {
+        harness.runScene(MainMenuLayer::createScene());
+        harness.stepFrames(1);
+        return running<MainMenuLayer>();
+    }
+};
+
+TEST_F(MainMenuRouting, AFreshStartOpensLevelOneOneAfterTheFade) {
+    MainMenuLayer* menu = showMenu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->getProgressLabel(), nullptr);
+    tapOn(menu->getAdventureButton());
+    harness.stepSeconds(0.5);
+    auto* layer = harness.scene()->getChildren().empty() ? nullptr : harness.scene()->getChildren()[0];
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(layer->gameClassName(), "Tank11GameLayer");
+}
+
+TEST_F(MainMenuRouting, ADamagedRecordStartsLevelOneOneWithOneLogLine) {
+    GameData::getInstance()->setGameLastStageInfo("TANK|TANK5-1");
+    MainMenuLayer* menu = showMenu();
+    logLines.clear();
+    tapOn(menu->getAdventureButton());
+    harness.stepSeconds(0.5);
+    ASSERT_FALSE(harness.scene()->getChildren().empty());
+    EXPECT_EQ(harness.scene()->getChildren()[0]->gameClassName(), "Tank11GameLayer");
+    int stageLines = 0;
+    for (const std::string& line : logLines)
+        stageLines += line.rfind("stage:", 0) == 0;
+    EXPECT_EQ(stageLines, 1);
+}
+
+TEST_F(MainMenuRouting, AScreenNotBuiltYetSaysSoInOneLineAndTheMenuStays) {
+    GameData::getInstance()->setGameLastStageInfo("BONUS_ROUND|TANK1");
+    MainMenuLayer* menu = showMenu();
+    logLines.clear();
+    tapOn(menu->getAdventureButton());
+    harness.stepSeconds(0.5);
+    EXPECT_EQ(running<MainMenuLayer>(), menu);
+    ASSERT_EQ(logLines.size(), 1u);
+    EXPECT_NE(logLines[0].find("BonusRoundGameLayer is not built yet"), std::string::npos);
+}
+
+TEST_F(MainMenuRouting, TheResultRecordReachesItsFactoryWithTheParsedArguments) {
+    stubScreen(scenes::kBonusResult);
+    GameData::getInstance()->setGameLastStageInfo("BONUS_RESULT|0|TANK2|1|3");
+    tapOn(showMenu()->getAdventureButton());
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].args, (scenes::Args{"0", "0", "TANK2", "1", "3", "0", "0"}));
+}
+
+TEST_F(MainMenuRouting, TimeTrialAndChallengeAreClosedAtFirstAndThenResumeTheirTank) {
+    stubScreen("TimeTrialTank3GameLayer");
+    stubScreen(scenes::kChallengeTankPicker);
+    MainMenuLayer* menu = showMenu();
+    tapOn(menu->getTimeTrialButton());
+    EXPECT_NE(engine::TestHarness::findByType<InfoDialogWithOneBtnLayer>(menu), nullptr);
+    EXPECT_TRUE(opened.empty());
+
+    GameData* data = GameData::getInstance();
+    data->setTank1IsAllPassthrough(true);
+    data->saveTimeTrialWhichPlayingTankConfig("TANK3");
+    data->setAdventureIsBonusModule(true);
+    menu = showMenu();
+    tapOn(menu->getTimeTrialButton());
+    tapOn(showMenu()->getChallengeButton());
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_EQ(opened[0].name, "TimeTrialTank3GameLayer");
+    EXPECT_EQ(opened[1].name, scenes::kChallengeTankPicker);
+}
+
+struct ProgressCase {
+    const char* tank;
+    int bossFight;
+    std::string shown;
+};
+
+TEST_F(MainMenuRouting, TheProgressTextNamesTheTankOrTheBossFight) {
+    const std::string tankWord = LumoLocalizedStringGetter::getStringByKey("tank");
+    const ProgressCase cases[] = {
+        {"", 1, ""},
+        {"TANK3-2", 1, tankWord + "3-2"},
+        {"FINAL BOSS", 1, "1st FINAL BOSS"},
+        {"FINAL BOSS", 2, "2nd FINAL BOSS"},
+        {"FINAL BOSS", 3, "3rd FINAL BOSS"},
+        {"FINAL BOSS", 4, "4th FINAL BOSS"},
+        {"FINAL BOSS", 11, "11th FINAL BOSS"},
+        {"FINAL BOSS", 21, "21th FINAL BOSS"},
+    };
+    GameData* data = GameData::getInstance();
+    for (const ProgressCase& c : cases) {
+        data->saveWhichTankForAdventureMenu(c.tank);
+        data->setWhichTimesPlayBossTank(c.bossFight);
+        EXPECT_EQ(MainMenuLayer::progressText(), c.shown) << c.tank << " " << c.bossFight;
+    }
+    data->saveWhichTankForAdventureMenu("TANK3-2");
+    MainMenuLayer* menu = showMenu();
+    ASSERT_NE(menu->getProgressLabel(), nullptr);
+    EXPECT_EQ(menu->getProgressLabel()->getString(), tankWord + "3-2");
+}
+
+} // namespace
