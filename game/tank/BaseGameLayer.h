@@ -316,7 +316,6 @@ class BaseGameLayer : public engine::Layer,
     void hideAllFishHungryMarkAndMonsterBloodProgress();
 
     // ---- What the level classes ask of the hub (BaseGameLayerLevelServices.cpp).
-    const std::map<MonsterType, engine::Vec2>& getMonstersWillComeOut() const { return monstersWillComeOut; }
     // The pets of the picked-pet list of the tank's GameType, in list order (empty names passed over).
     virtual void showPetsFromPickedConfig();
     // The named pet from its saved record of the tank's GameType; a name that is no pet shows nothing.

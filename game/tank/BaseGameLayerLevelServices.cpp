@@ -1,5 +1,5 @@
-// What the level classes ask of the hub at creation: the pets of the tank. The pets' creatures come with the pets; until then the hub notes which pets the
-// level asked for.
+// What the level classes ask of the hub at creation: the pets of the tank. The pets' creatures come
+// with the pets; until then the hub notes which pets the level asked for.
 
 #include "game/foundation/GameData.h"
 #include "game/foundation/LumoLocalizedStringGetter.h"
