@@ -627,10 +627,6 @@ bool TopMenuPanel::pressItemWithTag(int tag) {
     return true;
 }
 
-void TopMenuPanel::blinkIfShort(int /*price*/) {
-    binkWarningNotEnoughMoney();
-}
-
 void TopMenuPanel::topMenuItemBtnPress(Ref* sender) {
     auto* button = dynamic_cast<Node*>(sender);
     if (!button)
@@ -662,7 +658,7 @@ void TopMenuPanel::topMenuItemBtnPress(Ref* sender) {
         if (press.tag != tag)
             continue;
         if (money < press.price)
-            return blinkIfShort(press.price);
+            return binkWarningNotEnoughMoney();
         changeMoneyAnimatedBy(-press.price);
         if (delegate)
             (delegate->*press.call)(sender);
@@ -672,7 +668,7 @@ void TopMenuPanel::topMenuItemBtnPress(Ref* sender) {
     switch (tag) {
     case TopMenuItemTagFoodType: {
         if (money < UpdateFoodTypeNeedMoney)
-            return blinkIfShort(UpdateFoodTypeNeedMoney);
+            return binkWarningNotEnoughMoney();
         changeMoneyAnimatedBy(-UpdateFoodTypeNeedMoney);
         Item& item = items[SlotFoodType];
         if (foodType < 2) {
@@ -690,7 +686,7 @@ void TopMenuPanel::topMenuItemBtnPress(Ref* sender) {
     }
     case TopMenuItemTagFoodCount: {
         if (money < UpdateFoodCountNeedMoney)
-            return blinkIfShort(UpdateFoodCountNeedMoney);
+            return binkWarningNotEnoughMoney();
         Item& item = items[SlotFoodCount];
         if (foodCountLevel < 9) {
             ++foodCountLevel;
@@ -709,7 +705,7 @@ void TopMenuPanel::topMenuItemBtnPress(Ref* sender) {
     case TopMenuItemTagBlueDrug:
         if (money < BuyBlueDrugNeedMoney) {
             isBlueDrugItemSelected = false;
-            return blinkIfShort(BuyBlueDrugNeedMoney);
+            return binkWarningNotEnoughMoney();
         }
         isBlueDrugItemSelected = true;
         if (delegate)
@@ -717,7 +713,7 @@ void TopMenuPanel::topMenuItemBtnPress(Ref* sender) {
         break;
     case TopMenuItemTagWeapon:
         if (money < weaponNeedMoney)
-            return blinkIfShort(weaponNeedMoney);
+            return binkWarningNotEnoughMoney();
         ++weaponLevel;
         setWeaponIcon();
         changeMoneyAnimatedBy(-weaponNeedMoney);
@@ -728,7 +724,7 @@ void TopMenuPanel::topMenuItemBtnPress(Ref* sender) {
         if (eggKind == 1) {
             int price = getTimeTrialUpdateEggNeedMoney();
             if (money < price)
-                return blinkIfShort(price);
+                return binkWarningNotEnoughMoney();
             ++timeTrialEggLevel;
             configTimeTrialUpdateEggNeedMoneyLabelString();
             changeMoneyAnimatedBy(-price);
@@ -739,7 +735,7 @@ void TopMenuPanel::topMenuItemBtnPress(Ref* sender) {
         if (eggPieces > 3)
             break;
         if (money < eggNeedMoney)
-            return blinkIfShort(eggNeedMoney);
+            return binkWarningNotEnoughMoney();
         if (eggPieces == 3) {
             // The completing press needs the money but takes none.
             if (delegate)

@@ -256,7 +256,6 @@ class TopMenuPanel : public engine::Node {
     void setWeaponIcon();
     void setEggIcon();
     void setPriceText(engine::Label* label, int price);
-    void blinkIfShort(int price);
     void restoreLabelColors();
 
     TopMenuPanelDelegate* delegate = nullptr;

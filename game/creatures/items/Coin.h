@@ -13,7 +13,7 @@
 
 namespace engine {
 class ActionInterval;
-class EventListenerTouchOneByOne;
+class Touch;
 } // namespace engine
 
 class CoinDelegate;
