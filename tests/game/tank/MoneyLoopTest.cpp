@@ -358,3 +358,32 @@ TEST_F(MoneyLoopTest, TheChallengeClockRaisesTheShownPricesEveryFiveSecondsUnles
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(MoneyLoopTest, RisingCoinsAndShellsAndTheStarCatchersDiamondReachTheirHeightsInTime) {
+    // Brinkley's coin rises to 450 - 85 - 40 = 325 at 280 points a second in scaled time.
+    tank->petBrinkleyReleaseTheCoin(CoinTypeGold, {300, 100});
+    Coin* risen = tank->getCoins().back();
+    harness.stepFrames(framesFor(225.0 / 280 / 0.82));
+    EXPECT_NEAR(risen->getPositionY(), 325, 1.0f);
+    harness.stepSeconds(0.5);
+    EXPECT_LT(risen->getPositionY(), 325) << "then it drops";
+
+    // The star catcher's diamond: 0.75 s up to 450 - 85 - 20, not scaled, no spin on the way.
+    tank->starCatcherFishPushOutDiamondAt({500, 100});
+    Coin* diamond = tank->getCoins().back();
+    EXPECT_EQ(diamond->getActionByTag(Coin::kSpinActionTag), nullptr);
+    harness.stepFrames(45);
+    EXPECT_NEAR(diamond->getPositionY(), 345, 0.5f);
+    harness.stepFrames(2);
+    EXPECT_NE(diamond->getActionByTag(Coin::kDropActionTag), nullptr);
+
+    // A shell popped up rises 70 points at 267 a second, drawn above its neighbours.
+    Shell* shell = tank->createShell(ShellTypeWhite, {200, 100}, false, true, false);
+    EXPECT_EQ(shell->getLocalZOrder(), Middle_Z_Order + 3);
+    harness.stepFrames(framesFor(70.0 / 267 / 0.82));
+    EXPECT_NEAR(shell->getPositionY(), 170, 1.0f);
+}
+
+} // namespace
