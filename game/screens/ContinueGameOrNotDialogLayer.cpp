@@ -82,7 +82,8 @@ void ContinueGameOrNotDialogLayer::btnDidPress(Ref* sender) {
         callback_(sender);
     auto* item = dynamic_cast<Node*>(sender);
     if (item && item->getTag() == kContinueTag) {
-        setVisible(false);
+        // Only the panel hides: the layer keeps swallowing touches until it goes.
+        panel_->setVisible(false);
         menu_->setEnabled(false);
         scheduleOnce(
             [this](float) {
