@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace engine;
 
 namespace {
@@ -215,6 +217,91 @@ TEST_F(ActionTest, ReversesUndoTheirForwardAction) {
     EXPECT_NEAR(node->getPositionY(), 0, 1e-3);
     EXPECT_NEAR(node->getScale(), 1, 1e-5);
     EXPECT_NEAR(node->getRotation(), 0, 1e-4);
+}
+
+TEST_F(ActionTest, PathActionsFollowTheirCurvesAndStackWithOtherMoves) {
+    struct Case {
+        const char* name;
+        std::function<ActionInterval*()> make;
+        Vec2 atQuarter, atHalf, atEnd; // from a start at (10, 10), over 1 s
+    };
+    const Case cases[] = {
+        // Cubic Bezier at t = 1/2: (start + 3 c1 + 3 c2 + end) / 8.
+        {"bezier by",
+         [] {
+             return BezierBy::create(1.0f, {{80, 0}, {0, 40}, {80, 40}});
+         },
+         {22.5f, 32.5f},
+         {50, 40},
+         {90, 10}},
+        {"bezier to",
+         [] {
+             return BezierTo::create(1.0f, {{0, 0}, {10, 50}, {0, 50}});
+         },
+         {8.4375f, 32.34375f},
+         {5, 38.75f},
+         {0, 0}},
+        // Catmull-Rom passes through each point; between them it bends (linear would give 25, 30).
+        {"catmull-rom by",
+         [] {
+             return CatmullRomBy::create(1.0f, {{0, 0}, {30, 40}, {60, -10}});
+         },
+         {10 + 14.0625f, 10 + 21.5625f},
+         {40, 50},
+         {70, 0}},
+        // Two jumps of height 20: tops at 1/4 and 3/4, on the ground at 1/2.
+        {"jump by",
+         [] {
+             return JumpBy::create(1.0f, {60, 0}, 20, 2);
+         },
+         {25, 30},
+         {40, 10},
+         {70, 10}},
+        {"jump to",
+         [] {
+             return JumpTo::create(1.0f, {70, 10}, 20, 2);
+         },
+         {25, 30},
+         {40, 10},
+         {70, 10}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        node->stopAllActions();
+        node->setPosition(10, 10);
+        node->runAction(c.make());
+        h.stepFrames(15);
+        EXPECT_NEAR(node->getPositionX(), c.atQuarter.x, 1e-3);
+        EXPECT_NEAR(node->getPositionY(), c.atQuarter.y, 1e-3);
+        h.stepFrames(15);
+        EXPECT_NEAR(node->getPositionX(), c.atHalf.x, 1e-3);
+        EXPECT_NEAR(node->getPositionY(), c.atHalf.y, 1e-3);
+        h.stepFrames(30);
+        EXPECT_FLOAT_EQ(node->getPositionX(), c.atEnd.x);
+        EXPECT_FLOAT_EQ(node->getPositionY(), c.atEnd.y);
+    }
+
+    // A path and a move on the same node add up.
+    const std::function<ActionInterval*()> paths[] = {
+        [] {
+            return CatmullRomBy::create(1.0f, {{0, 0}, {30, 40}, {60, -10}});
+        },
+        [] {
+            return BezierBy::create(1.0f, {{60, -10}, {0, 40}, {80, 40}});
+        },
+        [] {
+            return JumpBy::create(1.0f, {60, -10}, 20, 1);
+        },
+    };
+    for (const auto& path : paths) {
+        node->stopAllActions();
+        node->setPosition(10, 10);
+        node->runAction(path());
+        node->runAction(MoveBy::create(0.5f, {0, 100}));
+        h.stepFrames(60);
+        EXPECT_NEAR(node->getPositionX(), 70, 1e-3);
+        EXPECT_NEAR(node->getPositionY(), 100, 1e-3);
+    }
 }
 
 TEST_F(ActionTest, InstantsAndVisibilityActions) {

@@ -1,7 +1,11 @@
 #include "engine/base/Ref.h"
 #include "engine/base/Value.h"
+#include "engine/platform/Random.h"
 
 #include <gtest/gtest.h>
+
+#include <set>
+#include <vector>
 
 using namespace engine;
 
@@ -56,4 +60,47 @@ TEST(Value, LenientConversions) {
     EXPECT_TRUE(m["missing"].isNull());
     EXPECT_TRUE(m["a"]["nested"].isNull());
     EXPECT_TRUE(Value(5).asMap().empty());
+}
+
+TEST(Random, ASeedReplaysItsSequenceAndBoundsNeverDivideByZero) {
+    Random& r = Random::instance();
+    auto draw = [&] {
+        std::vector<uint32_t> out;
+        for (int i = 0; i < 8; ++i)
+            out.push_back(r.next());
+        return out;
+    };
+    r.seed(1234);
+    std::vector<uint32_t> first = draw();
+    r.seed(99);
+    EXPECT_NE(draw(), first);
+    r.seed(1234);
+    EXPECT_EQ(draw(), first);
+    EXPECT_EQ(r.getSeed(), 1234u);
+
+    EXPECT_EQ(r.uniform(0), 0u);
+    EXPECT_EQ(r.uniform(1), 0u);
+    EXPECT_EQ(r.range(5, 5), 5);
+    EXPECT_EQ(r.range(7, 3), 7);
+    std::set<int> seen;
+    for (int i = 0; i < 400; ++i) {
+        int v = r.range(-2, 3);
+        ASSERT_GE(v, -2);
+        ASSERT_LE(v, 3);
+        seen.insert(v);
+        double d = r.nextDouble();
+        ASSERT_GE(d, 0.0);
+        ASSERT_LT(d, 1.0);
+        ASSERT_GE(r.nextNonNegative31(), 0);
+    }
+    EXPECT_EQ(seen.size(), 6u) << "every value of the range comes up";
+
+    // Scripted values come first, in order, then chance resumes where the seed left it.
+    r.seed(1234);
+    const uint32_t scripted[] = {7, 12};
+    r.script(scripted, 2);
+    EXPECT_EQ(r.uniform(10), 7u);
+    EXPECT_EQ(r.next(), 12u);
+    EXPECT_EQ(r.next(), first[0]);
+    r.seed(1);
 }

@@ -119,6 +119,32 @@ TEST_F(DirectorTest, FadeReplaceBlocksTouchesAndEntersTheNewSceneOnce) {
     EXPECT_EQ(touches, 1);
 }
 
+TEST_F(DirectorTest, FadeOfAnyLengthHandsOverOnItsLastFrame) {
+    // Duration and the frame, counted from the replace, on which the new scene has taken over: the first
+    // frame applies the replace, then the fade runs its own frames (a fade of 0 takes one).
+    const std::pair<float, int> cases[] = {{0.0f, 2},  {1.0f / 60, 2}, {0.05f, 4},
+                                           {0.3f, 19}, {1.0f, 61},     {2.5f, 151}};
+    for (auto [duration, frame] : cases) {
+        SCOPED_TRACE(duration);
+        auto* first = engine::create<Screen>();
+        h.runScene(first);
+        Weak<Screen> weakFirst(first);
+        auto* second = engine::create<Screen>();
+        d->replaceScene(TransitionFade::create(duration, second));
+        int took = 0;
+        while (took < 1000 && d->getRunningScene() != second) {
+            h.stepFrames(1);
+            ++took;
+        }
+        EXPECT_EQ(took, frame);
+        EXPECT_FALSE(d->isInTransition());
+        EXPECT_EQ(second->enters, 1);
+        EXPECT_EQ(second->finishes, 1);
+        EXPECT_FALSE(weakFirst);
+        EXPECT_EQ(d->getSceneCount(), 1u);
+    }
+}
+
 TEST_F(DirectorTest, FadePushKeepsTheCoveredSceneForPop) {
     auto* base = engine::create<Screen>();
     h.runScene(base);

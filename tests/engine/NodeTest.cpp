@@ -64,6 +64,40 @@ TEST_F(NodeTest, TransformsBoundingBoxAndPointConversion) {
     EXPECT_EQ(child->getBoundingBox(), Rect(10, 10, 20, 10));
 }
 
+TEST_F(NodeTest, ScaleAndRotationPerAxisSkewTheTransform) {
+    auto* n = Node::create();
+    scene->addChild(n);
+    n->setScale(2, 3);
+    struct Case {
+        float skewX, skewY;
+        Vec2 ofX, ofY; // where the node's (1, 0) and (0, 1) land
+    };
+    const Case cases[] = {
+        {0, 0, {2, 0}, {0, 3}},
+        {90, 0, {2, 0}, {3, 0}},   // only the y axis turns (clockwise)
+        {0, 90, {0, -2}, {0, 3}},  // only the x axis turns
+        {90, 90, {0, -2}, {3, 0}}, // both: a plain rotation
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.skewX << " " << c.skewY);
+        n->setRotationSkewX(c.skewX);
+        n->setRotationSkewY(c.skewY);
+        for (auto [local, world] : {std::pair{Vec2{1, 0}, c.ofX}, {Vec2{0, 1}, c.ofY}}) {
+            Vec2 p = n->convertToWorldSpace(local);
+            EXPECT_NEAR(p.x, world.x, 1e-4);
+            EXPECT_NEAR(p.y, world.y, 1e-4);
+        }
+    }
+    n->setRotationSkewX(30);
+    n->setRotationSkewY(-50);
+    Vec2 back = n->convertToNodeSpace(n->convertToWorldSpace({7, -4}));
+    EXPECT_NEAR(back.x, 7, 1e-4);
+    EXPECT_NEAR(back.y, -4, 1e-4);
+    n->setRotation(45);
+    EXPECT_EQ(n->getRotationSkewX(), 45);
+    EXPECT_EQ(n->getRotationSkewY(), 45);
+}
+
 TEST_F(NodeTest, OpacityAndColourCascadeOnlyWhenEnabled) {
     auto* parent = Node::create();
     auto* child = Node::create();
