@@ -1,3 +1,4 @@
+#include "engine/DataPackTestSupport.h"
 #include "game/foundation/GameApplication.h"
 #include "game/foundation/LumoCommonTool.h"
 #include "game/foundation/NameConstants.h"
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -201,6 +203,31 @@ TEST_F(StartupTest, LaunchLoadsTheDataPackAndRunsTheMainMenu) {
     engine::SettingsStore::instance().openInMemory();
     engine::Device::instance().setDeviceClass(engine::DeviceClass::Other);
     engine::Device::instance().setFrameSize({800, 450});
+}
+
+TEST_F(StartupTest, LaunchWithoutADataPackStillRunsTheMainMenu) {
+    testsupport::TempDir empty;
+    std::filesystem::path oldCwd = std::filesystem::current_path();
+    std::filesystem::current_path(empty.path()); // names are also tried as given
+    engine::FileUtils::instance().setRoots({empty.path()});
+    engine::SettingsStore::instance().openInMemory();
+    {
+        GameApplication app;
+        ASSERT_TRUE(app.applicationDidFinishLaunching());
+        harness.stepFrames(3);
+        ASSERT_NE(harness.scene(), nullptr);
+        EXPECT_NE(engine::TestHarness::findByType<MainMenuLayer>(harness.scene()), nullptr);
+        EXPECT_EQ(engine::SettingsStore::instance().getFlushed("justPreLoad"), "1");
+        EXPECT_EQ(engine::AnimationCache::instance().size(), 0u) << "no list, no animations";
+        app.runQuitHooks();
+    }
+    std::filesystem::current_path(oldCwd);
+    bool atlasKeyReported = false;
+    for (const std::string& line : lines)
+        atlasKeyReported |= line.find("AtlasKey") != std::string::npos;
+    EXPECT_TRUE(atlasKeyReported);
+    EXPECT_LE(lines.size(), 30u) << "a few clear lines, not one per frame or per file";
+    engine::SettingsStore::instance().openInMemory();
 }
 
 } // namespace
