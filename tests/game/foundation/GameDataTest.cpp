@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <functional>
 #include <map>
 
@@ -80,6 +81,41 @@ TEST_F(GameDataTest, ScrambledEntriesAreTheTableAppliedToNameAndValue) {
     EXPECT_EQ(store.getString("gameMoney-1"), "12");
     EXPECT_EQ(enc.getIntegerForKey("gameMoney-1"), 350);
     EXPECT_EQ(entries().size(), 6u);
+}
+
+TEST_F(GameDataTest, DamagedNumbersReadAsTheirLeadingDigitsWithinTheirType) {
+    struct Case {
+        std::string raw;
+        int asInt;
+        long asLong;
+        bool asBool;
+    };
+    const Case cases[] = {
+        {" -42abc", -42, -42, true},
+        {"99999999999", INT_MAX, 99999999999L, true},
+        {"-99999999999", INT_MIN, -99999999999L, true},
+        {"999999999999999999999999", INT_MAX, LONG_MAX, true},
+        {"0x10", 0, 0, false},
+        {"abc", 0, 0, false},
+        {"", 0, 0, false},
+        {std::string("\xff\xfe\x80", 3), 0, 0, false},
+        {std::string("12\0"
+                     "34",
+                     5),
+         12, 12, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.raw);
+        enc._setStringForKey(scr("damaged"), scr(c.raw));
+        EXPECT_EQ(enc.getIntegerForKey("damaged"), c.asInt);
+        EXPECT_EQ(enc.getIntegerForKey("damaged", 200), c.asInt) << "present, so not the default";
+        EXPECT_EQ(enc.getLongForKey("damaged"), c.asLong);
+        EXPECT_EQ(enc.getBookForKey("damaged"), c.asBool);
+    }
+    // Through the data store: a balance too large for its type reads as the largest one, never negative.
+    data.saveMoney(5, GameTypeAdventure);
+    enc._setStringForKey(scr("gameMoney-0"), scr("99999999999"));
+    EXPECT_EQ(data.getMoney(GameTypeAdventure), INT_MAX);
 }
 
 TEST_F(GameDataTest, ShippedTableComesFromTheDataPackAndNeverMakesAZeroByte) {
@@ -161,6 +197,10 @@ TEST_F(GameDataTest, KeyNamesLongerThan124BytesAreRefused) {
     EXPECT_EQ(data.getTimeTrialModeHightestEarnedMoney(std::string(116, 's')), 0);
     EXPECT_EQ(entries().size(), 1u) << "only the 124-byte name was stored";
     EXPECT_EQ(log.lines.size(), 5u);
+    for (const auto& line : log.lines) {
+        EXPECT_EQ(line.text.find("kkkkkkkk"), std::string::npos) << "no key name in the log: " << line.text;
+        EXPECT_EQ(line.text.find("ssssssss"), std::string::npos) << "no key name in the log: " << line.text;
+    }
 }
 
 TEST_F(GameDataTest, FreshInstallationDefaults) {
