@@ -207,26 +207,29 @@ TEST_F(StartupTest, LaunchLoadsTheDataPackAndRunsTheMainMenu) {
 
 TEST_F(StartupTest, LaunchWithoutADataPackStillRunsTheMainMenu) {
     testsupport::TempDir empty;
-    std::filesystem::path oldCwd = std::filesystem::current_path();
-    std::filesystem::current_path(empty.path()); // names are also tried as given
+    // Names are also tried as given, from the working folder.
+    struct WorkingFolder {
+        std::filesystem::path old = std::filesystem::current_path();
+        explicit WorkingFolder(const std::string& path) { std::filesystem::current_path(path); }
+        ~WorkingFolder() { std::filesystem::current_path(old); }
+    } folder(empty.path());
     engine::FileUtils::instance().setRoots({empty.path()});
     engine::SettingsStore::instance().openInMemory();
-    {
-        GameApplication app;
-        ASSERT_TRUE(app.applicationDidFinishLaunching());
-        harness.stepFrames(3);
-        ASSERT_NE(harness.scene(), nullptr);
-        EXPECT_NE(engine::TestHarness::findByType<MainMenuLayer>(harness.scene()), nullptr);
-        EXPECT_EQ(engine::SettingsStore::instance().getFlushed("justPreLoad"), "1");
-        EXPECT_EQ(engine::AnimationCache::instance().size(), 0u) << "no list, no animations";
-        app.runQuitHooks();
-    }
-    std::filesystem::current_path(oldCwd);
+    GameApplication app;
+    ASSERT_TRUE(app.applicationDidFinishLaunching());
+    harness.stepFrames(3);
+    ASSERT_NE(harness.scene(), nullptr);
+    EXPECT_NE(engine::TestHarness::findByType<MainMenuLayer>(harness.scene()), nullptr);
+    EXPECT_EQ(engine::SettingsStore::instance().getFlushed("justPreLoad"), "1");
+    EXPECT_EQ(engine::AnimationCache::instance().size(), 0u) << "no list, no animations";
     bool atlasKeyReported = false;
     for (const std::string& line : lines)
         atlasKeyReported |= line.find("AtlasKey") != std::string::npos;
     EXPECT_TRUE(atlasKeyReported);
-    EXPECT_LE(lines.size(), 30u) << "a few clear lines, not one per frame or per file";
+    size_t logged = lines.size();
+    harness.stepFrames(120);
+    EXPECT_EQ(lines.size(), logged) << "what is missing is said once, not every frame";
+    app.runQuitHooks();
     engine::SettingsStore::instance().openInMemory();
 }
 
