@@ -1,5 +1,7 @@
 #include "engine/platform/Random.h"
 
+#include <cstdint>
+
 namespace engine {
 
 Random& Random::instance() {
@@ -45,7 +47,10 @@ double Random::nextDouble() { return next() / 4294967296.0; }
 int Random::range(int lo, int hi) {
     if (hi <= lo)
         return lo;
-    return lo + static_cast<int>(uniform(static_cast<uint32_t>(hi - lo) + 1));
+    // In 64 bits: hi - lo overflows an int for wide ranges; the full int range takes a whole draw.
+    uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(hi) - lo) + 1;
+    uint32_t r = span > UINT32_MAX ? next() : uniform(static_cast<uint32_t>(span));
+    return static_cast<int>(static_cast<int64_t>(lo) + r);
 }
 
 void Random::script(const uint32_t* values, int count) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <set>
 #include <vector>
 
@@ -94,6 +95,14 @@ TEST(Random, ASeedReplaysItsSequenceAndBoundsNeverDivideByZero) {
         ASSERT_GE(r.nextNonNegative31(), 0);
     }
     EXPECT_EQ(seen.size(), 6u) << "every value of the range comes up";
+    for (int i = 0; i < 50; ++i) {
+        int wide = r.range(INT_MIN, INT_MAX); // must not overflow on the way
+        (void)wide;
+        int top = r.range(INT_MAX - 1, INT_MAX);
+        ASSERT_TRUE(top == INT_MAX - 1 || top == INT_MAX) << top;
+        int negative = r.range(INT_MIN, INT_MIN + 2);
+        ASSERT_TRUE(negative >= INT_MIN && negative <= INT_MIN + 2) << negative;
+    }
 
     // Scripted values come first, in order, then chance resumes where the seed left it.
     r.seed(1234);
