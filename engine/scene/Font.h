@@ -3,7 +3,8 @@
 // of one line, the line height, and one line of text rasterised to RGBA (with an outline). The core's
 // default backend measures with fixed metrics (advance 0.55 x size per character, 1.0 x size for CJK
 // characters, line height 1.2 x size) and rasterises nothing, so headless runs get stable sizes.
-// FontRenderer holds the backend in use.
+// FontRenderer holds the backend in use; a back end sets it before the first label is made (labels
+// measure when their text or font changes).
 //
 // BMFont: a bitmap font in the text ".fnt" layout ("common lineHeight=", "page id= file=", "char id= x= y=
 // width= height= xoffset= yoffset= xadvance=", "kerning first= second= amount="), its page image through
