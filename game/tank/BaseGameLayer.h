@@ -9,7 +9,9 @@
 //   BaseGameLayerLifecycle.cpp  construction, entering, the update steps, timers and clocks, pause/resume
 //   BaseGameLayerTouch.cpp      the touch handler, purchase-bar buttons, snapshot, screens it opens
 //   BaseGameLayerFood.cpp       food on a tap and food that left the tank
-//   BaseGameLayerHooks.cpp      operations whose behaviour the creature, save and mode issues fill in
+//   BaseGameLayerSave.cpp       the save order of both tank kinds and the restore steps
+//   BaseGameLayerModeEnds.cpp   the egg's end, time up, game over, restart
+//   BaseGameLayerHooks.cpp      operations whose behaviour the creature issues fill in
 //
 // Ownership: every list holds plain pointers to children of this layer; an entry leaves its list in the
 // step in which its node leaves the tree, and the per-frame clean-up is the one place the lists shrink.
@@ -330,6 +332,19 @@ class BaseGameLayer : public engine::Layer,
     // ---- Saving: the autosave's targets (the save issue fills them).
     virtual void saveGameDataToLocal();
     virtual void saveAllVirtualTankGameDataToLocal();
+    // A missile's or energy ball's target is saved as its FishGeneralType and its index in the list that
+    // holds that kind (guppies, breeders and the other guppy kinds in the guppy list), and found again in
+    // that same list; -1 and null when there is none.
+    int getFishIndexFromOwedVector(BaseFish* fish) const;
+    BaseFish* getFishFromOwedVectorBy(int fishGeneralType, int index) const;
+
+    // ---- Mode ends (BaseGameLayerModeEnds.cpp).
+    void eggDidUpdateToWholeStatus(engine::Ref* sender) override;
+    void eggItemAtTopMenuPanelDidPress() override;
+    // The tip line's boss warning for the n-th fight: the text itself for the first, then "%dnd %s",
+    // "%drd %s", "%dth %s" (any other n), or "第%d次%s" in Chinese.
+    static std::string bossTankWarningText(int n, const std::string& text, bool chinese);
+    static constexpr const char* kChallengeEggTimerKey = "ChallengeEggStateUpdatingSchedule";
 
     // ---- The purchase bar, reached only through these (the bar keeps and shows the money). Without a
     // bar (the sandbox) the money is 0 and nothing is charged.
@@ -544,7 +559,7 @@ class BaseGameLayer : public engine::Layer,
 
     // ---- Operations that later issues fill (BaseGameLayerHooks.cpp). Each is correct for the empty
     // lists this issue leaves; its owner replaces it with the behaviour of its kind.
-    // Save and restore.
+    // Save and restore (BaseGameLayerSave.cpp).
     void restorePlayTankCreatures();
     void restoreBaseRecord();
     void restoreMonstersMissilesAndEnergyBalls();
@@ -600,6 +615,17 @@ class BaseGameLayer : public engine::Layer,
     // crunchers, in that order.
     void pauseCreaturesAfterPurchaseBar();
     void resumeCreaturesAfterPurchaseBar();
+    // A restart empties the tank: coins and monsters leave the tank and their lists.
+    void clearCoin();
+    void clearMonster();
+    // A fresh tank's starting guppies; tank 4's starting breeders.
+    virtual void restGubiFishes();
+    virtual void resetBreederFishes();
+    // Final boss tank restart: every pet removed, then every hatched pet shown; the boss egg hidden.
+    void clearAllPetes();
+    void showAllPetsOut();
+    // The picked Snail, when there is one, moves again after a restart.
+    void resumePetSnailAfterRestart();
     // Mode ends.
     void checkIfGameOver();
     void restartGameIfCheckNoLiveFishesAfterInitFunCall();
@@ -622,6 +648,56 @@ class BaseGameLayer : public engine::Layer,
     void showWarningBottomLabelWithText(const std::string& text);
     void showTipBottomLabelWithText(const std::string& text);
     void hideTipLabel();
+
+    // ---- Save steps in the autosave's order, and restore steps in construction's order
+    // (BaseGameLayerSave.cpp). The steps of kinds that are not in the game yet write and read nothing.
+    void saveFoodData();
+    void saveTopMenuData();
+    void saveTopMenuDataForChallengeMode();
+    void saveGubiFishesData();
+    void saveCoinData();
+    void saveMonsterData();
+    void saveSpecialFishesData();
+    void saveStarCatcherFishesData();
+    void saveBaseGameData();
+    void saveMisslesData();
+    void saveGuppyCrucherFishesData();
+    void saveEnergyBallesData();
+    void saveAllPetConfigData();
+    void saveBossTankLivePetesName();
+    void savePrestoChangeData();
+    void initGubiFishes();
+    void initFood();
+    void initCoin();
+    void initSpecialFishesFromLocal();
+    void initStarCatcherFishesDataFromLocal();
+    void initBaseGameData();
+    void initThePetThatChangeFromPrestoFromLocal();
+    void initGuppyCrucherFishesFromLocalConfig();
+    void initMonster();
+    void initMissles();
+    void initEnergyBallesFromLocal();
+
+    // ---- Mode ends (BaseGameLayerModeEnds.cpp).
+    // The purchase bar at a restart (every item reset and hidden, the bar resumed), at a game over
+    // (disabled), at a challenge egg piece (prices but the egg's back to their begin prices).
+    void resetTopMenuPanelForRestart();
+    void disableTopMenuPanelMenu();
+    void resetAllItemsPriceExceptEggItem();
+    void hideAdventureModuleBossTankEgg();
+    // The 0.15 s step of a game over: the mode's saved tank cleared, the message pushed.
+    void showGameOverAfterDelay();
+    // After a restart: the update, every moving thing and timer started again and the tank saved.
+    void resumeAfterRestart();
+    // Screens a mode end opens, one call site each; each waits for its class (see the .cpp).
+    virtual void pushTimeTrialTimeUpDialog(engine::Node* snapshot, const std::string& title,
+                                           const std::string& text);
+    virtual void showChallengeResult(int shells, const std::string& stageKey, long usedSeconds,
+                                     long bestSeconds);
+    virtual void pushGameOverDialog(engine::Node* snapshot, const std::string& title, const std::string& text);
+    virtual void showTimeTrialTankPicker();
+    virtual void showChallengeTankPicker();
+    virtual void showAdventurePetPicker(const std::string& stageKey);
 
     bool isTankNumber(int number) const;
     // The stage key of the current mode; empty in the sandbox.

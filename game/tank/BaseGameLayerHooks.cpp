@@ -3,16 +3,10 @@
 // operation does with the empty lists and absent classes of today; the issue that brings a kind moves
 // its operations into the hub file of its concern and gives them their behaviour.
 
+#include "game/creatures/items/Coin.h"
 #include "game/tank/BaseGameLayer.h"
 
 using namespace engine;
-
-// ---- Save and restore (the save issue).
-void BaseGameLayer::saveGameDataToLocal() {}
-void BaseGameLayer::saveAllVirtualTankGameDataToLocal() {}
-void BaseGameLayer::restorePlayTankCreatures() {}
-void BaseGameLayer::restoreBaseRecord() {}
-void BaseGameLayer::restoreMonstersMissilesAndEnergyBalls() {}
 
 // ---- Sandbox tank (the sandbox issue): restores its records, builds its bar, starts its timers, clock
 // and update during construction; on entering, the music by monsters present.
@@ -73,10 +67,15 @@ void BaseGameLayer::resumeCreaturesAfterPurchaseBar() {
     resumeMonstersAndWeapons();
 }
 
-// ---- Mode ends (the mode-ends issue).
-void BaseGameLayer::restartThisTank() {}
-void BaseGameLayer::checkIfGameOver() {}
-void BaseGameLayer::restartGameIfCheckNoLiveFishesAfterInitFunCall() {}
-void BaseGameLayer::timeTrialTimeIsUp() {}
-void BaseGameLayer::submitAdventureUsedTimeToGameCenter() {}
-void BaseGameLayer::submitTimeTrialMoneyToGameCenter() {}
+// ---- What a restart empties and sets up again (coins, monsters, guppy purchase, pets).
+void BaseGameLayer::clearCoin() {
+    for (Coin* coin : coins)
+        coin->removeFromParent();
+    coins.clear();
+}
+void BaseGameLayer::clearMonster() {}
+void BaseGameLayer::restGubiFishes() {}
+void BaseGameLayer::resetBreederFishes() {}
+void BaseGameLayer::clearAllPetes() {}
+void BaseGameLayer::showAllPetsOut() {}
+void BaseGameLayer::resumePetSnailAfterRestart() {}
