@@ -694,7 +694,8 @@ class BaseGameLayer : public engine::Layer,
                                            const std::string& text);
     virtual void showChallengeResult(int shells, const std::string& stageKey, long usedSeconds,
                                      long bestSeconds);
-    virtual void pushGameOverDialog(engine::Node* snapshot, const std::string& title, const std::string& text);
+    virtual void pushGameOverDialog(engine::Node* snapshot, const std::string& title,
+                                    const std::string& text);
     virtual void showTimeTrialTankPicker();
     virtual void showChallengeTankPicker();
     virtual void showAdventurePetPicker(const std::string& stageKey);

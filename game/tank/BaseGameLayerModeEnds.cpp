@@ -110,10 +110,10 @@ void BaseGameLayer::timeTrialTimeIsUp() {
     SettingsStore::instance().flush();
 
     const int minutes = getTimeTrialMaxTimeInSecond() / 60;
-    const std::string text = cutToBytes(
-        LumoLocalizedStringGetter::fillNumbers(LumoLocalizedStringGetter::getStringByKey("minutesAreUpFormatString"),
-                                               {minutes}),
-        124);
+    const std::string text =
+        cutToBytes(LumoLocalizedStringGetter::fillNumbers(
+                       LumoLocalizedStringGetter::getStringByKey("minutesAreUpFormatString"), {minutes}),
+                   124);
     pushTimeTrialTimeUpDialog(getScreenShot(), LumoLocalizedStringGetter::getStringByKey("timeup"), text);
 }
 
@@ -165,14 +165,15 @@ void BaseGameLayer::checkIfGameOver() {
     default:
         break;
     }
-    runAction(Sequence::create(DelayTime::create(0.15f), CallFunc::create([this] { showGameOverAfterDelay(); })));
+    runAction(
+        Sequence::create(DelayTime::create(0.15f), CallFunc::create([this] { showGameOverAfterDelay(); })));
 }
 
 void BaseGameLayer::showGameOverAfterDelay() {
     GameData::getInstance()->clearLastLocalGameConfigData(gameType);
     const std::string title = LumoLocalizedStringGetter::getStringByKey("gameOverTitleString");
-    const std::string text =
-        LumoLocalizedStringGetter::getStringByKey(isFinalBossTank ? "bossTankGameOverTipString" : "gameOverTipString");
+    const std::string text = LumoLocalizedStringGetter::getStringByKey(
+        isFinalBossTank ? "bossTankGameOverTipString" : "gameOverTipString");
     pushGameOverDialog(getScreenShot(), title, text);
 }
 
@@ -218,9 +219,9 @@ void BaseGameLayer::restartThisTank() {
         clearAllPetes();
         showAllPetsOut();
         const bool chinese = Device::instance().getLanguage() == DeviceLanguage::Chinese;
-        showWarningBottomLabelWithText(bossTankWarningText(
-            data->getWhichTimesPlayBossTank(), LumoLocalizedStringGetter::getStringByKey("BossmonsterIsComing"),
-            chinese));
+        showWarningBottomLabelWithText(
+            bossTankWarningText(data->getWhichTimesPlayBossTank(),
+                                LumoLocalizedStringGetter::getStringByKey("BossmonsterIsComing"), chinese));
         scheduleOnce([this](float) { hideTipLabel(); }, 5.0f, kHideBossWarningKey);
     } else if (isTank4()) {
         resetBreederFishes();

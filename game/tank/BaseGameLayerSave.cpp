@@ -69,6 +69,10 @@ GubiFishType toGubiFishType(int value) {
 FishStatus toFishStatus(int value) {
     return FishStatus(std::clamp(value, int(FishStatusNormal), int(FishStatusDead)));
 }
+FoodType toFoodType(int value) {
+    return value >= FoodTypeSmall && value <= FoodTypePizza ? FoodType(value) : FoodTypeSmall;
+}
+// The food manager drops pellets only.
 FoodType toPelletType(int value) {
     return value >= FoodTypeSmall && value <= FoodTypeLargest ? FoodType(value) : FoodTypeSmall;
 }
@@ -140,8 +144,8 @@ void BaseGameLayer::saveFoodData() {
     for (BaseFoodSprite* food : foodManager->getFoodSpriteVec()) {
         if (food->isCanRemove)
             continue;
-        list.push_back({food->getPosition(), int(food->getFoodType()), food->isExploding,
-                        food->getIsSpitOutByPet()});
+        list.push_back(
+            {food->getPosition(), int(food->getFoodType()), food->isExploding, food->getIsSpitOutByPet()});
     }
     GameData* data = GameData::getInstance();
     data->saveFoodConfig(records::writeRecordList(list), gameType);
@@ -285,9 +289,9 @@ void BaseGameLayer::initGubiFishes() {
             fish = GubiFish::createFromLocalConfig(
                 r.position, toDirection(r.direction), toGubiFishType(r.fishType), toFishStatus(r.fishState),
                 r.hasEatedFoodCount, r.isStarFish, r.isSuckByPetWadsworth, r.hasPassedSecondForDropCoin,
-                r.remainSecondForMonitorFishState, r.isNeedFood, toPelletType(r.currentFoodType),
-                FishCategoryNotFromStore, FishMoodContented, "", 0, 0, GubiColoredFishTypeFirst, VTPreNameNone,
-                false);
+                r.remainSecondForMonitorFishState, r.isNeedFood, toFoodType(r.currentFoodType),
+                FishCategoryNotFromStore, FishMoodContented, "", 0, 0, GubiColoredFishTypeFirst,
+                VTPreNameNone, false);
         } else {
             // Breeders (FishGeneralType 5) are restored here once BreederFish is in the game.
             continue;
@@ -304,11 +308,13 @@ void BaseGameLayer::initGubiFishes() {
 
 void BaseGameLayer::initFood() {
     GameData* data = GameData::getInstance();
-    for (const records::FoodRecord& r : records::readRecordList<records::FoodRecord>(data->getFoodConfig(gameType))) {
+    for (const records::FoodRecord& r :
+         records::readRecordList<records::FoodRecord>(data->getFoodConfig(gameType))) {
         if (r.foodType == FoodTypeBlueDrug)
             foodManager->addBlueDrug(r.position, r.isExploding);
         else if (r.foodType >= FoodTypeSmall && r.foodType <= FoodTypeLargest)
-            foodManager->addFood(r.position, FoodType(r.foodType), r.isExploding, r.isSpitOutByPet, DirectionLeft);
+            foodManager->addFood(r.position, FoodType(r.foodType), r.isExploding, r.isSpitOutByPet,
+                                 DirectionLeft);
     }
     if (gameType == GameTypeVirtualTank)
         return;
@@ -359,7 +365,8 @@ void BaseGameLayer::initBaseGameData() {
         if (r.modeClock) {
             switch (gameType) {
             case GameTypeTimeTrial:
-                timeTrialPassedSeconds = int(std::clamp<long>(*r.modeClock, 0, getTimeTrialMaxTimeInSecond()));
+                timeTrialPassedSeconds =
+                    int(std::clamp<long>(*r.modeClock, 0, getTimeTrialMaxTimeInSecond()));
                 showTimeTrialRemainTime(getTimeTrialMaxTimeInSecond() - timeTrialPassedSeconds);
                 break;
             case GameTypeAdventure:
@@ -393,7 +400,8 @@ void BaseGameLayer::saveAllVirtualTankGameDataToLocal() {
     if (gameType != GameTypeVirtualTank)
         return;
     GameData* data = GameData::getInstance();
-    data->saveVirtualTankGameBaseConfigData(records::VTBaseGameRecord{isMonsterComing, secondsWithoutMonster}.write());
+    data->saveVirtualTankGameBaseConfigData(
+        records::VTBaseGameRecord{isMonsterComing, secondsWithoutMonster}.write());
     // The special fish, the sandbox guppies and the shells are saved here by the sandbox tank's work,
     // which brings their store fields; until then their texts are left as they are.
     saveFoodData();
