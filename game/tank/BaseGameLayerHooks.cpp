@@ -3,7 +3,6 @@
 // operation does with the empty lists and absent classes of today; the issue that brings a kind moves
 // its operations into the hub file of its concern and gives them their behaviour.
 
-#include "game/creatures/items/Coin.h"
 #include "game/tank/BaseGameLayer.h"
 
 using namespace engine;
@@ -68,11 +67,6 @@ void BaseGameLayer::resumeCreaturesAfterPurchaseBar() {
 }
 
 // ---- What a restart empties and sets up again (coins, monsters, guppy purchase, pets).
-void BaseGameLayer::clearCoin() {
-    for (Coin* coin : coins)
-        coin->removeFromParent();
-    coins.clear();
-}
 void BaseGameLayer::clearMonster() {}
 void BaseGameLayer::restGubiFishes() {}
 void BaseGameLayer::resetBreederFishes() {}

@@ -323,8 +323,12 @@ void BaseGameLayer::initFood() {
 }
 
 void BaseGameLayer::initCoin() {
-    // Waits for the hub's createCoin: each CoinRecord makes a touchable coin of its type at its position
-    // with its collected flag.
+    const std::string text = GameData::getInstance()->getCoinConfig(gameType);
+    for (const records::CoinRecord& r : records::readRecordList<records::CoinRecord>(text)) {
+        if (r.coinType < CoinTypeSilver || r.coinType > CoinTypeRunnyNose)
+            continue;
+        createCoin(CoinType(r.coinType), r.position, r.isCollected, false, false, true, false);
+    }
 }
 
 void BaseGameLayer::initSpecialFishesFromLocal() {

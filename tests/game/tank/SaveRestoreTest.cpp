@@ -7,6 +7,7 @@
 
 #include "engine/scene/Label.h"
 #include "game/creatures/items/BaseFoodSprite.h"
+#include "game/creatures/items/Coin.h"
 #include "game/foundation/LumoCommonTool.h"
 #include "game/tank/records/TopMenuRecord.h"
 
@@ -35,6 +36,13 @@ std::string describe(SaveTank* tank) {
             continue;
         std::snprintf(line, sizeof line, "food %.2f,%.2f t%d x%d\n", pellet->getPosition().x,
                       pellet->getPosition().y, int(pellet->getFoodType()), pellet->isExploding);
+        out += line;
+    }
+    for (Coin* coin : tank->getCoins()) {
+        if (coin->getIsCanRemove())
+            continue;
+        std::snprintf(line, sizeof line, "coin %.2f,%.2f t%d c%d\n", coin->getPosition().x,
+                      coin->getPosition().y, int(coin->getCoinType()), coin->getIsCollected());
         out += line;
     }
     std::snprintf(line, sizeof line, "food type %d limit %d\nmoney %d\n", int(food->getCurrentFoodType()),
@@ -113,10 +121,14 @@ TEST_F(SaveRestoreTest, TheAutosaveRestoresTheSameListsInOrderTheMoneyAndTheBar)
     // Food that still falls when the autosave comes.
     tank->getFoodManager()->addFood({250, 330});
     tank->getFoodManager()->addBlueDrug({600, 330}, false);
+    tank->createCoin(CoinTypeGold, {320, 300}, false, false, false, true, false);
+    tank->createCoin(CoinTypeDiamond, {520, 280}, false, false, false, true, false);
     harness.stepSeconds(1.0 + 1.0 / 60);
     ASSERT_EQ(tank->saves, savesBefore + 1) << "the 15 s autosave";
     ASSERT_NE(atSave.find("guppy"), std::string::npos);
     ASSERT_NE(atSave.find("food 250.00"), std::string::npos) << atSave;
+    ASSERT_NE(atSave.find("coin 320.00"), std::string::npos) << atSave;
+    ASSERT_NE(atSave.find("coin 520.00"), std::string::npos) << atSave;
 
     SaveTank* restored = SaveTank::create(GameTypeAdventure);
     ASSERT_NE(restored, nullptr);
@@ -140,7 +152,8 @@ TEST_F(SaveRestoreTest, TanksRestoredFromTheSameTextsAndSeedSaveTheSameTexts) {
     const std::string guppies = d->getGubiFishesConfig(GameTypeAdventure),
                       food = d->getFoodConfig(GameTypeAdventure),
                       bar = d->getTopMenuPanelConfig(GameTypeAdventure),
-                      base = d->getBaseGameConfig(GameTypeAdventure);
+                      base = d->getBaseGameConfig(GameTypeAdventure),
+                      coins = d->getCoinConfig(GameTypeAdventure);
 
     std::vector<std::string> after;
     for (int run = 0; run < 2; ++run) {
@@ -149,6 +162,9 @@ TEST_F(SaveRestoreTest, TanksRestoredFromTheSameTextsAndSeedSaveTheSameTexts) {
         d->saveTopMenuPanelConfig(bar, GameTypeAdventure);
         d->saveBaseGameConfig(base, GameTypeAdventure);
         d->saveMoney(345, GameTypeAdventure);
+        d->saveCoinCoinfig(coins, GameTypeAdventure);
+        d->saveFoodTypeData(FoodTypeMedium, GameTypeAdventure);
+        d->saveMaxCanDropFoodCountData(3, GameTypeAdventure);
         ASSERT_EQ(savedTank(GameTypeAdventure), saved);
         engine::Random::instance().seed(2024);
         SaveTank* copy = enter(GameTypeAdventure);
@@ -200,6 +216,7 @@ TEST_F(SaveRestoreTest, DamagedTextsRestoreWhatReadsAndNothingElse) {
     d->saveFoodConfig("10.000000,200.000000|9|0|0@20.000000,210.000000|2|0|0@bad", GameTypeAdventure);
     d->saveFoodTypeData(77, GameTypeAdventure);
     d->saveBaseGameConfig("1|0|1|42", GameTypeAdventure);
+    d->saveCoinCoinfig("1|300.00,200.00|0@12|300.00,200.00|0@3|1.00|0@4|100.00,100.00", GameTypeAdventure);
     SaveTank* tank = SaveTank::create(GameTypeAdventure);
     ASSERT_NE(tank, nullptr);
     ASSERT_EQ(tank->getGubiFishes().size(), 2u);
@@ -219,6 +236,9 @@ TEST_F(SaveRestoreTest, DamagedTextsRestoreWhatReadsAndNothingElse) {
     ASSERT_EQ(tank->getFoodManager()->getFoodSpriteVec().size(), 1u);
     EXPECT_EQ(tank->getFoodManager()->getFoodSpriteVec()[0]->getFoodType(), FoodTypeMedium);
     EXPECT_EQ(tank->getFoodManager()->getCurrentFoodType(), FoodTypeSmall);
+    // Only the coin of a known type with a whole record.
+    ASSERT_EQ(tank->getCoins().size(), 1u);
+    EXPECT_EQ(tank->getCoins()[0]->getCoinType(), CoinTypeGold);
     // A base record of four fields restores those and leaves the rest.
     EXPECT_TRUE(tank->levelMarker1);
     EXPECT_TRUE(tank->isCarnivoreBought);
