@@ -625,9 +625,9 @@ class BaseGameLayer : public engine::Layer,
     void showAllPetsOut();
     // The picked Snail, when there is one, moves again after a restart.
     void resumePetSnailAfterRestart();
-    // Mode ends.
-    void checkIfGameOver();
-    void restartGameIfCheckNoLiveFishesAfterInitFunCall();
+    // Mode ends. The game over is overridable for tanks that must run empty (tests, benchmarks).
+    virtual void checkIfGameOver();
+    virtual void restartGameIfCheckNoLiveFishesAfterInitFunCall();
     void timeTrialTimeIsUp();
 
     // ---- Coins, shells and purchases.

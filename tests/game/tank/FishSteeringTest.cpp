@@ -40,6 +40,7 @@ class FishTank : public BaseGameLayer {
         return nullptr;
     }
     void restartThisTank() override {}
+    void checkIfGameOver() override {} // the test ends the tank itself
     void saveGameDataToLocal() override {}
     void showBubbles() override {}
     int getMoney() const override { return money; }

@@ -38,6 +38,9 @@ class TestTank : public BaseGameLayer {
     }
 
     bool hasSomethingAlive() const override { return alive; }
+    // Runs empty: no game over, no second set-up after entering.
+    void checkIfGameOver() override {}
+    void restartGameIfCheckNoLiveFishesAfterInitFunCall() override {}
     void saveGameDataToLocal() override { ++saves; }
     void saveAllVirtualTankGameDataToLocal() override { ++sandboxSaves; }
     void showBubbles() override { ++bubbles; }
@@ -429,6 +432,9 @@ TEST_F(HubTest, WithLessThanFiveMoneyTheMoneyBlinksAndNothingDrops) {
 class PlainTank : public BaseGameLayer {
   public:
     static PlainTank* create() { return engine::create<PlainTank>(); }
+    // Runs empty, with the saved money.
+    void restartThisTank() override {}
+    void checkIfGameOver() override {}
 };
 
 TEST_F(HubTest, ThePurchaseBarKeepsTheSavedMoneyAndPaysForPellets) {

@@ -38,6 +38,9 @@ class MoneyTank : public BaseGameLayer {
         return nullptr;
     }
     void restartThisTank() override {}
+    // Runs empty: no game over, no second set-up after entering.
+    void checkIfGameOver() override {}
+    void restartGameIfCheckNoLiveFishesAfterInitFunCall() override {}
     void saveGameDataToLocal() override {}
     GubiFish* addGuppy(Vec2 at) {
         GubiFishSetup setup;
