@@ -615,8 +615,6 @@ class BaseGameLayer : public engine::Layer,
     // crunchers, in that order.
     void pauseCreaturesAfterPurchaseBar();
     void resumeCreaturesAfterPurchaseBar();
-    // A restart empties the tank: monsters leave the tank and their list.
-    void clearMonster();
     // A fresh tank's starting guppies; tank 4's starting breeders.
     virtual void restGubiFishes();
     virtual void resetBreederFishes();

@@ -66,8 +66,7 @@ void BaseGameLayer::resumeCreaturesAfterPurchaseBar() {
     resumeMonstersAndWeapons();
 }
 
-// ---- What a restart empties and sets up again (coins, monsters, guppy purchase, pets).
-void BaseGameLayer::clearMonster() {}
+// ---- What a restart sets up again (guppy purchase, pets).
 void BaseGameLayer::restGubiFishes() {}
 void BaseGameLayer::resetBreederFishes() {}
 void BaseGameLayer::clearAllPetes() {}
