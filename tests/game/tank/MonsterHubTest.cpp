@@ -44,6 +44,9 @@ class MonsterTank : public BaseGameLayer {
         return nullptr;
     }
     void restartThisTank() override {}
+    // Runs empty: no game over, no second set-up after entering.
+    void checkIfGameOver() override {}
+    void restartGameIfCheckNoLiveFishesAfterInitFunCall() override {}
     void saveGameDataToLocal() override {}
     void showBubbles() override {}
     int getMoney() const override { return money; }
