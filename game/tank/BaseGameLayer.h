@@ -615,9 +615,6 @@ class BaseGameLayer : public engine::Layer,
     // crunchers, in that order.
     void pauseCreaturesAfterPurchaseBar();
     void resumeCreaturesAfterPurchaseBar();
-    // A fresh tank's starting guppies; tank 4's starting breeders.
-    virtual void restGubiFishes();
-    virtual void resetBreederFishes();
     // Final boss tank restart: every pet removed, then every hatched pet shown; the boss egg hidden.
     void clearAllPetes();
     void showAllPetsOut();
@@ -676,6 +673,12 @@ class BaseGameLayer : public engine::Layer,
     void initEnergyBallesFromLocal();
 
     // ---- Mode ends (BaseGameLayerModeEnds.cpp).
+    // A fresh tank's starting fish: the guppy list emptied, then two small guppies dropping in (tank 4:
+    // one breeder).
+    virtual void restGubiFishes();
+    virtual void resetBreederFishes();
+    void initTwoSmallGubiFishes();
+    void emptyGubiFishesForRestart();
     // The purchase bar at a restart (every item reset and hidden, the bar resumed), at a game over
     // (disabled), at a challenge egg piece (prices but the egg's back to their begin prices).
     void resetTopMenuPanelForRestart();

@@ -66,9 +66,7 @@ void BaseGameLayer::resumeCreaturesAfterPurchaseBar() {
     resumeMonstersAndWeapons();
 }
 
-// ---- What a restart sets up again (guppy purchase, pets).
-void BaseGameLayer::restGubiFishes() {}
-void BaseGameLayer::resetBreederFishes() {}
+// ---- What a restart sets up again (pets).
 void BaseGameLayer::clearAllPetes() {}
 void BaseGameLayer::showAllPetsOut() {}
 void BaseGameLayer::resumePetSnailAfterRestart() {}

@@ -14,9 +14,11 @@
 #include "engine/platform/SettingsStore.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/RenderTexture.h"
+#include "game/creatures/fish/GubiFish.h"
 #include "game/foundation/GameData.h"
 #include "game/foundation/InfoDialogWithOneBtnLayer.h"
 #include "game/foundation/LumoLocalizedStringGetter.h"
+#include "game/foundation/NameConstants.h"
 #include "game/tank/BaseGameLayer.h"
 #include "game/tank/FoodManager.h"
 #include "game/tank/TopMenuPanel.h"
@@ -228,6 +230,41 @@ void BaseGameLayer::restartThisTank() {
     } else {
         restGubiFishes();
     }
+}
+
+void BaseGameLayer::emptyGubiFishesForRestart() {
+    std::vector<GubiFish*> guppies;
+    guppies.swap(gubiFishes);
+    for (GubiFish* fish : guppies) {
+        fish->setVisible(false);
+        fish->myPause();
+        fish->removeFromParent();
+    }
+}
+
+void BaseGameLayer::initTwoSmallGubiFishes() {
+    for (int i = 0; i < 2; ++i) {
+        GubiFish* fish = GubiFish::createFromMenuItem(true);
+        if (!fish)
+            continue;
+        fish->setDelegate(this);
+        addChild(fish, Middle_Z_Order);
+        gubiFishes.push_back(fish);
+        fish->setIsPetBlipExist(isBlipInTank());
+        fish->checkIfNeedShowHungryMarkNow();
+    }
+}
+
+void BaseGameLayer::restGubiFishes() {
+    emptyGubiFishesForRestart();
+    initTwoSmallGubiFishes();
+    levelMarker1 = false;
+    levelMarker2 = false;
+}
+
+void BaseGameLayer::resetBreederFishes() {
+    emptyGubiFishesForRestart();
+    // The starting breeder (BreederFish::createFromMenuItem) joins here with the breeder kind.
 }
 
 void BaseGameLayer::restartGameIfCheckNoLiveFishesAfterInitFunCall() {

@@ -140,7 +140,8 @@ void BaseGameLayer::showConfirmRestartGameDialog() {
 }
 
 void BaseGameLayer::pushOptionsDialog(Node* snapshot) {
-    if (Scene* options = OptionsPopupDialogLayer::createScene(dynamic_cast<RenderTexture*>(snapshot), gameType))
+    if (Scene* options =
+            OptionsPopupDialogLayer::createScene(dynamic_cast<RenderTexture*>(snapshot), gameType))
         Director::getInstance()->pushScene(options);
 }
 

@@ -38,7 +38,8 @@ class TestTank : public BaseGameLayer {
     }
 
     bool hasSomethingAlive() const override { return alive; }
-    // Runs empty: no game over, no second set-up after entering.
+    // Runs empty: no starting guppies, no game over, no second set-up after entering.
+    void restGubiFishes() override {}
     void checkIfGameOver() override {}
     void restartGameIfCheckNoLiveFishesAfterInitFunCall() override {}
     void saveGameDataToLocal() override { ++saves; }
