@@ -4,12 +4,19 @@
 
 #include "engine/platform/Device.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/Log.h"
 
 namespace {
 
 engine::ValueVector& cache() {
     static engine::ValueVector values;
     return values;
+}
+
+// The language file last found missing, so that it is said once though it is tried on every lookup.
+std::string& missingFile() {
+    static std::string name;
+    return name;
 }
 
 bool isChineseDevice() {
@@ -31,8 +38,17 @@ const char* LumoLocalizedStringGetter::getLanguageFileName() {
 
 std::string LumoLocalizedStringGetter::getStringByKey(const std::string& key) {
     engine::ValueVector& values = cache();
-    if (values.empty())
-        values = engine::FileUtils::instance().getValueVectorFromFile(getLanguageFileName());
+    if (values.empty()) {
+        const char* file = getLanguageFileName();
+        engine::FileUtils& files = engine::FileUtils::instance();
+        if (files.isFileExist(file)) {
+            values = files.getValueVectorFromFile(file);
+        } else if (missingFile() != file) {
+            missingFile() = file;
+            engine::log(engine::LogLevel::Warning, "texts",
+                        std::string("no language file '") + file + "': every text is empty");
+        }
+    }
     if (values.empty())
         return "";
     const engine::Value& entry = values.front()[key];
@@ -41,6 +57,7 @@ std::string LumoLocalizedStringGetter::getStringByKey(const std::string& key) {
 
 void LumoLocalizedStringGetter::resetCache() {
     cache().clear();
+    missingFile().clear();
 }
 
 std::string LumoLocalizedStringGetter::fillNumbers(const std::string& text,

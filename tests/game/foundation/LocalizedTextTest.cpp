@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <vector>
 
 namespace fs = std::filesystem;
 using engine::DeviceLanguage;
@@ -104,6 +105,19 @@ TEST_F(LocalizedTextTest, MissingEmptyOrBrokenFileGivesEmptyTextsAndIsTriedAgain
     EXPECT_EQ(LumoLocalizedStringGetter::getStringByKey("hello"), "");
     write("English.xml", languagePlist("Back"));
     EXPECT_EQ(LumoLocalizedStringGetter::getStringByKey("hello"), "Back");
+}
+
+TEST_F(LocalizedTextTest, AMissingFileIsSaidOnceThoughItIsTriedOnEveryLookup) {
+    std::vector<std::string> lines;
+    engine::LogSink quiet = engine::setLogSink(
+        [&](engine::LogLevel, const std::string&, const std::string& text) { lines.push_back(text); });
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(LumoLocalizedStringGetter::getStringByKey("hello"), "");
+    EXPECT_EQ(lines.size(), 1u);
+    write("English.xml", languagePlist("Hi"));
+    EXPECT_EQ(LumoLocalizedStringGetter::getStringByKey("hello"), "Hi");
+    EXPECT_EQ(lines.size(), 1u);
+    engine::setLogSink(quiet);
 }
 
 TEST_F(LocalizedTextTest, PlistReaderGivesEmptyValuesForWhatIsMissing) {
