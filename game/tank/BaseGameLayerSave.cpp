@@ -13,8 +13,12 @@
 #include "game/creatures/fish/GubiFish.h"
 #include "game/creatures/items/BaseFoodSprite.h"
 #include "game/creatures/items/Coin.h"
+#include "game/creatures/items/EnergyBall.h"
 #include "game/creatures/items/ExoticFood.h"
+#include "game/creatures/items/Missile.h"
+#include "game/creatures/monsters/MonsterCreater.h"
 #include "game/foundation/GameData.h"
+#include "game/foundation/LumoLocalizedStringGetter.h"
 #include "game/foundation/NameConstants.h"
 #include "game/tank/BaseGameLayer.h"
 #include "game/tank/FoodManager.h"
@@ -76,6 +80,9 @@ FoodType toFoodType(int value) {
 FoodType toPelletType(int value) {
     return value >= FoodTypeSmall && value <= FoodTypeLargest ? FoodType(value) : FoodTypeSmall;
 }
+
+// Missiles and energy balls fly above the creatures.
+constexpr int kWeaponZOrder = Middle_Z_Order * 5;
 
 } // namespace
 
@@ -201,9 +208,25 @@ void BaseGameLayer::saveCoinData() {
     GameData::getInstance()->saveCoinCoinfig(records::writeRecordList(list), gameType);
 }
 
-// Kinds that are not in the game yet: their saved texts are left as they are.
 void BaseGameLayer::saveMonsterData() {
-    // Waits for MonsterBaseSprite: a MonsterRecord per monster that is not dying.
+    std::vector<records::MonsterRecord> list;
+    for (MonsterBaseSprite* m : monsters) {
+        if (m->getIsDead())
+            continue;
+        records::MonsterRecord r;
+        r.monsterType = int(m->getMonsterType());
+        r.weaponType = m->getWeaponType();
+        r.hitedCount = m->getHitedCount();
+        r.direction = int(m->getDirection());
+        r.eatedFoodCount = m->getEatedFoodCnt();
+        r.position = m->getPosition();
+        r.passedSecond = m->getPassedSecond();
+        r.monsterState = m->isMonsterInRecoveryState() ? 1 : 0;
+        r.totalHitCountByTouchForChangeMonsterState = m->getTotalHitCountByTouchForChangeMonsterState();
+        r.isOnBottom = m->getIsOnBottom();
+        list.push_back(r);
+    }
+    GameData::getInstance()->saveMonsterConfig(records::writeRecordList(list), gameType);
 }
 void BaseGameLayer::saveSpecialFishesData() {
     // Waits for BaseSpecialFish: a SpecialFishRecord per special fish.
@@ -212,13 +235,38 @@ void BaseGameLayer::saveStarCatcherFishesData() {
     // Waits for StarCatcherFish: a StarCatcherRecord per star catcher that is not dead.
 }
 void BaseGameLayer::saveMisslesData() {
-    // Waits for Missile: a MissileRecord per live missile whose target lives (none in the boss tank).
+    std::vector<records::MissileRecord> list;
+    if (!isFinalBossTank) {
+        for (Missile* missile : missiles) {
+            auto* fish = dynamic_cast<BaseFish*>(missile->getTarget());
+            if (missile->getCanRemove() || !fish || fish->getFishStatus() == FishStatusDead)
+                continue;
+            int index = getFishIndexFromOwedVector(fish);
+            if (index < 0)
+                continue;
+            list.push_back(
+                {missile->getRotation(), missile->getPosition(), {int(fish->getFishGeneralType()), index}});
+        }
+    }
+    GameData::getInstance()->saveMisslesDataConfig(records::writeRecordList(list), gameType);
 }
 void BaseGameLayer::saveGuppyCrucherFishesData() {
     // Waits for GuppyCruncherFish: a GuppyCruncherRecord per guppy cruncher.
 }
 void BaseGameLayer::saveEnergyBallesData() {
-    // Waits for EnergyBall: an EnergyBallRecord per energy ball (none in the boss tank).
+    std::vector<records::EnergyBallRecord> list;
+    if (!isFinalBossTank) {
+        for (EnergyBall* ball : energyBalls) {
+            auto* fish = dynamic_cast<BaseFish*>(ball->getTarget());
+            records::FishTarget target;
+            if (fish) {
+                target.fishGeneralType = int(fish->getFishGeneralType());
+                target.index = getFishIndexFromOwedVector(fish);
+            }
+            list.push_back({ball->getSpeeds(), ball->getPosition(), ball->getIsTouched(), target});
+        }
+    }
+    GameData::getInstance()->saveEnergyBallesDataConfig(records::writeRecordList(list), gameType);
 }
 void BaseGameLayer::saveAllPetConfigData() {
     // Waits for BasePet: one pet record per pet slot (game/tank/records/PetRecords.h).
@@ -344,15 +392,71 @@ void BaseGameLayer::initGuppyCrucherFishesFromLocalConfig() {
 }
 
 void BaseGameLayer::initMonster() {
-    // Waits for MonsterCreater: a monster per MonsterRecord, through the door already.
+    const std::string text = GameData::getInstance()->getMonsterConfig(gameType);
+    for (const records::MonsterRecord& r : records::readRecordList<records::MonsterRecord>(text)) {
+        if (r.monsterType <= MonsterTypeNone || r.monsterType > MonsterTypeMonsterBoss)
+            continue;
+        const MonsterType type = MonsterType(r.monsterType);
+        MonsterBaseSprite* monster = MonsterCreater::create(
+            type, toDirection(r.direction), r.hitedCount, r.eatedFoodCount, r.passedSecond,
+            r.totalHitCountByTouchForChangeMonsterState,
+            r.monsterState == 1 ? MonsterStateRecovery : MonsterStateNormal, r.isOnBottom);
+        if (!monster)
+            continue;
+        addChild(monster, Middle_Z_Order);
+        monster->setDelegate(this);
+        monster->setPosition(r.position);
+        monsters.push_back(monster);
+        monster->setWeaponType(r.weaponType);
+        monster->setDidMonsterHavePassThrough(true);
+        if (type == MonsterTypePsychoSquid && r.monsterState == 1)
+            showTipBottomLabelWithText(LumoLocalizedStringGetter::getStringByKey("stopShootingTip"));
+        const bool bar = isFinalBossTank ? type == MonsterTypeMonsterBoss : isPetBlipPresent();
+        if (bar) {
+            monster->setIsBloodBarShown(true);
+            monster->setBloodProgressBarVisible(true);
+        }
+        // Outside the final boss tank Gumbo lights up and the attacking pets rise to depth 75; both
+        // come with the pets.
+    }
+    if (gameType == GameTypeVirtualTank && !monsters.empty())
+        playMonsterBattleBgMusic();
 }
 
 void BaseGameLayer::initMissles() {
-    // Waits for Missile: a missile per MissileRecord whose target getFishFromOwedVectorBy finds.
+    const std::string text = GameData::getInstance()->getMisslesDataConfig(gameType);
+    for (const records::MissileRecord& r : records::readRecordList<records::MissileRecord>(text)) {
+        BaseFish* target = getFishFromOwedVectorBy(r.target.fishGeneralType, r.target.index);
+        if (!target)
+            continue;
+        Missile* missile = Missile::create(r.rotation);
+        if (!missile)
+            continue;
+        missile->setPosition(r.position);
+        missile->setDelegate(this);
+        missile->setTarget(target);
+        target->setLockedByMissle(true);
+        addChild(missile, kWeaponZOrder);
+        missiles.push_back(missile);
+    }
 }
 
 void BaseGameLayer::initEnergyBallesFromLocal() {
-    // Waits for EnergyBall: an energy ball per EnergyBallRecord whose target is found.
+    const std::string text = GameData::getInstance()->getEnergyBallesDataConfig(gameType);
+    for (const records::EnergyBallRecord& r : records::readRecordList<records::EnergyBallRecord>(text)) {
+        BaseFish* target = getFishFromOwedVectorBy(r.target.fishGeneralType, r.target.index);
+        if (!target)
+            continue;
+        // Restored ready to be touched at once.
+        EnergyBall* ball = EnergyBall::create(r.startPoint, r.isTouched, true);
+        if (!ball)
+            continue;
+        ball->setPosition(r.position);
+        addChild(ball, kWeaponZOrder);
+        ball->setTarget(target);
+        target->setLockedByEnergyBall(true);
+        energyBalls.push_back(ball);
+    }
 }
 
 void BaseGameLayer::initThePetThatChangeFromPrestoFromLocal() {

@@ -288,4 +288,67 @@ TEST_F(SaveRestoreTest, EachModeSavesItsOwnBarFormAndAnEmptyTankEmptyTexts) {
         << "two guppies, one separator";
 }
 
+TEST_F(SaveRestoreTest, MonstersMissilesAndEnergyBallsComeBackWithTheirTargets) {
+    GameData* d = GameData::getInstance();
+    d->saveGubiFishesConfig(std::string(kOneGuppy) + "@" + kOneGuppy + "@" + kOneGuppy, GameTypeAdventure);
+    SaveTank* tank = SaveTank::create(GameTypeAdventure);
+    ASSERT_EQ(tank->getGubiFishes().size(), 3u);
+    GubiFish* dead = tank->getGubiFishes()[0];
+    dead->setFishState(FishStatusDead);
+    tank->addMonster(MonsterTypeSylvester, {300, 200}, 4);
+    tank->addMonster(MonsterTypeGus, {500, 220}, 0)->setMonsterDie();
+    tank->addMissile(tank->getGubiFishes()[2], {100, 300}, 45);
+    tank->addMissile(dead, {120, 300}, 90); // its target died: not written
+    tank->addEnergyBall(tank->getGubiFishes()[1], {600, 300}, true);
+    tank->saveGameDataToLocal();
+    EXPECT_EQ(d->getMisslesDataConfig(GameTypeAdventure), "45.000000|100.00,300.00|0|2");
+    EXPECT_EQ(d->getEnergyBallesDataConfig(GameTypeAdventure), "110.00,110.00|600.00,300.00|1|0|1");
+
+    SaveTank* restored = SaveTank::create(GameTypeAdventure);
+    ASSERT_EQ(restored->getMonsters().size(), 1u) << "a dying monster is not saved";
+    MonsterBaseSprite* monster = restored->getMonsters()[0];
+    EXPECT_EQ(monster->getMonsterType(), MonsterTypeSylvester);
+    EXPECT_EQ(monster->getPosition(), (Vec2{300, 200}));
+    EXPECT_EQ(monster->getHitedCount(), 4);
+    EXPECT_EQ(monster->getWeaponType(), 3);
+    EXPECT_TRUE(monster->getDidMonsterHavePassThrough());
+    EXPECT_EQ(monster->getDelegate(), static_cast<MonsterDelegate*>(restored));
+    ASSERT_EQ(restored->getMissiles().size(), 1u);
+    Missile* missile = restored->getMissiles()[0];
+    EXPECT_EQ(missile->getTarget(), restored->getGubiFishes()[2]) << "the same fish by its index";
+    EXPECT_TRUE(restored->getGubiFishes()[2]->isLockedByMissle());
+    EXPECT_FLOAT_EQ(missile->getRotation(), 45);
+    EXPECT_EQ(missile->getLocalZOrder(), 75);
+    ASSERT_EQ(restored->getEnergyBalls().size(), 1u);
+    EnergyBall* ball = restored->getEnergyBalls()[0];
+    EXPECT_EQ(ball->getTarget(), restored->getGubiFishes()[1]);
+    EXPECT_TRUE(ball->getIsTouched());
+    EXPECT_TRUE(restored->getGubiFishes()[1]->isLockedByEnergyBall());
+    EXPECT_TRUE(ball->getIsTouchable()) << "ready at once";
+    EXPECT_EQ(ball->getSpeeds(), (Vec2{110, 110}));
+
+    // A target index that finds no fish restores nothing.
+    d->saveMisslesDataConfig("45.000000|100.00,300.00|0|7@45.000000|100.00,300.00|3|0", GameTypeAdventure);
+    d->saveEnergyBallesDataConfig("110.00,110.00|600.00,300.00|1|0|-1", GameTypeAdventure);
+    SaveTank* lost = SaveTank::create(GameTypeAdventure);
+    EXPECT_TRUE(lost->getMissiles().empty());
+    EXPECT_TRUE(lost->getEnergyBalls().empty());
+}
+
+TEST_F(SaveRestoreTest, TheFinalBossTankWritesNoMissilesOrEnergyBalls) {
+    GameData* d = GameData::getInstance();
+    d->saveWhichTankForAdventureMenu("FINAL BOSS");
+    d->saveMisslesDataConfig("stale", GameTypeAdventure);
+    d->saveEnergyBallesDataConfig("stale", GameTypeAdventure);
+    SaveTank* tank = SaveTank::create(GameTypeAdventure);
+    ASSERT_TRUE(tank->getIsFinalBossTank());
+    GubiFishSetup setup;
+    GubiFish* fish = tank->addGuppy(setup);
+    tank->addMissile(fish, {100, 300}, 45);
+    tank->addEnergyBall(fish, {600, 300}, false);
+    tank->saveGameDataToLocal();
+    EXPECT_EQ(d->getMisslesDataConfig(GameTypeAdventure), "");
+    EXPECT_EQ(d->getEnergyBallesDataConfig(GameTypeAdventure), "");
+}
+
 } // namespace

@@ -10,6 +10,9 @@
 #include "engine/platform/Random.h"
 #include "engine/platform/SettingsStore.h"
 #include "game/creatures/fish/GubiFish.h"
+#include "game/creatures/items/EnergyBall.h"
+#include "game/creatures/items/Missile.h"
+#include "game/creatures/monsters/MonsterCreater.h"
 #include "game/foundation/GameData.h"
 #include "game/foundation/LumoLocalizedStringGetter.h"
 #include "game/foundation/NameConstants.h"
@@ -77,6 +80,35 @@ class SaveTank : public BaseGameLayer {
     void pushRealGameOverDialog(engine::Node* shot, const std::string& title, const std::string& text) {
         BaseGameLayer::pushGameOverDialog(shot, title, text);
     }
+    MonsterBaseSprite* addMonster(MonsterType type, engine::Vec2 at, int hits) {
+        MonsterBaseSprite* monster =
+            MonsterCreater::create(type, DirectionRight, hits, 0, 0, 0, MonsterStateNormal, false);
+        addChild(monster, Middle_Z_Order);
+        monster->setDelegate(this);
+        monster->setPosition(at);
+        monster->setWeaponType(3);
+        monsters.push_back(monster);
+        return monster;
+    }
+    Missile* addMissile(BaseSprite* target, engine::Vec2 at, float rotation) {
+        Missile* missile = Missile::create(rotation);
+        addChild(missile, 75);
+        missile->setPosition(at);
+        missile->setTarget(target);
+        missiles.push_back(missile);
+        return missile;
+    }
+    EnergyBall* addEnergyBall(BaseSprite* target, engine::Vec2 at, bool touched) {
+        EnergyBall* ball = EnergyBall::create({110, 110}, touched, false);
+        addChild(ball, Middle_Z_Order);
+        ball->setPosition(at);
+        ball->setTarget(target);
+        energyBalls.push_back(ball);
+        return ball;
+    }
+    const std::vector<Missile*>& getMissiles() const { return missiles; }
+    const std::vector<EnergyBall*>& getEnergyBalls() const { return energyBalls; }
+
     using BaseGameLayer::checkIfGameOver;
     using BaseGameLayer::restartGameIfCheckNoLiveFishesAfterInitFunCall;
     using BaseGameLayer::secondsWithoutMonster;
