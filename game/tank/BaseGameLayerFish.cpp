@@ -263,6 +263,22 @@ void BaseGameLayer::smallOrMediumGubiFishEatTheBlueDrug(BaseFoodSprite* drug) {
 // ---- Dead fish.
 
 void BaseGameLayer::removeDeadGubiFishFromVector() {
+    // A meal cut short by death or a pet leaves no food half-taken: what was already swallowed counts as
+    // eaten, what was not is free again.
+    for (GubiFish* fish : std::vector<GubiFish*>(gubiFishes)) {
+        VTFishNeedFoodType need = VTFishNeedFoodTypeFlakes;
+        Node* meal = fish->takeInterruptedMeal(need);
+        if (!meal)
+            continue;
+        if (!meal->isVisible())
+            gubiFishEatTheCorrectFood(meal, need, false);
+        else if (auto* food = dynamic_cast<BaseFoodSprite*>(meal)) {
+            if (food->getFoodType() != FoodTypeBlueDrug) // a drug's own flag says whether it went off
+                food->isExploding = false;
+        } else if (auto* prey = dynamic_cast<BaseFish*>(meal)) {
+            prey->setIsTaken(false);
+        }
+    }
     for (size_t i = 0; i < gubiFishes.size();) {
         GubiFish* fish = gubiFishes[i];
         if (!fish->getIsFishDeadAndCanRemove()) {

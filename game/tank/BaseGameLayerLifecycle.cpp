@@ -5,6 +5,7 @@
 
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
+#include "engine/director/ActionManager.h"
 #include "engine/director/Director.h"
 #include "engine/director/EventDispatcher.h"
 #include "engine/platform/Device.h"
@@ -434,6 +435,8 @@ int BaseGameLayer::countMonstersForClock() const {
 
 void BaseGameLayer::pauseAllMovedItem() {
     isUpdateSuspended = true;
+    // The hub's own delays (a monster on its way, the battle tune, bubbles of a death) wait too.
+    Director::getInstance()->getActionManager()->pauseTarget(this);
     pauseAllGubiFishes();
     foodManager->myPause();
     pauseTopMenuPanel();
@@ -442,6 +445,7 @@ void BaseGameLayer::pauseAllMovedItem() {
 
 void BaseGameLayer::resumeAllMovedItem() {
     isUpdateSuspended = false;
+    Director::getInstance()->getActionManager()->resumeTarget(this);
     resumeAllGubiFishes();
     foodManager->myResume();
     resumeTopMenuPanel();

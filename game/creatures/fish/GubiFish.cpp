@@ -17,8 +17,8 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/Random.h"
 #include "engine/scene/Animation.h"
-#include "engine/scene/SpriteFrameCache.h"
 #include "engine/scene/Label.h"
+#include "engine/scene/SpriteFrameCache.h"
 
 #include <algorithm>
 #include <cmath>
@@ -500,6 +500,18 @@ bool GubiFish::checkFishAndFoodRegionAndEatIfCan(Node* target, VTFishNeedFoodTyp
     return true;
 }
 
+Node* GubiFish::takeInterruptedMeal(VTFishNeedFoodType& need) {
+    Node* target = meal_.get();
+    if (!target)
+        return nullptr;
+    bool running = fishSprite_ && fishSprite_->getActionByTag(kOpenMouthTag);
+    if (running && fishState_ != FishStatusDead)
+        return nullptr;
+    meal_.reset();
+    need = mealNeed_;
+    return target;
+}
+
 void GubiFish::startPlayMidMusic() {
     startTuneCount();
     scheduleOnce(
@@ -532,6 +544,8 @@ void GubiFish::startEatingAnimation(Node* target, VTFishNeedFoodType need) {
     const bool voracious = isFishHasSpecialPropertyOfVoracious();
     const FoodType eatenType = isFoodNeed(need) ? foodType_ : FoodType(0);
     Weak<Node> food(target);
+    meal_ = target;
+    mealNeed_ = need;
     std::vector<FiniteTimeAction*> steps;
     std::string open = getOpenMouthBeforeEatAnimateKey();
     std::string close = getCloseMouthAfterEatAnimateKey();
@@ -568,7 +582,8 @@ void GubiFish::startEatingAnimation(Node* target, VTFishNeedFoodType need) {
 
 void GubiFish::endMeal(Node* target, VTFishNeedFoodType need, FoodType foodEaten) {
     if (fishState_ == FishStatusDead)
-        return;
+        return; // the meal stays interrupted: the tank settles its food
+    meal_.reset();
     const bool smallOrMedium = stage_ == GubiFishTypeSmall || stage_ == GubiFishTypeMedium;
     if (foodEaten == FoodTypeBlueDrug && smallOrMedium) {
         fishState_ = FishStatusDead;

@@ -186,6 +186,9 @@ class GubiFish : public BaseFish {
     // One tick of the one-second timer (also run by tests).
     void monitorFishStateAndDropCoin();
     bool isTickRunning() const;
+    // The food or prey of a meal that was cut short (the fish died, or its meal was stopped) and what it
+    // answered; handed out once, null while a meal runs or after one ended.
+    engine::Node* takeInterruptedMeal(VTFishNeedFoodType& need);
 
   protected:
     void onEnter() override;
@@ -226,4 +229,7 @@ class GubiFish : public BaseFish {
     bool bornInTank_ = false;
     SpriteWithHue* fishSprite_ = nullptr; // our child
     int coloredType_ = GubiColoredFishTypeFirst;
+    // What the meal under way eats; empty once it ends.
+    engine::Weak<engine::Node> meal_;
+    VTFishNeedFoodType mealNeed_ = VTFishNeedFoodTypeFlakes;
 };

@@ -329,6 +329,49 @@ TEST_F(FishSteeringTest, FoodRightOnTheGuppyGivesAFiniteStepAndAMeal) {
     EXPECT_EQ(fish->getActionState(), BaseFish::kActionEating);
 }
 
+// A guppy killed in the middle of its meal, by a missile (it sinks) or by a monster's bite (paused and
+// taken away): a pellet it had already swallowed leaves the list and the tank, one it had not is food
+// again for the next guppy.
+TEST_F(FishSteeringTest, AMealCutShortByDeathLeavesNoPelletHalfTaken) {
+    struct Case {
+        bool swallowed;
+        bool bitten;
+    };
+    for (const Case c : {Case{true, false}, Case{true, true}, Case{false, false}, Case{false, true}}) {
+        SCOPED_TRACE(testing::Message() << "swallowed " << c.swallowed << " bitten " << c.bitten);
+        GubiFish* fish = tank->addGuppy(Vec2(400, 200));
+        fish->setIsFreeMoveEnded(true);
+        fish->setHeading(180);
+        BaseFoodSprite* pellet = pelletAt(Vec2(395, 196));
+        engine::Weak<BaseFoodSprite> watch(pellet);
+        harness.stepFrames(1);
+        ASSERT_EQ(fish->getActionState(), BaseFish::kActionEating);
+        ASSERT_TRUE(pellet->isVisible()) << "the mouth is still opening";
+        for (int frame = 0; c.swallowed && pellet->isVisible() && frame < 60; ++frame)
+            harness.stepFrames(1);
+        ASSERT_EQ(pellet->isVisible(), !c.swallowed);
+        if (c.bitten) {
+            fish->setFishState(FishStatusDead);
+            fish->myPause();
+            fish->setIsFishDeadAndCanRemove(true);
+        } else {
+            fish->setDeadAndDropAnimated();
+        }
+        harness.stepFrames(1);
+        if (c.swallowed) {
+            EXPECT_FALSE(watch) << "out of the tank";
+            EXPECT_TRUE(tank->getFoodManager()->getFoodSpriteVec().empty());
+        } else {
+            ASSERT_TRUE(watch);
+            EXPECT_FALSE(pellet->isExploding);
+            EXPECT_EQ(tank->getNearestNormalFoodForGubiFish(Vec2(100, 100)), pellet);
+            EXPECT_EQ(tank->getFoodManager()->getFoodCountAddedByManual(), 1);
+        }
+        tank->clearFishes();
+        tank->getFoodManager()->reset();
+    }
+}
+
 TEST_F(FishSteeringTest, NoGuppyChasesFoodWhileAGusIsInTheTank) {
     GubiFish* fish = tank->addGuppy(Vec2(400, 200));
     fish->setIsFreeMoveEnded(true);

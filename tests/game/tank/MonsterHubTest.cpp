@@ -195,6 +195,37 @@ TEST_F(MonsterHubTest, DoorAnimationScalesTheMonsterInOnceAndAVisitWithoutMonste
     EXPECT_EQ(tank->getMonstersWillComeOut().at(MonsterTypeGus), first);
 }
 
+// A pause in the middle of a visit holds the monster in the tank, its missiles and its firing clock, and
+// a monster announced just before: none comes through the door before the tank goes on.
+TEST_F(MonsterHubTest, APauseHoldsTheVisitAndTheMonsterOnItsWayUntilTheTankGoesOn) {
+    for (float x : {150.f, 250.f})
+        tank->addGuppy({x, 200});
+    MonsterBaseSprite* destructor = tank->bring(MonsterTypeDestructor, {600, 120});
+    harness.stepSeconds(3.05);
+    ASSERT_EQ(tank->getMissiles().size(), 2u) << "the first shot, 3 s in";
+    tank->announce = {MonsterTypeSylvester};
+    tank->showMonsterWillComingWarnning();
+    harness.stepSeconds(1);
+
+    tank->pauseAllMovedItem();
+    tank->stopAllTimer();
+    const Vec2 missileAt = tank->getMissiles()[0]->getPosition();
+    const Vec2 destructorAt = destructor->getPosition();
+    harness.stepSeconds(10);
+    EXPECT_EQ(tank->getMonsters().size(), 1u) << "nobody came through the door while paused";
+    EXPECT_EQ(tank->getMissiles().size(), 2u) << "no shot while paused";
+    EXPECT_EQ(tank->getMissiles()[0]->getPosition(), missileAt);
+    EXPECT_EQ(destructor->getPosition(), destructorAt);
+
+    tank->resumeAllMovedItem();
+    tank->startAllTimer();
+    harness.stepFrames(1);
+    ASSERT_EQ(tank->getMissiles().size(), 2u);
+    EXPECT_NE(tank->getMissiles()[0]->getPosition(), missileAt) << "the missiles fly on";
+    harness.stepSeconds(3.6);
+    EXPECT_EQ(tank->getMonsters().size(), 2u) << "the announced monster comes 4.5 s after the warning";
+}
+
 TEST_F(MonsterHubTest, ARefusedVisitIsAnnouncedAgainEightSecondsLaterWithTheSameMonsters) {
     tank->nostradamus = true;
     tank->announce = {MonsterTypeBalrog};
