@@ -164,6 +164,7 @@ bool MonsterBaseSprite::stopCurrentMoveFreedomAction() {
 
 void MonsterBaseSprite::stopAllMonsterActions() {
     stopAllActions();
+    setFlippedX(direction == DirectionRight); // a turn cut short still faces the new way
     isMoveFinished = true;
     pushDirection = kNotPushed;
 }

@@ -319,6 +319,23 @@ TEST_F(MonsterKinds, NoMoveBeforeTheDoorAndATurnRefusesMovesButLeavesThemAskable
     EXPECT_TRUE(m->isFlippedX());
 }
 
+// A form change that cuts a turn short keeps the picture facing the way the monster now swims.
+TEST_F(MonsterKinds, AFormChangeInTheMiddleOfATurnLeavesThePictureFacingTheNewWay) {
+    for (Direction from : {DirectionLeft, DirectionRight}) {
+        auto* squid = static_cast<PsychoSquid*>(makeInTank(MonsterTypePsychoSquid, from));
+        ASSERT_EQ(squid->isFlippedX(), from == DirectionRight);
+        squid->moveTo({from == DirectionLeft ? 600.0f : 200.0f, 200}, false);
+        ASSERT_EQ(squid->getActionState(), MonsterBaseSprite::kTurning);
+        harness.stepFrames(2);
+        squid->turnToRecoveryState();
+        harness.stepSeconds(3);
+        EXPECT_EQ(squid->getActionState(), MonsterBaseSprite::kSwimming);
+        EXPECT_NE(squid->getDirection(), from);
+        EXPECT_EQ(squid->isFlippedX(), squid->getDirection() == DirectionRight);
+        squid->removeFromParent();
+    }
+}
+
 TEST_F(MonsterKinds, APushTakesAMonsterFromTheHubAndEndsAfterItsMoveAndPause) {
     MonsterBaseSprite* m = makeInTank(MonsterTypeSylvester);
     ASSERT_TRUE(m->stopCurrentMoveFreedomAction());
