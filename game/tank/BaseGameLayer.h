@@ -689,7 +689,7 @@ class BaseGameLayer : public engine::Layer,
     void showGameOverAfterDelay();
     // After a restart: the update, every moving thing and timer started again and the tank saved.
     void resumeAfterRestart();
-    // Screens a mode end opens, one call site each; each waits for its class (see the .cpp).
+    // Screens a mode end opens, one call site each, through the scene registry (game/screens).
     virtual void pushTimeTrialTimeUpDialog(engine::Node* snapshot, const std::string& title,
                                            const std::string& text);
     virtual void showChallengeResult(int shells, const std::string& stageKey, long usedSeconds,

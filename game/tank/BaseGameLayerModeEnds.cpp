@@ -19,6 +19,7 @@
 #include "game/foundation/InfoDialogWithOneBtnLayer.h"
 #include "game/foundation/LumoLocalizedStringGetter.h"
 #include "game/foundation/NameConstants.h"
+#include "game/screens/SceneRegistry.h"
 #include "game/tank/BaseGameLayer.h"
 #include "game/tank/FoodManager.h"
 #include "game/tank/TopMenuPanel.h"
@@ -335,18 +336,30 @@ void BaseGameLayer::hideAdventureModuleBossTankEgg() {
         topMenuPanel->hideAdventureModuleBossTankEgg();
 }
 
-// ---- Screens
+// ---- Screens, opened by name: a screen that is not built yet opens nothing and logs one line.
 
-void BaseGameLayer::pushTimeTrialTimeUpDialog(Node* /*snapshot*/, const std::string& /*title*/,
-                                              const std::string& /*text*/) {
-    // Waits for TimeTrialGameTimeUpDialogLayer (the time-trial screens): pushes
-    // TimeTrialGameTimeUpDialogLayer::createScene(snapshot, title, text).
+namespace {
+
+void replaceWithFade(float seconds, engine::Scene* scene) {
+    if (scene)
+        Director::getInstance()->replaceScene(TransitionFade::create(seconds, scene));
 }
 
-void BaseGameLayer::showChallengeResult(int /*shells*/, const std::string& /*stageKey*/, long /*usedSeconds*/,
-                                        long /*bestSeconds*/) {
-    // Waits for BonusResultLayer (the result screens): replaces the tank with a 0.3 s fade by
-    // BonusResultLayer::createScene(GameTypeChallenge, shells, stageKey, false, 0, used, best).
+} // namespace
+
+void BaseGameLayer::pushTimeTrialTimeUpDialog(Node* /*snapshot*/, const std::string& title,
+                                              const std::string& text) {
+    // The dialog takes its own snapshot of the running scene, which is still the tank when it is made.
+    if (Scene* scene = scenes::createScene(scenes::kTimeTrialTimeUp, {title, text}))
+        Director::getInstance()->pushScene(scene);
+}
+
+void BaseGameLayer::showChallengeResult(int shells, const std::string& stageKey, long usedSeconds,
+                                        long bestSeconds) {
+    replaceWithFade(
+        0.3f, scenes::createScene(scenes::kBonusResult,
+                                  {std::to_string(int(GameTypeChallenge)), std::to_string(shells), stageKey,
+                                   "0", "0", std::to_string(usedSeconds), std::to_string(bestSeconds)}));
 }
 
 void BaseGameLayer::pushGameOverDialog(Node* snapshot, const std::string& title, const std::string& text) {
@@ -356,15 +369,13 @@ void BaseGameLayer::pushGameOverDialog(Node* snapshot, const std::string& title,
 }
 
 void BaseGameLayer::showTimeTrialTankPicker() {
-    // Waits for TimeTrialTankPickLayer (the time-trial screens): replaces the tank with a 0.35 s fade.
+    replaceWithFade(0.35f, scenes::createScene(scenes::kTimeTrialTankPicker));
 }
 
 void BaseGameLayer::showChallengeTankPicker() {
-    // Waits for ChallengeModeTankPickerLayer (the challenge screens): replaces the tank with a 0.35 s
-    // fade.
+    replaceWithFade(0.35f, scenes::createScene(scenes::kChallengeTankPicker));
 }
 
-void BaseGameLayer::showAdventurePetPicker(const std::string& /*stageKey*/) {
-    // Waits for AdventurePetPickerLayer (the adventure screens): replaces the tank with a 0.4 s fade by
-    // AdventurePetPickerLayer::createScene(stageKey).
+void BaseGameLayer::showAdventurePetPicker(const std::string& stageKey) {
+    replaceWithFade(0.4f, scenes::createScene(scenes::kAdventurePetPicker, {stageKey}));
 }

@@ -7,6 +7,7 @@
 
 #include "engine/director/Director.h"
 #include "game/foundation/InfoDialogWithOneBtnLayer.h"
+#include "game/screens/SceneRegistry.h"
 
 using engine::Vec2;
 
@@ -303,6 +304,43 @@ TEST_F(ModeEndsTest, WithNothingAliveEachModeLeavesForItsPickerOrStartsAgain) {
     SaveTank* sandbox = SaveTank::create(GameTypeVirtualTank);
     sandbox->restartGameIfCheckNoLiveFishesAfterInitFunCall();
     EXPECT_TRUE(sandbox->screens.empty());
+}
+
+TEST_F(ModeEndsTest, TheScreensOpenThroughTheRegistryWithTheirArguments) {
+    scenes::SceneRegistry& registry = scenes::SceneRegistry::instance();
+    std::vector<std::string> opened;
+    const char* names[] = {scenes::kTimeTrialTimeUp, scenes::kBonusResult, scenes::kTimeTrialTankPicker,
+                           scenes::kChallengeTankPicker, scenes::kAdventurePetPicker};
+    for (const char* name : names)
+        registry.add(name, [&opened, name](const scenes::Args& args) {
+            std::string line = name;
+            for (const std::string& a : args)
+                line += "|" + a;
+            opened.push_back(line);
+            return engine::Scene::create();
+        });
+    SaveTank* tank = SaveTank::create(GameTypeChallenge);
+    tank->openRealScreens(5000, "TANK2");
+    for (const char* name : names)
+        registry.remove(name);
+    scenes::registerBuiltScreens(registry);
+    const std::vector<std::string> expected = {
+        "TimeTrialGameTimeUpDialogLayer|title|text", "BonusResultLayer|2|5000|TANK2|0|0|200|180",
+        "TimeTrialTankPickLayer", "ChallengeModeTankPickerLayer", "AdventurePetPickerLayer|TANK2"};
+    EXPECT_EQ(opened, expected);
+}
+
+TEST_F(ModeEndsTest, AFreshTankStartsWithTwoSmallGuppiesDroppingIn) {
+    SaveTank* tank = SaveTank::create(GameTypeAdventure);
+    tank->freshGuppies = -1; // the hub's own set-up
+    scene->addChild(tank);
+    ASSERT_EQ(tank->getGubiFishes().size(), 2u);
+    for (GubiFish* fish : tank->getGubiFishes()) {
+        EXPECT_EQ(fish->getFishType(), GubiFishTypeSmall);
+        EXPECT_EQ(fish->getDelegate(), static_cast<GubiFishDelegate*>(tank));
+        EXPECT_EQ(fish->getParent(), tank);
+    }
+    EXPECT_FALSE(tank->getIsUpdateSuspended());
 }
 
 } // namespace

@@ -45,8 +45,12 @@ class SaveTank : public BaseGameLayer {
             onSave();
     }
     int getTimeTrialMaxTimeInSecond() override { return maxSeconds; }
-    // A fresh tank gets `freshGuppies` small guppies at known points.
+    // A fresh tank gets `freshGuppies` small guppies at known points (below 0: the hub's own two).
     void restGubiFishes() override {
+        if (freshGuppies < 0) {
+            BaseGameLayer::restGubiFishes();
+            return;
+        }
         for (int i = 0; i < freshGuppies; ++i) {
             GubiFishSetup setup;
             setup.position = {200.0f + 100 * i, 200};
@@ -77,6 +81,14 @@ class SaveTank : public BaseGameLayer {
         return fish;
     }
 
+    // The hub's own screen calls, bypassing the recording overrides.
+    void openRealScreens(int shells, const std::string& key) {
+        BaseGameLayer::pushTimeTrialTimeUpDialog(nullptr, "title", "text");
+        BaseGameLayer::showChallengeResult(shells, key, 200, 180);
+        BaseGameLayer::showTimeTrialTankPicker();
+        BaseGameLayer::showChallengeTankPicker();
+        BaseGameLayer::showAdventurePetPicker(key);
+    }
     void pushRealGameOverDialog(engine::Node* shot, const std::string& title, const std::string& text) {
         BaseGameLayer::pushGameOverDialog(shot, title, text);
     }
