@@ -264,8 +264,9 @@ void BaseGameLayer::restGubiFishes() {
 }
 
 void BaseGameLayer::resetBreederFishes() {
-    emptyGubiFishesForRestart();
-    // The starting breeder (BreederFish::createFromMenuItem) joins here with the breeder kind.
+    // Tank 4 starts with one breeder (BreederFish::createFromMenuItem). Until the breeder kind is in the
+    // game it starts with the two small guppies, so that its levels can be played at all.
+    restGubiFishes();
 }
 
 void BaseGameLayer::restartGameIfCheckNoLiveFishesAfterInitFunCall() {
