@@ -351,4 +351,24 @@ TEST_F(SaveRestoreTest, TheFinalBossTankWritesNoMissilesOrEnergyBalls) {
     EXPECT_EQ(d->getEnergyBallesDataConfig(GameTypeAdventure), "");
 }
 
+TEST_F(SaveRestoreTest, TheSandboxSaveWritesItsBaseRecordFoodAndCoinsAndLeavesItsFishTexts) {
+    GameData* d = GameData::getInstance();
+    d->saveVirtualTankGubiFishesData("kept|as|it|is");
+    SaveTank* tank = SaveTank::create(GameTypeVirtualTank);
+    ASSERT_NE(tank, nullptr);
+    tank->isMonsterComing = true;
+    tank->secondsWithoutMonster = 41;
+    tank->getFoodManager()->addFood({300, 330});
+    tank->createCoin(CoinTypeStar, {320, 300}, false, false, false, true, false);
+    tank->saveGameDataToLocal(); // a play-tank save does nothing in the sandbox
+    EXPECT_EQ(d->getVirtualTankGameBaseConfigData(), "");
+    tank->saveAllVirtualTankGameDataToLocal();
+    EXPECT_EQ(d->getVirtualTankGameBaseConfigData(), "1|41");
+    EXPECT_EQ(d->getFoodConfig(GameTypeVirtualTank), "300.000000,330.000000|1|0|0");
+    EXPECT_EQ(d->getCoinConfig(GameTypeVirtualTank), "2|320.00,300.00|0");
+    EXPECT_EQ(d->getExoticFoodConfigData(), "");
+    EXPECT_EQ(d->getVirtualTankGubiFishesConfig(), "kept|as|it|is");
+    EXPECT_FALSE(engine::SettingsStore::instance().hasPendingWrites());
+}
+
 } // namespace
