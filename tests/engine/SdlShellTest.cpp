@@ -16,6 +16,7 @@
 
 #include <array>
 #include <cstdio>
+#include <filesystem>
 #include <sys/wait.h>
 
 namespace {
@@ -260,6 +261,35 @@ TEST(SdlShellTest, ClosingTheWindowRunsTheQuitHooksAndFlushesTheSettings) {
     ASSERT_TRUE(store.open(dir.path()));
     EXPECT_EQ(store.getInt("demoLaunches"), 1);
     EXPECT_EQ(store.getString("demoQuit"), "1");
+}
+
+// The game itself on a damaged store: the file is moved aside with one line, the menu comes up, and the
+// fresh store is sound for the next run.
+TEST(SdlShellTest, TheGameOnACorruptStoreMovesItAsideAndStartsFromDefaults) {
+    testsupport::TempDir dir;
+    const std::string junk = std::string("SQLite format 3\0", 16) + std::string(4080, '\xee');
+    dir.write("settings.sqlite3", junk);
+    std::string err, dump = dir.path() + "/scene.json";
+    ASSERT_EQ(runProgram("--headless --frames 30 --data-dir " + dir.path() + " --dump-scene " + dump, err), 0)
+        << err;
+    size_t first = err.find("not a valid settings store");
+    ASSERT_NE(first, std::string::npos) << err;
+    EXPECT_EQ(err.find("not a valid settings store", first + 1), std::string::npos) << err;
+    EXPECT_NE(engine::FileUtils::instance().getStringFromFile(dump).find("\"class\": \"MainMenuLayer\""),
+              std::string::npos);
+
+    std::vector<std::string> moved;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+        if (entry.path().filename().string().rfind("settings.sqlite3.corrupt-", 0) == 0)
+            moved.push_back(entry.path().string());
+    ASSERT_EQ(moved.size(), 1u);
+    EXPECT_EQ(engine::FileUtils::instance().getStringFromFile(moved[0]), junk) << "kept as it was";
+
+    ASSERT_EQ(runProgram("--headless --frames 2 --data-dir " + dir.path(), err), 0) << err;
+    EXPECT_EQ(err.find("settings"), std::string::npos) << "the fresh store opens cleanly: " << err;
+    engine::SettingsStore store;
+    ASSERT_TRUE(store.open(dir.path()));
+    EXPECT_EQ(store.getString("justPreLoad"), "1");
 }
 
 TEST(SdlShellTest, BadCommandLinesAndMissingScriptsNeverCrash) {
