@@ -1,12 +1,14 @@
 // The window on SDL's offscreen driver, in a child process (the video drivers keep allocations past
-// exit, which the leak check would count): letterboxing that follows a resize, the mouse as a touch in
-// design points, and minimise, restore and quit reported to the program.
+// exit, which the leak check would count): letterboxing that follows a resize, the mouse and fingers as
+// touches in design points, typed text for the field holding the keyboard, and minimise, restore and quit
+// reported to the program.
 
 #include "engine/backend/sdl/SdlWindow.h"
 #include "engine/backend/headless/TestHarness.h"
 #include "engine/director/Director.h"
 #include "engine/platform/Device.h"
 #include "engine/scene/Layer.h"
+#include "engine/scene/TextField.h"
 
 #include <gtest/gtest.h>
 
@@ -63,6 +65,36 @@ void windowChecks() {
     frame(w, h, rgba);
     CHILD_CHECK(w == 800 && h == 450);
     CHILD_CHECK(at(rgba, w, 5, 5)[0] == 255);
+
+    // Fingers, normalised to the window, become touches of their own ids in design points (y up).
+    window.postFinger(0, 10, 0.25f, 0.5f);
+    window.postFinger(0, 11, 0.75f, 0.25f);
+    window.postFinger(2, 10, 0.25f, 0.5f);
+    window.postFinger(2, 11, 0.75f, 0.25f);
+    window.pollEvents();
+    CHILD_CHECK(began.size() == 2);
+    if (began.size() == 2) {
+        CHILD_CHECK(std::abs(began[0].x - 200) < 1.5f && std::abs(began[0].y - 225) < 1.5f);
+        CHILD_CHECK(std::abs(began[1].x - 600) < 1.5f && std::abs(began[1].y - 337.5f) < 1.5f);
+    }
+    began.clear();
+
+    // Typing reaches the field that holds the keyboard, and nothing else.
+    auto* field = engine::TextField::create("<name>", "Font/tf2build.ttf", 22, engine::Size(300, 34));
+    scene->addChild(field);
+    window.postTextInput("lost");
+    window.pollEvents();
+    CHILD_CHECK(field->getString().empty());
+    CHILD_CHECK(field->attachWithIME());
+    window.postTextInput("Jo\xc3\xa9");
+    window.postTextInput("x");
+    window.postBackspace();
+    window.pollEvents();
+    CHILD_CHECK(field->getString() == "Jo\xc3\xa9");
+    window.postBackspace();
+    window.pollEvents();
+    CHILD_CHECK(field->getString() == "Jo");
+    field->detachWithIME();
 
     // Wider window: bars of 100 pixels at the sides, the frame size follows.
     window.setWindowSize(1000, 450);

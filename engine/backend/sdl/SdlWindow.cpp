@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace engine {
 namespace {
@@ -256,6 +257,35 @@ void SdlWindow::postShown(bool shown) {
     e.type = SDL_WINDOWEVENT;
     e.window.windowID = window_ ? SDL_GetWindowID(window_) : 0;
     e.window.event = shown ? SDL_WINDOWEVENT_RESTORED : SDL_WINDOWEVENT_MINIMIZED;
+    SDL_PushEvent(&e);
+}
+
+void SdlWindow::postTextInput(const std::string& utf8) {
+    SDL_Event e{};
+    e.type = SDL_TEXTINPUT;
+    e.text.windowID = window_ ? SDL_GetWindowID(window_) : 0;
+    std::snprintf(e.text.text, sizeof(e.text.text), "%s", utf8.c_str());
+    SDL_PushEvent(&e);
+}
+
+void SdlWindow::postBackspace() {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.windowID = window_ ? SDL_GetWindowID(window_) : 0;
+    e.key.state = SDL_PRESSED;
+    e.key.keysym.sym = SDLK_BACKSPACE;
+    e.key.keysym.scancode = SDL_SCANCODE_BACKSPACE;
+    SDL_PushEvent(&e);
+}
+
+void SdlWindow::postFinger(int phase, long long fingerId, float x, float y) {
+    SDL_Event e{};
+    e.type = phase == 0 ? SDL_FINGERDOWN : phase == 1 ? SDL_FINGERMOTION : SDL_FINGERUP;
+    e.tfinger.fingerId = SDL_FingerID(fingerId);
+    e.tfinger.x = x;
+    e.tfinger.y = y;
+    e.tfinger.pressure = phase == 2 ? 0.0f : 1.0f;
+    e.tfinger.windowID = window_ ? SDL_GetWindowID(window_) : 0;
     SDL_PushEvent(&e);
 }
 

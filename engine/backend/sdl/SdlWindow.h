@@ -51,6 +51,11 @@ class SdlWindow {
     void postMouseButton(bool down, int x, int y);
     // Minimised (false) or restored (true).
     void postShown(bool shown);
+    // Typed text, and the backspace key.
+    void postTextInput(const std::string& utf8);
+    void postBackspace();
+    // A finger going down (phase 0), moving (1) or up (2) at a position normalised to the window.
+    void postFinger(int phase, long long fingerId, float x, float y);
     void postQuit();
     // The window's pixels as RGBA rows from the top (call before present()).
     bool readPixels(int& width, int& height, std::vector<uint8_t>& rgba) const {
