@@ -22,9 +22,12 @@ class LevelsTest : public ScreensTest {
         engine::Scene* s = createAdventureLevelScene(stage);
         if (!s)
             return nullptr;
+        // A fresh tank 4 has no breeders yet, so its hub leaves for the pet picker after a fade; the
+        // level stays reachable until then.
+        auto* level = dynamic_cast<AdventureLevelGameLayer*>(s->getChildren()[0]);
         harness.runScene(s);
         harness.stepFrames(1);
-        return running<AdventureLevelGameLayer>();
+        return level;
     }
 
     // What the bar shows, in a fixed order, with the egg's and the weapon's prices.
