@@ -179,7 +179,8 @@ template <class HubOp> void AdventureLevelGameLayer::purchase(LevelEvent event, 
 }
 
 void AdventureLevelGameLayer::addCarnivoreFishBtnDidPress(Ref* sender) {
-    purchase(LevelEvent::CarnivoreBought, [&] { AdventureBaseGameLayer::addCarnivoreFishBtnDidPress(sender); });
+    purchase(LevelEvent::CarnivoreBought,
+             [&] { AdventureBaseGameLayer::addCarnivoreFishBtnDidPress(sender); });
 }
 
 void AdventureLevelGameLayer::buyBlueDrugItemDidPress(Ref* sender) {
@@ -187,11 +188,13 @@ void AdventureLevelGameLayer::buyBlueDrugItemDidPress(Ref* sender) {
 }
 
 void AdventureLevelGameLayer::addStarCatcherBtnDidPress(Ref* sender) {
-    purchase(LevelEvent::StarCatcherBought, [&] { AdventureBaseGameLayer::addStarCatcherBtnDidPress(sender); });
+    purchase(LevelEvent::StarCatcherBought,
+             [&] { AdventureBaseGameLayer::addStarCatcherBtnDidPress(sender); });
 }
 
 void AdventureLevelGameLayer::buyGuppyCruncherItemDidPress(Ref* sender) {
-    purchase(LevelEvent::CruncherBought, [&] { AdventureBaseGameLayer::buyGuppyCruncherItemDidPress(sender); });
+    purchase(LevelEvent::CruncherBought,
+             [&] { AdventureBaseGameLayer::buyGuppyCruncherItemDidPress(sender); });
 }
 
 void AdventureLevelGameLayer::addBeetleMuncherFishItemDidPress(Ref* sender) {
@@ -200,7 +203,8 @@ void AdventureLevelGameLayer::addBeetleMuncherFishItemDidPress(Ref* sender) {
 }
 
 void AdventureLevelGameLayer::smallBreederFishGrowUpToMiddleStatus() {
-    purchase(LevelEvent::BreederGrownToMedium, [&] { AdventureBaseGameLayer::smallBreederFishGrowUpToMiddleStatus(); });
+    purchase(LevelEvent::BreederGrownToMedium,
+             [&] { AdventureBaseGameLayer::smallBreederFishGrowUpToMiddleStatus(); });
 }
 
 void AdventureLevelGameLayer::smallGubiFishGrowUpToMiddleStatus() {
@@ -237,7 +241,8 @@ void AdventureLevelGameLayer::showMonsterWillComingWarnning() {
 
 void AdventureLevelGameLayer::scheduleFirstGusDialog() {
     runAction(Sequence::create(DelayTime::create(kFirstGusDialogDelay), CallFunc::create([this] {
-                                   GameData::getInstance()->saveMonsterGusFirstComeOutShowWarningInfoDialog(true);
+                                   GameData::getInstance()->saveMonsterGusFirstComeOutShowWarningInfoDialog(
+                                       true);
                                    auto* shot = dynamic_cast<RenderTexture*>(getScreenShot());
                                    Scene* dialog = WarningInfoDialogLayer::createScene(
                                        shot, LumoLocalizedStringGetter::getStringByKey("warning"),

@@ -64,13 +64,13 @@ enum class LevelPets {
 using MonsterDraw = std::vector<MonsterType> (*)();
 
 struct AdventureLevelConfig {
-    const char* stage;     // "TANK1-1"
-    const char* className; // "Tank11GameLayer"
-    const char* textKey;   // the tank-info text
-    const char* hatchName; // what the hatch screen is opened with
-    int monsterInterval;   // seconds; 0: monsters never come
-    MonsterDraw monsters;  // null where monsters never come
-    LevelPets pets;        // outside the bonus module
+    const char* stage;           // "TANK1-1"
+    const char* className;       // "Tank11GameLayer"
+    const char* textKey;         // the tank-info text
+    const char* hatchName;       // what the hatch screen is opened with
+    int monsterInterval;         // seconds; 0: monsters never come
+    MonsterDraw monsters;        // null where monsters never come
+    LevelPets pets;              // outside the bonus module
     RevealList firstMediumGuppy; // empty: no rule
     RevealList firstLargeGuppy;
     std::vector<PurchaseRule> purchases;

@@ -62,7 +62,8 @@ bool ConfirmRestartGameDialogLayer::init() {
     restart->setTag(kRestartTag);
     MenuItemSprite* cancel = MenuItemSprite::create(
         face(FileUtils::byLanguage("btn-short-cancel-chs-normal.png", "btn-short-cancel-en-normal.png")),
-        face(FileUtils::byLanguage("btn-short-cancel-chs-press.png", "btn-short-cancel-en-press.png")), press);
+        face(FileUtils::byLanguage("btn-short-cancel-chs-press.png", "btn-short-cancel-en-press.png")),
+        press);
     cancel->setTag(kCancelTag);
     menu_ = Menu::create(restart, cancel);
     menu_->alignItemsHorizontallyWithPadding(30);

@@ -19,7 +19,8 @@ MenuItemSprite* makeButton(float width, const std::string& key, int tag, MenuIte
     const std::string text = LumoLocalizedStringGetter::getStringByKey(key);
     MenuItemSprite* item = MenuItemSprite::create(
         FlexibleLengthBtnWithBorderNormalSprite::create(width, text, foundation::kSmallDialogButtonColor, 20),
-        FlexibleLengthBtnWithBorderSelectedSprite::create(width, text, foundation::kSmallDialogButtonPressedColor, 20),
+        FlexibleLengthBtnWithBorderSelectedSprite::create(width, text,
+                                                          foundation::kSmallDialogButtonPressedColor, 20),
         std::move(press));
     item->setTag(tag);
     return item;
@@ -44,7 +45,8 @@ bool ContinueGameOrNotDialogLayer::init(RenderTexture* /*snapshot*/) {
     const Size ps = panel_->getContentSize();
     bool chinese = Device::instance().getLanguage() == DeviceLanguage::Chinese;
 
-    title_ = Label::createWithTTF(LumoLocalizedStringGetter::getStringByKey("continuegame"), getTTFFontName(), 26);
+    title_ =
+        Label::createWithTTF(LumoLocalizedStringGetter::getStringByKey("continuegame"), getTTFFontName(), 26);
     title_->setTextColor(foundation::kDialogTitleColor);
     title_->enableOutline(foundation::kOutlineColor, 1);
     title_->setPosition(ps.width / 2, ps.height - 76);

@@ -42,36 +42,36 @@ struct HatchEntry {
 };
 
 const std::array<HatchEntry, 21> kHatches = {{
-    {"Snail", "PetSnailIntroTitle", "PetSnailIntroDetail", "pet-snail-crawl", Playback::BackAndForth, "TANK1-2", 0,
-     "Tank12GameLayer", ""},
+    {"Snail", "PetSnailIntroTitle", "PetSnailIntroDetail", "pet-snail-crawl", Playback::BackAndForth,
+     "TANK1-2", 0, "Tank12GameLayer", ""},
     {"Niko", "PetNikoIntroTitle", "PetNikoIntroDetail", "pet-niko-breathe", Playback::Niko, "TANK1-3", 0,
      "Tank13GameLayer", ""},
-    {"Itchy", "PetItchyIntroTitle", "PetItchyIntroDetail", "pet-itchy-swimmg", Playback::BackAndForth, "TANK1-4",
-     0, "Tank14GameLayer", ""},
-    {"Prego", "PetPregoIntroTitle", "PetPregoIntroDetail", "pet-prego-swimming", Playback::BackAndForth, "TANK1-5",
-     0, scenes::kAdventurePetPicker, "TANK1-5"},
-    {"Zorf", "PetZorfIntroTitle", "PetZorfIntroDetail", "pet-zorf-swimming", Playback::BackAndForth, "TANK2-1", 1,
-     scenes::kBonusRound, "TANK1"},
-    {"Clyde", "PetClydeIntroTitle", "PetClydeIntroDetail", "pet-clyde-swimming", Playback::BackAndForth, "TANK2-2",
-     0, scenes::kAdventurePetPicker, "TANK2-2"},
-    {"Vert", "PetVertIntroTitle", "PetVertIntroDetail", "pet-vert-swimming", Playback::BackAndForth, "TANK2-3", 0,
-     scenes::kAdventurePetPicker, "TANK2-3"},
-    {"Rufus", "PetRufusIntroTitle", "PetRufusIntroDetail", "pet-rufus-swimming", Playback::BackAndForth, "TANK2-4",
-     0, scenes::kAdventurePetPicker, "TANK2-4"},
+    {"Itchy", "PetItchyIntroTitle", "PetItchyIntroDetail", "pet-itchy-swimmg", Playback::BackAndForth,
+     "TANK1-4", 0, "Tank14GameLayer", ""},
+    {"Prego", "PetPregoIntroTitle", "PetPregoIntroDetail", "pet-prego-swimming", Playback::BackAndForth,
+     "TANK1-5", 0, scenes::kAdventurePetPicker, "TANK1-5"},
+    {"Zorf", "PetZorfIntroTitle", "PetZorfIntroDetail", "pet-zorf-swimming", Playback::BackAndForth,
+     "TANK2-1", 1, scenes::kBonusRound, "TANK1"},
+    {"Clyde", "PetClydeIntroTitle", "PetClydeIntroDetail", "pet-clyde-swimming", Playback::BackAndForth,
+     "TANK2-2", 0, scenes::kAdventurePetPicker, "TANK2-2"},
+    {"Vert", "PetVertIntroTitle", "PetVertIntroDetail", "pet-vert-swimming", Playback::BackAndForth,
+     "TANK2-3", 0, scenes::kAdventurePetPicker, "TANK2-3"},
+    {"Rufus", "PetRufusIntroTitle", "PetRufusIntroDetail", "pet-rufus-swimming", Playback::BackAndForth,
+     "TANK2-4", 0, scenes::kAdventurePetPicker, "TANK2-4"},
     {"Meryl", "PetMerylIntroTitle", "PetMerylIntroDetail", "pet-meryl-swimming", Playback::Loop, "TANK2-5", 0,
      scenes::kAdventurePetPicker, "TANK2-5"},
-    {"Wadsworth", "PetWadsworthIntroTitle", "PetWadsworthIntroDetail", "pet-Wadsworth-swimming", Playback::Loop,
-     "TANK3-1", 2, scenes::kBonusRound, "TANK2"},
-    {"Seymour", "PetSeymourIntroTitle", "PetSeymourIntroDetail", "pet-seymour-swimming", Playback::Loop, "TANK3-2",
-     0, scenes::kAdventurePetPicker, "TANK3-2"},
+    {"Wadsworth", "PetWadsworthIntroTitle", "PetWadsworthIntroDetail", "pet-Wadsworth-swimming",
+     Playback::Loop, "TANK3-1", 2, scenes::kBonusRound, "TANK2"},
+    {"Seymour", "PetSeymourIntroTitle", "PetSeymourIntroDetail", "pet-seymour-swimming", Playback::Loop,
+     "TANK3-2", 0, scenes::kAdventurePetPicker, "TANK3-2"},
     {"Shrapnel", "PetShrapnelIntroTitle", "PetShrapnelIntroDetail", "pet-shrapnel-moving", Playback::Loop,
      "TANK3-3", 0, scenes::kAdventurePetPicker, "TANK3-3"},
-    {"Gumbo", "PetGumboIntroTitle", "PetGumboIntroDetail", "pet-gumbo-normal-moving", Playback::Loop, "TANK3-4", 0,
-     scenes::kAdventurePetPicker, "TANK3-4"},
+    {"Gumbo", "PetGumboIntroTitle", "PetGumboIntroDetail", "pet-gumbo-normal-moving", Playback::Loop,
+     "TANK3-4", 0, scenes::kAdventurePetPicker, "TANK3-4"},
     {"Blip", "PetBlipIntroTitle", "PetBlipIntroDetail", "pet-blip-swiming", Playback::Loop, "TANK3-5", 0,
      scenes::kAdventurePetPicker, "TANK3-5"},
-    {"Rhubarb", "PetRhubarbIntroTitle", "PetRhubarbIntroDetail", "pet-rhubarb-moving", Playback::Loop, "TANK4-1", 3,
-     scenes::kBonusRound, "TANK3"},
+    {"Rhubarb", "PetRhubarbIntroTitle", "PetRhubarbIntroDetail", "pet-rhubarb-moving", Playback::Loop,
+     "TANK4-1", 3, scenes::kBonusRound, "TANK3"},
     {"Nimbus", "PetNimbusIntroTitle", "PetNimbusIntroDetail", "pet-nimbus-swimming", Playback::BackAndForth,
      "TANK4-2", 0, scenes::kAdventurePetPicker, "TANK4-2"},
     {"Amp", "PetAmpIntroTitle", "PetAmpIntroDetail", "pet-amp-swimming", Playback::Loop, "TANK4-3", 0,
@@ -80,8 +80,8 @@ const std::array<HatchEntry, 21> kHatches = {{
      scenes::kAdventurePetPicker, "TANK4-4"},
     {"Angie", "PetAngieIntroTitle", "PetAngieIntroDetail", "pet-angie-swimming", Playback::Loop, "TANK4-5", 0,
      scenes::kAdventurePetPicker, "TANK4-5"},
-    {"Presdo", "PetPrestoIntroTitle", "PetPrestoIntroDetail", "pet-presdo-swimming", Playback::Loop, "TANK1-1", 0,
-     scenes::kMainMenu, ""},
+    {"Presdo", "PetPrestoIntroTitle", "PetPrestoIntroDetail", "pet-presdo-swimming", Playback::Loop,
+     "TANK1-1", 0, scenes::kMainMenu, ""},
     {"Monster_Boss", "MonsterBossIntroTitle", "MonsterBossIntroDetail", "boss-swimming", Playback::Boss,
      "FINAL BOSS", 4, scenes::kFinalBoss, ""},
 }};
@@ -248,7 +248,8 @@ bool HatchPetLayer::init(const std::string& name) {
     Audio* audio = Audio::getInstace();
     audio->stopBgMusic();
     audio->playEggHatchPreludeMusic();
-    runAction(Sequence::create(DelayTime::create(5.0f), CallFunc::create([] { Audio::getInstace()->playMenuBgMusic(); })));
+    runAction(Sequence::create(DelayTime::create(5.0f),
+                               CallFunc::create([] { Audio::getInstace()->playMenuBgMusic(); })));
     return true;
 }
 
@@ -256,10 +257,12 @@ void HatchPetLayer::eggBreakAnimated() {
     egg_ = Sprite::createWithSpriteFrameName("eggbreak-1.png");
     egg_->setScale(0.8f);
     float top = byDevice(120, 112, 76);
-    egg_->setPosition(visibleSize_.width / 2, visibleSize_.height - top - egg_->getBoundingBox().size.height / 2);
+    egg_->setPosition(visibleSize_.width / 2,
+                      visibleSize_.height - top - egg_->getBoundingBox().size.height / 2);
     addChild(egg_, 1);
     Animation* animation = foundation::animationForPlay("eggbreak", kEggFrameDelay);
-    Action* breaking = Sequence::create(Animate::create(animation), CallFunc::create([this] { revealStep(); }));
+    Action* breaking =
+        Sequence::create(Animate::create(animation), CallFunc::create([this] { revealStep(); }));
     breaking->setTag(kEggBreakTag);
     egg_->runAction(breaking);
 }
@@ -314,9 +317,9 @@ void HatchPetLayer::showPet(const std::string& name) {
         addChild(petSprite_, 2);
         Animation* breathe = foundation::animationForPlay("pet-niko-breathe", kPetFrameDelay);
         Animation* opening = foundation::animationForPlay("pet-niko-open-with-pearl", kPetFrameDelay);
-        petSprite_->runAction(RepeatForever::create(Sequence::create(
-            Animate::create(breathe), Animate::create(opening), DelayTime::create(2.0f),
-            Animate::create(opening)->reverse())));
+        petSprite_->runAction(RepeatForever::create(
+            Sequence::create(Animate::create(breathe), Animate::create(opening), DelayTime::create(2.0f),
+                             Animate::create(opening)->reverse())));
         return;
     }
     addPetSpriteAndAnimated(e->animation, e->playback == Playback::BackAndForth);
@@ -339,8 +342,8 @@ void HatchPetLayer::showMonsterBossAnimate() {
     petSprite_ = Sprite::createWithSpriteFrameName("boss-swimming-1.png");
     petSprite_->setPosition(visibleSize_.width / 2, -60);
     addChild(petSprite_, 2);
-    Action* play = foundation::repeatForeverAnimate(petSprite_, kPetAnimationTag, "boss-swimming", kPetFrameDelay,
-                                                    false);
+    Action* play = foundation::repeatForeverAnimate(petSprite_, kPetAnimationTag, "boss-swimming",
+                                                    kPetFrameDelay, false);
     if (play && !petSprite_->getActionByTag(kPetAnimationTag))
         petSprite_->runAction(play);
     float y = visibleSize_.height - 66 - petSprite_->getContentSize().height / 2;
@@ -356,8 +359,8 @@ void HatchPetLayer::eggFrameBroken() {
         float x, y, dx, dy, rx;
     };
     static const Piece kPieces[8] = {
-        {33, 0, 0, 100, 100},    {13, -6, -50, 100, 200}, {0, -29, -100, 0, 10},  {10, -61, -50, -100, 300},
-        {29, -83, 0, -100, 55},  {57, -59, 30, -100, 90}, {69, -18, 60, 100, 320}, {45, -34, 100, 0, 0},
+        {33, 0, 0, 100, 100},   {13, -6, -50, 100, 200}, {0, -29, -100, 0, 10},   {10, -61, -50, -100, 300},
+        {29, -83, 0, -100, 55}, {57, -59, 30, -100, 90}, {69, -18, 60, 100, 320}, {45, -34, 100, 0, 0},
     };
     Rect box = egg_->getBoundingBox();
     float x0 = box.getMinX();

@@ -103,7 +103,8 @@ bool MainMenuLayer::init() {
     const Vec2 boardPos = board_->getPosition();
     const float boardBottom = boardPos.y - bs.height / 2;
     BtnNormalSprite* gcFace = BtnNormalSprite::create("btn-gamecenter-bg-normal.png", "", kTitleColor, 17);
-    BtnSelectedSprite* gcPress = BtnSelectedSprite::create("btn-gamecenter-bg-press.png", "", kTitleColor, 17);
+    BtnSelectedSprite* gcPress =
+        BtnSelectedSprite::create("btn-gamecenter-bg-press.png", "", kTitleColor, 17);
     MenuItemSprite* gameCenter = MenuItemSprite::create(gcFace, gcPress);
     Menu* gcMenu = Menu::create(gameCenter);
     gcMenu->setPosition(boardPos.x - 6, boardBottom + 62 + gameCenter->getContentSize().height / 2);
@@ -116,9 +117,10 @@ bool MainMenuLayer::init() {
         BtnNormalSprite::create("btn-setting-bg-normal.png", optionsText, kTitleColor, 17),
         BtnSelectedSprite::create("btn-setting-bg-normal.png", optionsText, kTitleColor, 17),
         [this](Ref* s) { settingBtnPress(s); });
-    helpItem_ = MenuItemSprite::create(BtnNormalSprite::create("btn-rate-bg-normal.png", helpText, kTitleColor, 17),
-                                       BtnSelectedSprite::create("btn-rate-bg-press.png", helpText, kTitleColor, 17),
-                                       [this](Ref* s) { helpBtnPress(s); });
+    helpItem_ =
+        MenuItemSprite::create(BtnNormalSprite::create("btn-rate-bg-normal.png", helpText, kTitleColor, 17),
+                               BtnSelectedSprite::create("btn-rate-bg-press.png", helpText, kTitleColor, 17),
+                               [this](Ref* s) { helpBtnPress(s); });
     Menu* row = Menu::create(optionsItem_, helpItem_);
     row->alignItemsHorizontallyWithPadding(5);
     row->setPosition(boardPos.x - 6, boardBottom + 30 + optionsItem_->getContentSize().height / 2);
@@ -159,8 +161,9 @@ void MainMenuLayer::createAdventureGameModeMenu() {
     adventureItem_ = modeButton("largeGameModuleBtnBgNormal.png", "largeGameModuleBtnBgPress.png", centre,
                                 &MainMenuLayer::enterAdventureModeGame);
     bool bonus = GameData::getInstance()->getAdventureIsBonusModule();
-    adventureTitle_ = bonus ? modeLabel(LumoLocalizedStringGetter::getStringByKey("bonusAdventure"), isChinese() ? 28 : 22)
-                            : modeLabel(LumoLocalizedStringGetter::getStringByKey("maoxianmoshi"), 32);
+    adventureTitle_ =
+        bonus ? modeLabel(LumoLocalizedStringGetter::getStringByKey("bonusAdventure"), isChinese() ? 28 : 22)
+              : modeLabel(LumoLocalizedStringGetter::getStringByKey("maoxianmoshi"), 32);
     std::string progress = progressText();
     adventureTitle_->setPosition(centre.x, centre.y + (progress.empty() ? 0 : 6));
     if (progress.empty())
@@ -194,7 +197,8 @@ void MainMenuLayer::craeteVirtualTankGameModeMenu() {
     Vec2 centre{b.x - 5, b.y - 86};
     virtualTankItem_ = modeButton("largeGameModuleBtnBgNormal.png", "largeGameModuleBtnBgPress.png", centre,
                                   &MainMenuLayer::enterVirtualTankModeGame);
-    modeLabel(LumoLocalizedStringGetter::getStringByKey("virtualTank"), 27)->setPosition(centre.x, centre.y + 11);
+    modeLabel(LumoLocalizedStringGetter::getStringByKey("virtualTank"), 27)
+        ->setPosition(centre.x, centre.y + 11);
     char text[96];
     std::snprintf(text, sizeof text, "%ld %s", GameData::getInstance()->getTotalShelles(),
                   LumoLocalizedStringGetter::getStringByKey("shells").c_str());

@@ -20,9 +20,6 @@ using namespace engine;
 
 namespace {
 
-// What the dialog remembers when it is opened from the main menu: no tank.
-constexpr GameType kNoTank = GameType(4);
-
 bool isChinese() {
     return Device::instance().getLanguage() == DeviceLanguage::Chinese;
 }
@@ -43,7 +40,7 @@ Scene* OptionsPopupDialogLayer::createScene(RenderTexture* snapshot, GameType ty
     OptionsPopupDialogLayer* layer = engine::create<OptionsPopupDialogLayer>(snapshot);
     if (!layer)
         return nullptr;
-    layer->gameType_ = type;
+    layer->gameType_ = int(type);
     Scene* scene = Scene::create();
     if (scene)
         scene->addChild(layer);
@@ -88,8 +85,9 @@ bool OptionsPopupDialogLayer::init(RenderTexture* snapshot) {
     title_ = title;
 
     GameData* data = GameData::getInstance();
-    musicBox_ = MyCheckBox::create("unCheckButton.png", "checkButton.png",
-                                   LumoLocalizedStringGetter::getStringByKey("music"), data->getMusicConfig());
+    musicBox_ =
+        MyCheckBox::create("unCheckButton.png", "checkButton.png",
+                           LumoLocalizedStringGetter::getStringByKey("music"), data->getMusicConfig());
     musicItem_ = MenuItemSprite::create(musicBox_, nullptr, [this](Ref* s) { musicCheckboxPress(s); });
     musicItem_->setAnchorPoint({0, 0.5f});
     musicItem_->setPosition(95, ps.height - 120);
@@ -97,8 +95,9 @@ bool OptionsPopupDialogLayer::init(RenderTexture* snapshot) {
     musicMenu->setPosition(0, 0);
     panel_->addChild(musicMenu);
 
-    soundBox_ = MyCheckBox::create("unCheckButton.png", "checkButton.png",
-                                   LumoLocalizedStringGetter::getStringByKey("sound"), data->getSoundConfig());
+    soundBox_ =
+        MyCheckBox::create("unCheckButton.png", "checkButton.png",
+                           LumoLocalizedStringGetter::getStringByKey("sound"), data->getSoundConfig());
     soundItem_ = MenuItemSprite::create(soundBox_, nullptr, [this](Ref* s) { soundCheckboxPress(s); });
     soundItem_->setAnchorPoint({0, 0.5f});
     soundItem_->setPosition(ps.width - soundItem_->getContentSize().width - 80, ps.height - 120);

@@ -38,7 +38,9 @@ class OptionsPopupDialogLayer : public engine::Layer {
     void soundCheckboxPress(engine::Ref* sender);
     void btnDidPress(engine::Ref* sender);
 
-    GameType getGameType() const { return gameType_; }
+    // The GameType of the tank below, or kNoTank from the main menu.
+    static constexpr int kNoTank = 4;
+    int getGameType() const { return gameType_; }
     MyCheckBox* getMusicCheckBox() const { return musicBox_; }
     MyCheckBox* getSoundCheckBox() const { return soundBox_; }
     engine::MenuItem* getMusicItem() const { return musicItem_; }
@@ -48,7 +50,7 @@ class OptionsPopupDialogLayer : public engine::Layer {
     engine::Sprite* getSnapshotSprite() const { return snapshotSprite_; }
 
   private:
-    GameType gameType_ = GameTypeAdventure;
+    int gameType_ = kNoTank;
     engine::Size visibleSize_;
     engine::RefPtr<engine::RenderTexture> snapshot_;
     engine::Sprite* snapshotSprite_ = nullptr; // children

@@ -67,18 +67,18 @@ struct PetDetail {
     const char* key;
 };
 const PetDetail kDetails[] = {
-    {PET_SNAIL_NAME, "PetSnailIntroDetail"},         {PET_NIKO_NAME, "PetNikoIntroDetail"},
-    {PET_ITCHY_NAME, "PetItchyIntroDetail"},         {PET_PREGO_NAME, "PetPregoIntroDetail"},
-    {PET_ZORF_NAME, "PetZorfIntroDetail"},           {PET_CLYDE_NAME, "PetClydeIntroDetail"},
-    {PET_VERT_NAME, "PetVertIntroDetail"},           {PET_RUFUS_NAME, "PetRufusIntroDetail"},
-    {PET_MERYL_NAME, "PetMerylIntroDetail"},         {PET_WADSWORTH_NAME, "PetWadsworthIntroDetail"},
-    {PET_SEYMOUR_NAME, "PetSeymourIntroDetail"},     {PET_SHRAPNEL_NAME, "PetShrapnelIntroDetail"},
-    {PET_GUMBO_NAME, "PetGumboIntroDetail"},         {PET_BLIP_NAME, "PetBlipIntroDetail"},
-    {PET_RHUBARB_NAME, "PetRhubarbIntroDetail"},     {PET_NIMBUS_NAME, "PetNimbusIntroDetail"},
-    {PET_AMP_NAME, "PetAmpIntroDetail"},             {PET_GASH_NAME, "PetGashIntroDetail"},
-    {PET_ANGIE_NAME, "PetAngieIntroDetail"},         {PET_PRESDO_NAME, "PetPrestoIntroDetail"},
-    {PET_BRINKLEY_NAME, "PetBrinkleyIntroDetail"},   {PET_NOSTRADAMUS_NAME, "BonusPetNostradamusDetail"},
-    {PET_STANLEY_NAME, "BonusPetStanleyDetail"},     {PET_WALTER_NAME, "BonusPetWalterDetail"},
+    {PET_SNAIL_NAME, "PetSnailIntroDetail"},       {PET_NIKO_NAME, "PetNikoIntroDetail"},
+    {PET_ITCHY_NAME, "PetItchyIntroDetail"},       {PET_PREGO_NAME, "PetPregoIntroDetail"},
+    {PET_ZORF_NAME, "PetZorfIntroDetail"},         {PET_CLYDE_NAME, "PetClydeIntroDetail"},
+    {PET_VERT_NAME, "PetVertIntroDetail"},         {PET_RUFUS_NAME, "PetRufusIntroDetail"},
+    {PET_MERYL_NAME, "PetMerylIntroDetail"},       {PET_WADSWORTH_NAME, "PetWadsworthIntroDetail"},
+    {PET_SEYMOUR_NAME, "PetSeymourIntroDetail"},   {PET_SHRAPNEL_NAME, "PetShrapnelIntroDetail"},
+    {PET_GUMBO_NAME, "PetGumboIntroDetail"},       {PET_BLIP_NAME, "PetBlipIntroDetail"},
+    {PET_RHUBARB_NAME, "PetRhubarbIntroDetail"},   {PET_NIMBUS_NAME, "PetNimbusIntroDetail"},
+    {PET_AMP_NAME, "PetAmpIntroDetail"},           {PET_GASH_NAME, "PetGashIntroDetail"},
+    {PET_ANGIE_NAME, "PetAngieIntroDetail"},       {PET_PRESDO_NAME, "PetPrestoIntroDetail"},
+    {PET_BRINKLEY_NAME, "PetBrinkleyIntroDetail"}, {PET_NOSTRADAMUS_NAME, "BonusPetNostradamusDetail"},
+    {PET_STANLEY_NAME, "BonusPetStanleyDetail"},   {PET_WALTER_NAME, "BonusPetWalterDetail"},
 };
 
 constexpr int kIntroAnimationTag = 401;
@@ -106,8 +106,8 @@ void loopPetAnimation(Node* node, int tag, const std::string& pet, bool backAndF
         animation = foundation::animationForPlay(pet, 0.1f);
     }
     ActionInterval* once = Animate::create(animation);
-    ActionInterval* loop = backAndForth ? static_cast<ActionInterval*>(Sequence::create(once, once->reverse()))
-                                        : once;
+    ActionInterval* loop =
+        backAndForth ? static_cast<ActionInterval*>(Sequence::create(once, once->reverse())) : once;
     Action* forever = RepeatForever::create(loop);
     forever->setTag(tag);
     node->runAction(forever);
@@ -187,25 +187,26 @@ bool PetPickerBaseLayer::init(bool isVirtualTank) {
     addChild(background_);
 
     Label* title = makeLabel(30, kTitleColor);
-    title->setString(LumoLocalizedStringGetter::getStringByKey(isVirtualTank_ ? "addremovepets" : "petPickerTitle"));
+    title->setString(
+        LumoLocalizedStringGetter::getStringByKey(isVirtualTank_ ? "addremovepets" : "petPickerTitle"));
     title->setPosition(W / 2, H - 20);
     addChild(title, 2);
 
-    MenuItemSprite* menuItem =
-        MenuItemSprite::create(Sprite::createWithSpriteFrameName("menu-btn-normal.png"),
-                               Sprite::createWithSpriteFrameName("menu-btn-press.png"),
-                               [this](Ref* s) { topRightMenuBtnPress(s); });
+    MenuItemSprite* menuItem = MenuItemSprite::create(
+        Sprite::createWithSpriteFrameName("menu-btn-normal.png"),
+        Sprite::createWithSpriteFrameName("menu-btn-press.png"), [this](Ref* s) { topRightMenuBtnPress(s); });
     menuItem->setScaleY(0.85f);
     topRightMenu_ = Menu::create(menuItem);
     topRightMenu_->setPosition(W - 100, H - 20);
     addChild(topRightMenu_, 3);
 
-    std::string text = LumoLocalizedStringGetter::getStringByKey(isVirtualTank_ ? "returntotank" : "clickHereToContinue");
+    std::string text =
+        LumoLocalizedStringGetter::getStringByKey(isVirtualTank_ ? "returntotank" : "clickHereToContinue");
     float size = isChinese() ? 21 : 17;
-    continueItem_ =
-        MenuItemSprite::create(BtnNormalSprite::create("petPickerContinueNormalBtn.png", text, {253, 238, 0, 255}, size),
-                               BtnSelectedSprite::create("petPickerContinuePressBtn.png", text, {191, 164, 36, 255}, size),
-                               [this](Ref* s) { continueBtnPress(s); });
+    continueItem_ = MenuItemSprite::create(
+        BtnNormalSprite::create("petPickerContinueNormalBtn.png", text, {253, 238, 0, 255}, size),
+        BtnSelectedSprite::create("petPickerContinuePressBtn.png", text, {191, 164, 36, 255}, size),
+        [this](Ref* s) { continueBtnPress(s); });
     if (deviceKind() == DeviceKind::Phone)
         continueItem_->setScaleX(0.945f);
     float d = byDevice(310, 275, 240);
@@ -260,7 +261,7 @@ Vec2 PetPickerBaseLayer::getPetCorrentPosition(const std::string& name) const {
     static const float kRowsTablet[5] = {77, 180, 283, 386, 489};
     static const float kRows960[5] = {50, 145, 240, 335, 430};
     static const float kRowsPhone[5] = {47, 127, 207, 287, 367};
-    const float* rows = deviceKind() == DeviceKind::Tablet ? kRowsTablet
+    const float* rows = deviceKind() == DeviceKind::Tablet     ? kRowsTablet
                         : deviceKind() == DeviceKind::Phone960 ? kRows960
                                                                : kRowsPhone;
     for (int col = 0; col < 4; ++col)
@@ -325,8 +326,10 @@ std::string PetPickerBaseLayer::pickedListText() const {
 
 void PetPickerBaseLayer::addItem(Vec2 position, const std::string& name) {
     bool large = deviceKind() != DeviceKind::Phone;
-    std::string normal = large ? "images/petPickNotSelectedItemBg-4s-ipad.png" : "images/petPickNotSelectedItemBg.png";
-    std::string selected = large ? "images/petPickSelectedItemBg-4s-ipad.png" : "images/petPickSelectedItemBg.png";
+    std::string normal =
+        large ? "images/petPickNotSelectedItemBg-4s-ipad.png" : "images/petPickNotSelectedItemBg.png";
+    std::string selected =
+        large ? "images/petPickSelectedItemBg-4s-ipad.png" : "images/petPickSelectedItemBg.png";
     PetPickerItemSprite* cell = PetPickerItemSprite::create(normal, selected, name, false);
     if (!cell)
         return;
@@ -354,7 +357,8 @@ void PetPickerBaseLayer::addItem(Vec2 position, const std::string& name) {
 
 void PetPickerBaseLayer::petItemDidPress(Ref* sender) {
     Audio::getInstace()->playBtnClick();
-    auto it = std::find(itemButtons_.begin(), itemButtons_.end(), static_cast<MenuItem*>(static_cast<Node*>(sender)));
+    auto it = std::find(itemButtons_.begin(), itemButtons_.end(),
+                        static_cast<MenuItem*>(static_cast<Node*>(sender)));
     if (it == itemButtons_.end())
         return;
     PetPickerItemSprite* cell = items_[size_t(it - itemButtons_.begin())];
@@ -394,8 +398,8 @@ void PetPickerBaseLayer::showNumberPickedTipLable() {
         text = LumoLocalizedStringGetter::fillNumbers(
             LumoLocalizedStringGetter::getStringByKey("numbersOfPetNeedPickerForVirtulaTank"), {left, limit});
     else if (picked_.empty())
-        text = LumoLocalizedStringGetter::fillNumbers(LumoLocalizedStringGetter::getStringByKey("numbersOfPetNeedPicker"),
-                                                      {limit});
+        text = LumoLocalizedStringGetter::fillNumbers(
+            LumoLocalizedStringGetter::getStringByKey("numbersOfPetNeedPicker"), {limit});
     else
         text = LumoLocalizedStringGetter::fillNumbers(
             LumoLocalizedStringGetter::getStringByKey("numberOfPetPickedInfoFormatString"), {left, limit});
@@ -479,7 +483,8 @@ void ModePetPickerLayer::continueBtnPress(Ref* sender) {
     }
     std::string text = LumoLocalizedStringGetter::fillNumbers(
         LumoLocalizedStringGetter::getStringByKey("selectMorePetsTip"), {long(pickLimit_)});
-    auto* dialog = ConfirmDialogWithYesNoBtnLayer::create(LumoLocalizedStringGetter::getStringByKey("selectMorePets"), text);
+    auto* dialog = ConfirmDialogWithYesNoBtnLayer::create(
+        LumoLocalizedStringGetter::getStringByKey("selectMorePets"), text);
     if (!dialog)
         return;
     dialog->setConfirmDialogYesBtnPressCallback([this](Ref*) { enterTank(); });

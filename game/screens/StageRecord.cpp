@@ -90,8 +90,8 @@ StageRoute routeStageRecord(const std::string& record) {
         std::string shells = std::to_string(leadingNumber(f[1]));
         if (f.size() >= 5)
             return {scenes::kBonusResult,
-                    {"0", shells, f[2], leadingNumber(f[3]) != 0 ? "1" : "0", std::to_string(leadingNumber(f[4])),
-                     "0", "0"}};
+                    {"0", shells, f[2], leadingNumber(f[3]) != 0 ? "1" : "0",
+                     std::to_string(leadingNumber(f[4])), "0", "0"}};
         return {scenes::kBonusResult, {"0", shells, f[2], "0", "0", "0", "0"}};
     }
     return freshStart(record, "is of an unknown kind");
@@ -114,6 +114,6 @@ std::string bonusRoundStageRecord(const std::string& tank) {
 }
 
 std::string bonusResultStageRecord(int shells, const std::string& stage, bool bought, int bonusPetType) {
-    return std::string(BONUS_RESULT) + "|" + std::to_string(shells) + "|" + stage + "|" + (bought ? "1" : "0") +
-           "|" + std::to_string(bonusPetType);
+    return std::string(BONUS_RESULT) + "|" + std::to_string(shells) + "|" + stage + "|" +
+           (bought ? "1" : "0") + "|" + std::to_string(bonusPetType);
 }

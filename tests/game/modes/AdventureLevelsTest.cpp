@@ -8,8 +8,8 @@
 #include "game/foundation/InfoDialogWithOneBtnLayer.h"
 #include "game/modes/AdventureLevelGameLayer.h"
 #include "game/screens/HatchPetLayer.h"
-#include "game/tank/TopMenuPanel.h"
 #include "game/screens/ScreensFixture.h"
+#include "game/tank/TopMenuPanel.h"
 
 #include <map>
 #include <sstream>
@@ -66,16 +66,16 @@ struct LevelCase {
 };
 
 const LevelCase kLevels[] = {
-    {"TANK1-1", "Tank11GameLayer", 1, 0, "Snail"},      {"TANK1-2", "Tank12GameLayer", 1, 75, "Niko"},
-    {"TANK1-3", "Tank13GameLayer", 1, 75, "Itchy"},     {"TANK1-4", "Tank14GameLayer", 1, 72, "Prego"},
-    {"TANK1-5", "Tank15GameLayer", 1, 73, "Zorf"},      {"TANK2-1", "Tank21GameLayer", 2, 72, "Clyde"},
-    {"TANK2-2", "Tank22GameLayer", 2, 73, "Vert"},      {"TANK2-3", "Tank23GameLayer", 2, 75, "Rufus"},
-    {"TANK2-4", "Tank24GameLayer", 2, 75, "Meryl"},     {"TANK2-5", "Tank25GameLayer", 2, 73, "Wadsworth"},
-    {"TANK3-1", "Tank31GameLayer", 3, 76, "Seymour"},   {"TANK3-2", "Tank32GameLayer", 3, 72, "Shrapnel"},
-    {"TANK3-3", "Tank33GameLayer", 3, 70, "Gumbo"},     {"TANK3-4", "Tank34GameLayer", 3, 75, "Blip"},
-    {"TANK3-5", "Tank35GameLayer", 3, 70, "Rhubarb"},   {"TANK4-1", "Tank41GameLayer", 4, 73, "Nimbus"},
-    {"TANK4-2", "Tank42GameLayer", 4, 74, "Amp"},       {"TANK4-3", "Tank43GameLayer", 4, 75, "Gash"},
-    {"TANK4-4", "Tank44GameLayer", 4, 73, "Angie"},     {"TANK4-5", "Tank45GameLayer", 4, 75, "Monster_Boss"},
+    {"TANK1-1", "Tank11GameLayer", 1, 0, "Snail"},    {"TANK1-2", "Tank12GameLayer", 1, 75, "Niko"},
+    {"TANK1-3", "Tank13GameLayer", 1, 75, "Itchy"},   {"TANK1-4", "Tank14GameLayer", 1, 72, "Prego"},
+    {"TANK1-5", "Tank15GameLayer", 1, 73, "Zorf"},    {"TANK2-1", "Tank21GameLayer", 2, 72, "Clyde"},
+    {"TANK2-2", "Tank22GameLayer", 2, 73, "Vert"},    {"TANK2-3", "Tank23GameLayer", 2, 75, "Rufus"},
+    {"TANK2-4", "Tank24GameLayer", 2, 75, "Meryl"},   {"TANK2-5", "Tank25GameLayer", 2, 73, "Wadsworth"},
+    {"TANK3-1", "Tank31GameLayer", 3, 76, "Seymour"}, {"TANK3-2", "Tank32GameLayer", 3, 72, "Shrapnel"},
+    {"TANK3-3", "Tank33GameLayer", 3, 70, "Gumbo"},   {"TANK3-4", "Tank34GameLayer", 3, 75, "Blip"},
+    {"TANK3-5", "Tank35GameLayer", 3, 70, "Rhubarb"}, {"TANK4-1", "Tank41GameLayer", 4, 73, "Nimbus"},
+    {"TANK4-2", "Tank42GameLayer", 4, 74, "Amp"},     {"TANK4-3", "Tank43GameLayer", 4, 75, "Gash"},
+    {"TANK4-4", "Tank44GameLayer", 4, 73, "Angie"},   {"TANK4-5", "Tank45GameLayer", 4, 75, "Monster_Boss"},
 };
 
 TEST_F(LevelsTest, EachLevelStoresItsStageBeforeTheHubAndConfiguresItsPacing) {
@@ -87,7 +87,8 @@ TEST_F(LevelsTest, EachLevelStoresItsStageBeforeTheHubAndConfiguresItsPacing) {
         ASSERT_NE(level, nullptr) << c.stage;
         EXPECT_EQ(level->gameClassName(), c.cls);
         // The hub picked its backdrop by the stage the level stored first.
-        EXPECT_NE(level->getBackdrop()->displayFrameName().find("bg" + std::to_string(c.tank)), std::string::npos)
+        EXPECT_NE(level->getBackdrop()->displayFrameName().find("bg" + std::to_string(c.tank)),
+                  std::string::npos)
             << c.stage << " " << level->getBackdrop()->displayFrameName();
         EXPECT_EQ(data->getWhichTankForAdventureMenu(), c.stage);
         EXPECT_EQ(data->getGameLastStageInfo(), std::string("TANK|") + c.stage);
@@ -130,7 +131,8 @@ const RevealCase kReveals[] = {
     {"TANK1-2", "guppy", "guppy food egg500", "guppy food egg500"},
     {"TANK1-3", "guppy", "guppy food carnivore", "guppy food carnivore egg2000 weapon1000"},
     {"TANK1-4", "guppy", "guppy food carnivore", "guppy food carnivore egg3000 weapon1000"},
-    {"TANK1-5", "guppy", "guppy food carnivore egg5000 weapon1000", "guppy food carnivore egg5000 weapon1000"},
+    {"TANK1-5", "guppy", "guppy food carnivore egg5000 weapon1000",
+     "guppy food carnivore egg5000 weapon1000"},
     {"TANK2-1", "guppy", "guppy food bluedrug", "guppy food bluedrug egg750"},
     {"TANK2-2", "guppy", "guppy food starcatcher bluedrug",
      "guppy food starcatcher bluedrug egg3000 weapon1000"},

@@ -25,8 +25,8 @@ class TouchCounter : public engine::Layer {
             ++touches;
             return true;
         };
-        engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener,
-                                                                                                      this);
+        engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(
+            listener, this);
         return true;
     }
     int touches = 0;
@@ -112,6 +112,7 @@ TEST_F(DialogsTest, OptionsFromTheMenuShowOnlyOkAndSaveEachCheckBoxAtOnce) {
     ASSERT_NE(options, nullptr);
     harness.stepSeconds(1);
     EXPECT_FALSE(options->getBackButton()->isVisible());
+    EXPECT_EQ(options->getGameType(), OptionsPopupDialogLayer::kNoTank);
     EXPECT_TRUE(options->getMusicCheckBox()->getStatus());
     EXPECT_FALSE(options->getSoundCheckBox()->getStatus());
 
@@ -147,7 +148,8 @@ TEST_F(DialogsTest, TheHubAsksToContinueARestoredTankAndPushesOptionsOverASnapsh
         return s;
     }());
     harness.stepFrames(1);
-    auto* dialog = dynamic_cast<ContinueGameOrNotDialogLayer*>(tank->getChildByTag(BaseGameLayer::kContinueDialogTag));
+    auto* dialog =
+        dynamic_cast<ContinueGameOrNotDialogLayer*>(tank->getChildByTag(BaseGameLayer::kContinueDialogTag));
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->getLocalZOrder(), BaseGameLayer::kContinueDialogZ);
     EXPECT_TRUE(tank->getIsPausedByDialog());
@@ -171,7 +173,7 @@ TEST_F(DialogsTest, TheHubAsksToContinueARestoredTankAndPushesOptionsOverASnapsh
     auto* options = running<OptionsPopupDialogLayer>();
     ASSERT_NE(options, nullptr);
     EXPECT_NE(options->getSnapshotSprite(), nullptr);
-    EXPECT_EQ(options->getGameType(), GameTypeAdventure);
+    EXPECT_EQ(options->getGameType(), int(GameTypeAdventure));
     EXPECT_TRUE(options->getBackButton()->isVisible());
     harness.stepSeconds(1);
     tapOn(options->getOkButton());

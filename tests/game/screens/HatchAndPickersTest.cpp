@@ -38,9 +38,11 @@ TEST_F(HatchTest, ContinueWorksOnlyOnceTheEggAnimationHasEnded) {
     harness.stepSeconds(0.35);
     EXPECT_TRUE(hatch->isRevealed());
     EXPECT_TRUE(hatch->getContinueMenu()->isEnabled());
-    EXPECT_EQ(hatch->getStatusLabel()->getString(), LumoLocalizedStringGetter::getStringByKey("taptoconitune"));
+    EXPECT_EQ(hatch->getStatusLabel()->getString(),
+              LumoLocalizedStringGetter::getStringByKey("taptoconitune"));
     EXPECT_FALSE(hatch->getEgg()->isVisible());
-    EXPECT_EQ(hatch->getPetTitleLabel()->getString(), LumoLocalizedStringGetter::getStringByKey("PetSnailIntroTitle"));
+    EXPECT_EQ(hatch->getPetTitleLabel()->getString(),
+              LumoLocalizedStringGetter::getStringByKey("PetSnailIntroTitle"));
     tapOn(continueButton(hatch));
     harness.stepSeconds(0.4);
     ASSERT_FALSE(harness.scene()->getChildren().empty());
@@ -66,9 +68,9 @@ struct FlagCase {
 
 TEST_F(HatchTest, TheRevealMovesTheCurrentTankAndTheClearedFlagsOn) {
     const FlagCase cases[] = {
-        {"Snail", "TANK1-2", 0},  {"Prego", "TANK1-5", 0},   {"Zorf", "TANK2-1", 1},    {"Meryl", "TANK2-5", 0},
-        {"Wadsworth", "TANK3-1", 2}, {"Rhubarb", "TANK4-1", 3}, {"Angie", "TANK4-5", 0}, {"Presdo", "TANK1-1", 0},
-        {"Monster_Boss", "FINAL BOSS", 4},
+        {"Snail", "TANK1-2", 0}, {"Prego", "TANK1-5", 0},     {"Zorf", "TANK2-1", 1},
+        {"Meryl", "TANK2-5", 0}, {"Wadsworth", "TANK3-1", 2}, {"Rhubarb", "TANK4-1", 3},
+        {"Angie", "TANK4-5", 0}, {"Presdo", "TANK1-1", 0},    {"Monster_Boss", "FINAL BOSS", 4},
     };
     GameData* data = GameData::getInstance();
     for (const FlagCase& c : cases) {

@@ -36,9 +36,10 @@ class ScreensTest : public ::testing::Test {
         GameApplication::applyAtlasKey();
         GameApplication::loadAtlases();
         LumoLocalizedStringGetter::resetCache();
-        previousSink = engine::setLogSink([this](engine::LogLevel, const std::string& tag, const std::string& text) {
-            logLines.push_back(tag + ": " + text);
-        });
+        previousSink =
+            engine::setLogSink([this](engine::LogLevel, const std::string& tag, const std::string& text) {
+                logLines.push_back(tag + ": " + text);
+            });
         scene = harness.runEmptyScene();
     }
     void TearDown() override {
@@ -66,8 +67,8 @@ class ScreensTest : public ::testing::Test {
         for (int i = 1; i <= frames; ++i)
             list.push_back(engine::SpriteFrameCache::instance().getSpriteFrameOrPlaceholder(
                 name + "-" + std::to_string(i) + ".png"));
-        engine::AnimationCache::instance().addAnimation(engine::Animation::createWithSpriteFrames(list, delay),
-                                                        name);
+        engine::AnimationCache::instance().addAnimation(
+            engine::Animation::createWithSpriteFrames(list, delay), name);
     }
 
     // Taps the middle of a node where it stands in the world, then runs one frame.
@@ -86,9 +87,7 @@ class ScreensTest : public ::testing::Test {
         return n;
     }
 
-    template <class T> T* running() const {
-        return engine::TestHarness::findByType<T>(harness.scene());
-    }
+    template <class T> T* running() const { return engine::TestHarness::findByType<T>(harness.scene()); }
 
     struct Opened {
         std::string name;

@@ -3,8 +3,8 @@
 #include "game/foundation/GameData.h"
 #include "game/foundation/InfoDialogWithOneBtnLayer.h"
 #include "game/screens/MainMenuLayer.h"
-#include "game/screens/StageRecord.h"
 #include "game/screens/ScreensFixture.h"
+#include "game/screens/StageRecord.h"
 
 namespace {
 
@@ -30,7 +30,9 @@ TEST(StageRouting, EachKindOpensItsScreenAndDamagedRecordsStartAtTheFirstLevel) 
         {"BONUS_RESULT|0|TANK2|1|3", "BonusResultLayer", {"0", "0", "TANK2", "1", "3", "0", "0"}, false},
         {"BONUS_RESULT|500|TANK2", "BonusResultLayer", {"0", "500", "TANK2", "0", "0", "0", "0"}, false},
         {"BONUS_RESULT|500|TANK2|1", "BonusResultLayer", {"0", "500", "TANK2", "0", "0", "0", "0"}, false},
-        {"BONUS_RESULT|12abc|FINAL BOSS|x|7z", "BonusResultLayer", {"0", "12", "FINAL BOSS", "0", "7", "0", "0"},
+        {"BONUS_RESULT|12abc|FINAL BOSS|x|7z",
+         "BonusResultLayer",
+         {"0", "12", "FINAL BOSS", "0", "7", "0", "0"},
          false},
         // Damaged: unknown kind or stage, a missing argument.
         {"TANK|TANK5-1", "Tank11GameLayer", {}, true},
