@@ -53,10 +53,6 @@ bool MainMenuLayer::hasShownSmoke() {
     return gSmokeShown;
 }
 
-void MainMenuLayer::resetSmokeForTests() {
-    gSmokeShown = false;
-}
-
 Scene* MainMenuLayer::createScene() {
     Scene* scene = Scene::create();
     MainMenuLayer* layer = create();

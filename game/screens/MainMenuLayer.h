@@ -56,7 +56,6 @@ class MainMenuLayer : public engine::Layer {
     engine::Label* getShellsLabel() const { return shellsLabel_; }
     // Whether this run of the program has shown the smoke (the first menu only).
     static bool hasShownSmoke();
-    static void resetSmokeForTests();
 
   private:
     void createAdventureGameModeMenu();

@@ -165,6 +165,9 @@ TEST_F(MainMenuRouting, TheProgressTextNamesTheTankOrTheBossFight) {
         {"FINAL BOSS", 21, "21th FINAL BOSS"},
     };
     GameData* data = GameData::getInstance();
+    // Before any boss fight was counted the count reads 1.
+    data->saveWhichTankForAdventureMenu("FINAL BOSS");
+    EXPECT_EQ(MainMenuLayer::progressText(), "1st FINAL BOSS");
     for (const ProgressCase& c : cases) {
         data->saveWhichTankForAdventureMenu(c.tank);
         data->setWhichTimesPlayBossTank(c.bossFight);
