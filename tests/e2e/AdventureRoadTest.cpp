@@ -3,6 +3,8 @@
 // screen and level 1-2; then a new run of the program resumes the adventure at level 1-2. The taps of
 // the first run are the committed script adventure_road_input.txt (written by adventure_input_gen.py
 // from the positions the scene dump reports); the resume tap is read from the new run's own dump.
+// When the play of level 1-1 changes, the script is written anew with
+//     tests/e2e/adventure_input_gen.py build/release/app/aquarium tests/e2e/adventure_road_input.txt
 
 #include "engine/platform/SettingsStore.h"
 #include "game/foundation/GameData.h"
