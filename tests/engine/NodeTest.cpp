@@ -222,4 +222,38 @@ TEST_F(NodeTest, SpriteTakesItsFrameSizeFlipsItselfOnlyAndDraws) {
     EXPECT_NE(noFile->getTexture(), nullptr);
 }
 
+TEST_F(NodeTest, HeadlessBackEndKeepsTheLastShadedDrawsUploadAsItWasAtThatDraw) {
+    auto* tex = Texture2D::createWithPixels(4, 4, std::vector<uint8_t>(64, 255), "t");
+    auto* hue = Sprite::createWithTexture(tex);
+    hue->setShaderState(ShaderState::create("hue"));
+    int draws = 0;
+    hue->getShaderState()->setDrawCallback(
+        [&](ShaderState& s) { s.setUniformFloat("u_hue", float(++draws)); });
+    auto* gray = Sprite::createWithTexture(tex);
+    gray->setShaderState(ShaderState::create("gray"));
+    gray->getShaderState()->setUniformFloat("u_alpha", 0.5f);
+    const std::array<float, 9> matrix{0, 1, 0, 0, 0, 1, 1, 0, 0};
+    gray->getShaderState()->setColorMatrix(matrix);
+    scene->addChild(gray, 1); // drawn after the hue sprite
+    scene->addChild(hue, 0);
+
+    h.stepFrames(1);
+    ASSERT_TRUE(h.renderer().lastUploadedShader().has_value());
+    EXPECT_EQ(h.renderer().lastUploadedShader()->program, "gray");
+    EXPECT_EQ(h.renderer().lastUploadedShader()->uniforms, (std::map<std::string, float>{{"u_alpha", 0.5f}}));
+    EXPECT_EQ(h.renderer().lastUploadedShader()->colorMatrix, matrix);
+
+    gray->setVisible(false);
+    h.stepFrames(2);
+    ASSERT_TRUE(h.renderer().lastUploadedShader().has_value());
+    EXPECT_EQ(h.renderer().lastUploadedShader()->program, "hue");
+    hue->getShaderState()->setUniformFloat("u_hue", 99); // after the draw: not what was uploaded
+    EXPECT_EQ(h.renderer().lastUploadedShader()->uniforms, (std::map<std::string, float>{{"u_hue", 3.0f}}));
+    EXPECT_FALSE(h.renderer().lastUploadedShader()->colorMatrix.has_value());
+
+    hue->setVisible(false);
+    h.stepFrames(1);
+    EXPECT_FALSE(h.renderer().lastUploadedShader().has_value()) << "nothing shaded in the last frame";
+}
+
 } // namespace

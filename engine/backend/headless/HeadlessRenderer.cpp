@@ -4,12 +4,16 @@ namespace engine {
 
 void HeadlessRenderer::beginFrame() {
     sprites_ = rects_ = customs_ = 0;
+    lastShader_.reset();
     ++frames_;
 }
 
 void HeadlessRenderer::drawSprite(const SpriteDraw& sprite) {
-    if (sprite.shader)
+    if (sprite.shader) {
         sprite.shader->runDrawCallback();
+        lastShader_ = UploadedShader{sprite.shader->getProgramName(), sprite.shader->getUniforms(),
+                                     sprite.shader->getColorMatrix()};
+    }
     ++sprites_;
 }
 

@@ -1,10 +1,15 @@
 #pragma once
 // HeadlessRenderer: a renderer that draws nothing and counts what it was asked to draw in the last
-// frame. It runs sprites' per-draw shader callbacks, as a real back end would.
+// frame. It runs sprites' per-draw shader callbacks, as a real back end would, and keeps what the last
+// shaded sprite of the frame would have uploaded.
 
 #include "engine/scene/Renderer.h"
 
+#include <array>
 #include <cstddef>
+#include <map>
+#include <optional>
+#include <string>
 
 namespace engine {
 
@@ -22,7 +27,17 @@ class HeadlessRenderer : public Renderer {
     size_t customCount() const { return customs_; }
     size_t framesDrawn() const { return frames_; }
 
+    // The program, uniforms and colour matrix of the last sprite drawn with a shader state in the last
+    // frame, copied after its draw callback ran; nullopt when no sprite of that frame had one.
+    struct UploadedShader {
+        std::string program;
+        std::map<std::string, float> uniforms;
+        std::optional<std::array<float, 9>> colorMatrix;
+    };
+    const std::optional<UploadedShader>& lastUploadedShader() const { return lastShader_; }
+
   private:
+    std::optional<UploadedShader> lastShader_;
     size_t sprites_ = 0, rects_ = 0, customs_ = 0, frames_ = 0;
 };
 
