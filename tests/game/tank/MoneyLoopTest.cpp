@@ -168,6 +168,32 @@ TEST_F(MoneyLoopTest, RisingAndPoppedCoinsMoveUpFirstAndTheSlowDownReachesEveryF
     EXPECT_EQ(tank->getStarTypeCoinCount(), 0);
 }
 
+TEST_F(MoneyLoopTest, TheSlowDownReachesEveryFreeShellsFallAndSwimAndLeavesACollectedOne) {
+    Shell* free = tank->createShell(ShellTypeYellow, {300, 300}, false, false, false);
+    Shell* other = tank->createShell(ShellTypeBlueConch, {400, 300}, false, false, false);
+    Shell* collected = tank->createShell(ShellTypeYellow, {500, 300}, true, false, false);
+    harness.stepFrames(1);
+    auto speedOf = [](Shell* s, int tag) {
+        auto* speed = dynamic_cast<engine::Speed*>(s->getActionByTag(tag));
+        return speed ? speed->getSpeed() : -1.0f;
+    };
+    for (Shell* s : {free, other}) {
+        EXPECT_FLOAT_EQ(speedOf(s, Shell::kDropActionTag), 0.82f);
+        EXPECT_FLOAT_EQ(speedOf(s, Shell::kSwimActionTag), 0.82f);
+    }
+    const float collectedSwim = speedOf(collected, Shell::kSwimActionTag);
+    tank->setAllShellAnimationSlowDown(true);
+    for (Shell* s : {free, other}) {
+        EXPECT_FLOAT_EQ(speedOf(s, Shell::kDropActionTag), 0.38f);
+        EXPECT_FLOAT_EQ(speedOf(s, Shell::kSwimActionTag), 0.38f);
+    }
+    EXPECT_FLOAT_EQ(speedOf(collected, Shell::kSwimActionTag), collectedSwim)
+        << "a collected shell keeps its pace";
+    tank->setAllShellAnimationSlowDown(false);
+    EXPECT_FLOAT_EQ(speedOf(free, Shell::kDropActionTag), 0.82f);
+    EXPECT_FLOAT_EQ(speedOf(other, Shell::kSwimActionTag), 0.82f);
+}
+
 TEST_F(MoneyLoopTest, AStarFlyingToTheCounterStillCountsUntilItIsRemovable) {
     Coin* star = tank->createCoin(CoinTypeStar, {300, 200}, false, false, false, true, false);
     tank->createCoin(CoinTypeGoldenBeetle, {300, 100}, false, false, false, true, false);
