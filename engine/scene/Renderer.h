@@ -6,8 +6,11 @@
 //
 // ShaderState: a sprite's custom program: a program name the back end knows, named float uniforms, a
 // per-draw callback run just before each draw (headless runs it too), and an optional 3x3 colour matrix
-// (row-major, applied to RGB) that back ends apply to the sprite's pixels. The colour is a row vector:
-// out[j] = r * m[j] + g * m[3 + j] + b * m[6 + j].
+// M that back ends apply to the sprite's RGB. M is stored row by row (m[i * 3 + j] is M[i][j]) and the
+// colour is a row vector: out = in x M, out[j] = r * m[j] + g * m[3 + j] + b * m[6 + j]. When the
+// uniform "u_alpha" is set, M comes premultiplied by it (the opacity, 0..1), so in x M is the colour
+// premultiplied by the opacity, and the alpha is the texel's times u_alpha. A sprite with a matrix
+// ignores its tint.
 
 #include "engine/base/Color.h"
 #include "engine/base/Geometry.h"

@@ -151,11 +151,12 @@ void Sprite::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
     d.frame = frame_.get();
     d.rect = rect_;
     d.rotated = rotated_;
-    d.quadSize = rect_.size;
+    // A rotated frame's rect is its stored size: the picture is that turned back.
+    d.quadSize = rotated_ ? Size{rect_.size.height, rect_.size.width} : rect_.size;
     const Size& size = getContentSize();
     // A trimmed frame sits at its offset from the centre of the untrimmed size.
-    d.quadOffset = {(size.width - rect_.size.width) / 2 + offset_.x,
-                    (size.height - rect_.size.height) / 2 + offset_.y};
+    d.quadOffset = {(size.width - d.quadSize.width) / 2 + offset_.x,
+                    (size.height - d.quadSize.height) / 2 + offset_.y};
     d.transform = nodeToWorld;
     d.color = getDisplayedColor();
     d.opacity = getDisplayedOpacity();

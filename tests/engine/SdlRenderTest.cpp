@@ -1,5 +1,6 @@
 // The SDL renderer drawing into a software surface: a sprite of a generated atlas, its hue-shifted and
-// flipped copy, a turned copy, opacity, additive blending and colour layers, checked pixel by pixel.
+// flipped copy, a turned copy, opacity, additive blending and colour layers, a fading hue sprite and a
+// rotated frame, checked pixel by pixel.
 
 #include "DataPackTestSupport.h"
 
@@ -13,11 +14,13 @@
 #include "engine/scene/MenuItem.h"
 #include "engine/scene/RenderTexture.h"
 #include "engine/scene/Sprite.h"
+#include "game/foundation/SpriteWithHue.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdlib>
+#include <numbers>
 
 using engine::Color4B;
 using engine::Sprite;
@@ -85,6 +88,16 @@ void expectNear(Color4B got, Color4B want, const char* what, int tolerance = 3) 
     EXPECT_NEAR(got.r, want.r, tolerance) << what;
     EXPECT_NEAR(got.g, want.g, tolerance) << what;
     EXPECT_NEAR(got.b, want.b, tolerance) << what;
+}
+
+// The colour as a row vector times m (m[i * 3 + j] is M[i][j]), rounded and clamped.
+Color4B rowTimes(Color4B c, const std::array<float, 9>& m) {
+    float in[3] = {float(c.r), float(c.g), float(c.b)};
+    uint8_t out[3];
+    for (int j = 0; j < 3; ++j)
+        out[j] =
+            uint8_t(std::clamp(std::lround(in[0] * m[j] + in[1] * m[3 + j] + in[2] * m[6 + j]), 0L, 255L));
+    return {out[0], out[1], out[2], c.a};
 }
 
 class SdlRenderTest : public ::testing::Test {
@@ -283,6 +296,108 @@ TEST_F(SdlRenderTest, ColourMatrixIsARowVectorProductClampedWithAlphaKept) {
         std::vector<uint8_t> px(c.in.begin(), c.in.end());
         engine::SdlRenderer::applyColorMatrix(px, c.m);
         EXPECT_EQ(px, std::vector<uint8_t>(c.out.begin(), c.out.end()));
+    }
+}
+
+// A hue sprite uploads its matrix premultiplied by its opacity: over black it shows exactly in x M (the
+// opacity counted once, the tint not at all), and a whole fade is drawn from one shaded copy. The
+// quarter turn is not symmetric, so this also holds the renderer to the game's row-vector product.
+TEST_F(SdlRenderTest, HueSpriteShowsItsPremultipliedMatrixAndFadesFromOneCopy) {
+    engine::Scene* scene = harness_.runEmptyScene();
+    // No channel of this colour leaves 0..255 under the quarter turn.
+    const Color4B base{200, 80, 40, 255};
+    std::vector<uint8_t> pixels;
+    for (int i = 0; i < 8 * 8; ++i)
+        pixels.insert(pixels.end(), {base.r, base.g, base.b, base.a});
+    SpriteWithHue* sprite =
+        SpriteWithHue::createWithTexture(engine::Texture2D::createWithPixels(8, 8, pixels));
+    ASSERT_NE(sprite, nullptr);
+    sprite->setPosition(32, 32);
+    sprite->setScale(4);
+    sprite->setColor({255, 0, 0});
+    const float quarter = std::numbers::pi_v<float> / 2;
+    sprite->setHue(quarter);
+    sprite->setOpacity(128);
+    scene->addChild(sprite);
+
+    engine::SoftwareCanvas canvas({64, 64});
+    ASSERT_TRUE(canvas.isValid());
+    canvas.drawFrame(scene);
+    SpriteWithHue::HueMatrix premultiplied = SpriteWithHue::hueMatrix(quarter);
+    SpriteWithHue::premultiplyAlpha(premultiplied, 128.0f / 255);
+    expectNear(canvas.pixelAt(32, 32), rowTimes(base, premultiplied), "hue sprite at opacity 128", 2);
+    sprite->setOpacity(255);
+    canvas.drawFrame(scene);
+    expectNear(canvas.pixelAt(32, 32), rowTimes(base, SpriteWithHue::hueMatrix(quarter)), "opaque hue sprite",
+               2);
+
+    size_t uploads = canvas.renderer().uploadCount();
+    for (int opacity = 255; opacity >= 0; --opacity) {
+        sprite->setOpacity(uint8_t(opacity));
+        canvas.drawFrame(scene);
+    }
+    EXPECT_EQ(canvas.renderer().shadedCacheSize(), 1u);
+    EXPECT_EQ(canvas.renderer().uploadCount(), uploads);
+    expectNear(canvas.pixelAt(32, 32), {0, 0, 0, 255}, "faded out");
+}
+
+// A frame stored turned a quarter clockwise shows upright at its unrotated size; a trimmed one sits at
+// its offset and a flip mirrors the upright picture.
+TEST_F(SdlRenderTest, RotatedFrameShowsUprightAtItsUnrotatedSize) {
+    // The picture is 6 x 4 cells of 4 x 4 texels, each cell its own colour (x from the left, y from the
+    // top). The texture holds it turned, 16 wide and 24 high, at (2, 1) in a grey texture. Cells, not
+    // single texels: SDL's software triangles squeeze the texture by up to one texel.
+    constexpr int kW = 6, kH = 4, kCell = 4, kTexW = 20, kTexH = 26;
+    auto colourAt = [](int x, int y) {
+        return Color4B{uint8_t(40 * x + 20), uint8_t(60 * y + 20), 200, 255};
+    };
+    std::vector<uint8_t> pixels(size_t(kTexW) * kTexH * 4, 90);
+    for (int py = 0; py < kH * kCell; ++py)
+        for (int px = 0; px < kW * kCell; ++px) {
+            Color4B c = colourAt(px / kCell, py / kCell);
+            size_t at = (size_t(1 + px) * kTexW + size_t(2 + kH * kCell - 1 - py)) * 4;
+            pixels[at] = c.r, pixels[at + 1] = c.g, pixels[at + 2] = c.b, pixels[at + 3] = c.a;
+        }
+    engine::RefPtr<engine::Texture2D> texture(engine::Texture2D::createWithPixels(kTexW, kTexH, pixels));
+    texture->setAntiAlias(false);
+    const engine::Rect stored{2, 1, kH * kCell, kW * kCell};
+
+    struct Case {
+        engine::Vec2 offset;
+        engine::Size original;
+        bool flippedX;
+    };
+    const Case cases[] = {
+        {{0, 0}, {}, false},
+        {{4, -4}, {40, 32}, false},
+        {{0, 0}, {}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "offset " << c.offset.x << "," << c.offset.y << " flipped " << c.flippedX);
+        engine::Scene* scene = harness_.runEmptyScene();
+        Sprite* sprite = Sprite::createWithSpriteFrame(
+            engine::SpriteFrame::createWithTexture(texture.get(), stored, true, c.offset, c.original));
+        sprite->setPosition(64, 48);
+        sprite->setScale(2);
+        sprite->setFlippedX(c.flippedX);
+        scene->addChild(sprite);
+        engine::Size size = sprite->getContentSize();
+        EXPECT_EQ(size, c.original.isZero() ? engine::Size(kW * kCell, kH * kCell) : c.original);
+
+        engine::SoftwareCanvas canvas({128, 96});
+        ASSERT_TRUE(canvas.isValid());
+        canvas.drawFrame(scene);
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x) {
+                // The cell's centre in node space, then on the canvas.
+                float nx = (size.width - kW * kCell) / 2 + c.offset.x + (x + 0.5f) * kCell;
+                float ny = (size.height - kH * kCell) / 2 + c.offset.y + (kH - 0.5f - y) * kCell;
+                Color4B want = colourAt(c.flippedX ? kW - 1 - x : x, y);
+                std::string what = "cell " + std::to_string(x) + "," + std::to_string(y);
+                expectNear(canvas.pixelAt(64 + 2 * (nx - size.width / 2), 48 + 2 * (ny - size.height / 2)),
+                           want, what.c_str(), 1);
+            }
     }
 }
 

@@ -130,7 +130,13 @@ void SdlRenderer::applyColorMatrix(std::vector<uint8_t>& rgba, const std::array<
 
 SDL_Texture* SdlRenderer::shadedFor(const SpriteDraw& sprite, Rect& rectOut) {
     const Texture2D& texture = *sprite.texture;
-    const auto& matrix = *sprite.shader->getColorMatrix();
+    // A matrix premultiplied by "u_alpha" is shaded undivided (the draw applies the opacity as alpha),
+    // so a fade reuses one copy; the grid keeps the division's rounding out of the key.
+    std::array<float, 9> matrix = *sprite.shader->getColorMatrix();
+    float alpha = sprite.shader->getUniformFloat("u_alpha");
+    constexpr float kGrid = 4096;
+    for (float& v : matrix)
+        v = std::round((alpha > 0 ? v / alpha : v) * kGrid) / kGrid;
     int tw = texture.getPixelsWide(), th = texture.getPixelsHigh();
     int x0 = std::clamp(int(std::floor(sprite.rect.origin.x)), 0, tw);
     int y0 = std::clamp(int(std::floor(sprite.rect.origin.y)), 0, th);
@@ -215,7 +221,10 @@ void SdlRenderer::drawSprite(const SpriteDraw& sprite) {
     if (sprite.flippedY)
         std::swap(uv[0], uv[2]), std::swap(uv[1], uv[3]);
 
+    // A sprite with a colour matrix shows no tint, only its opacity.
     SDL_Color c{sprite.color.r, sprite.color.g, sprite.color.b, sprite.opacity};
+    if (sprite.shader && sprite.shader->getColorMatrix())
+        c.r = c.g = c.b = 255;
     SDL_Vertex v[5];
     for (int i = 0; i < 4; ++i)
         v[i] = vertex(toTarget(sprite.transform.apply(corner[i])), {uv[i].x / texW, uv[i].y / texH}, c);

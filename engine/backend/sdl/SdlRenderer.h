@@ -7,7 +7,9 @@
 //
 // Textures are uploaded on first draw into the Texture2D's back-end slot. A sprite with a colour matrix
 // in its ShaderState is drawn from a shaded copy of its texture region, made on the CPU and cached per
-// texture, region and matrix (the cache is emptied when it grows past kShadedCacheLimit entries).
+// texture, region and matrix (the cache is emptied when it grows past kShadedCacheLimit entries). The
+// copy uses the matrix divided by "u_alpha" when that is set; the opacity is then the vertex alpha alone
+// and the tint is ignored, which draws what the premultiplied matrix gives.
 //
 // As a RenderTargetBackend it draws nodes into an SDL target texture of the asked size and reads it
 // back (RenderTexture snapshots), leaving the frame being drawn as it was.
