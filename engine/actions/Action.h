@@ -52,9 +52,11 @@ class Action : public Ref {
     void setTag(int tag) { tag_ = tag; }
 
   protected:
+    // Set by intervals and instants once finished (declared here, where it packs with the count).
+    bool done_ = false;
+    int tag_ = kInvalidTag;
     Node* target_ = nullptr;
     Node* originalTarget_ = nullptr;
-    int tag_ = kInvalidTag;
 };
 
 class FiniteTimeAction : public Action {
@@ -90,7 +92,6 @@ class ActionInterval : public FiniteTimeAction {
 
   protected:
     double elapsed_ = 0;
-    bool done_ = false;
 };
 
 class ActionInstant : public FiniteTimeAction {
@@ -100,9 +101,6 @@ class ActionInstant : public FiniteTimeAction {
     bool isDone() const override { return done_; }
     ActionInstant* clone() const override = 0;
     ActionInstant* reverse() const override { return nullptr; }
-
-  protected:
-    bool done_ = false;
 };
 
 // Runs an interval action at `speed` times its pace (time inside scales, its end call included).

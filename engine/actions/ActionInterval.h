@@ -290,13 +290,14 @@ class Sequence : public ActionInterval {
     size_t size() const { return actions_.size(); }
 
   private:
+    // The running part, kept here (first, next to the base's timing) so a frame inside it touches
+    // only this object's first lines and the part.
+    FiniteTimeAction* running_ = nullptr;
+    double runningStart_ = 0, runningDuration_ = 0, runningEndLessTolerance_ = 0;
     std::vector<RefPtr<FiniteTimeAction>> actions_;
     std::vector<double> starts_;
     size_t current_ = 0;
     bool currentStarted_ = false;
-    // The running part, kept here so a frame inside it touches only this object and the part.
-    FiniteTimeAction* running_ = nullptr;
-    double runningStart_ = 0, runningDuration_ = 0, runningEndLessTolerance_ = 0;
 };
 
 // Runs its actions together; lasts as long as the longest.

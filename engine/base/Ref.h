@@ -4,6 +4,7 @@
 // while its parent (or someone who retained it) holds it.
 
 #include <cassert>
+#include <cstddef>
 #include <memory>
 #include <new>
 #include <utility>
@@ -25,17 +26,29 @@ public:
     Ref* autorelease();
     unsigned getReferenceCount() const { return refCount_; }
 
+    // Engine objects live in ObjectPool::shared(), kinds apart (the plain heap under
+    // AddressSanitizer, which then checks every use).
+    static void* operator new(std::size_t size);
+    static void* operator new(std::size_t size, const std::nothrow_t&) noexcept;
+    static void operator delete(void* p, std::size_t size) noexcept;
+    static void* operator new(std::size_t size, std::align_val_t align) { return ::operator new(size, align); }
+    static void operator delete(void* p, std::size_t size, std::align_val_t align) noexcept {
+        ::operator delete(p, size, align);
+    }
+
 protected:
     Ref() = default;
     virtual ~Ref();
 
 private:
     template <class T> friend class Weak;
-    // Shared with weak handles; set to null when the object is destroyed.
+    // Shared with weak handles; set to null when the object is destroyed. Handles live in a side
+    // table (few objects have one), which keeps every object's header to one word and a count.
     const std::shared_ptr<Ref*>& weakHandle();
 
     unsigned refCount_ = 1;
-    std::shared_ptr<Ref*> weakHandle_;
+    bool hasWeakHandle_ = false; // derived classes' first small members pack in after this
+
 };
 
 // The releases queued by autorelease(), drained by the director after each frame.

@@ -4,61 +4,57 @@
 
 namespace engine {
 
-struct ActionManager::Element {
-    struct Slot {
-        Action* action;  // retained; null once removed
-        uint64_t serial; // the update during which it was added (it first steps in the next)
-    };
-    Node* target = nullptr;
-    bool paused = false;
-    bool dirty = false;
-    std::vector<Slot> actions;
-    size_t live = 0;
-};
-
-namespace {
-uint64_t updateSerial = 1;
-} // namespace
-
 ActionManager::ActionManager() = default;
 
 ActionManager::~ActionManager() {
-    for (auto& [node, e] : elements_)
-        for (auto& slot : e->actions)
-            if (slot.action)
-                slot.action->release();
+    for (Element& e : elements_)
+        for (size_t k = 0; k < e.count; ++k)
+            if (Action* a = e.slot(k).action)
+                a->release();
+}
+
+ActionManager::Element* ActionManager::find(const Node* target) {
+    auto it = index_.find(target);
+    return it == index_.end() ? nullptr : &elements_[it->second];
+}
+
+const ActionManager::Element* ActionManager::find(const Node* target) const {
+    auto it = index_.find(target);
+    return it == index_.end() ? nullptr : &elements_[it->second];
 }
 
 void ActionManager::addAction(Action* action, Node* target, bool paused) {
     if (!action || !target)
         return;
-    auto it = elements_.find(target);
-    Element* e;
-    if (it == elements_.end()) {
-        auto owned = std::make_unique<Element>();
-        e = owned.get();
+    Element* e = find(target);
+    if (!e) {
+        index_.emplace(target, uint32_t(elements_.size()));
+        e = &elements_.emplace_back();
         e->target = target;
         e->paused = paused;
-        elements_.emplace(target, std::move(owned));
-        order_.push_back(e);
-    } else {
-        e = it->second.get();
-        if (e->live == 0)
-            e->paused = paused;
+    } else if (e->live == 0) {
+        e->paused = paused;
     }
     action->retain();
-    e->actions.push_back({action, updating_ ? updateSerial : 0});
+    Slot s{action, updating_ ? serial_ : 0};
+    if (e->count == 0)
+        e->first = s;
+    else
+        e->more.push_back(s);
+    ++e->count;
     ++e->live;
     action->startWithTarget(target);
 }
 
-void ActionManager::removeAt(Element& e, size_t index) {
-    Action* a = e.actions[index].action;
-    e.actions[index].action = nullptr;
+void ActionManager::removeAt(uint32_t element, size_t slot) {
+    Element& e = elements_[element];
+    Slot& s = e.slot(slot);
+    Action* a = s.action;
+    s.action = nullptr;
     --e.live;
     if (!e.dirty) {
         e.dirty = true;
-        dirty_.push_back(&e);
+        dirty_.push_back(element);
     }
     needsSweep_ = true;
     a->release();
@@ -67,132 +63,133 @@ void ActionManager::removeAt(Element& e, size_t index) {
 void ActionManager::removeAction(Action* action) {
     if (!action)
         return;
-    Node* target = action->getOriginalTarget();
-    auto it = elements_.find(target);
-    if (it == elements_.end())
+    auto it = index_.find(action->getOriginalTarget());
+    if (it == index_.end())
         return;
-    Element& e = *it->second;
-    for (size_t i = 0; i < e.actions.size(); ++i)
-        if (e.actions[i].action == action) {
-            removeAt(e, i);
+    uint32_t ei = it->second;
+    for (size_t k = 0, n = elements_[ei].count; k < n; ++k)
+        if (elements_[ei].slot(k).action == action) {
+            removeAt(ei, k);
             break;
         }
 }
 
 void ActionManager::removeActionByTag(int tag, Node* target) {
-    auto it = elements_.find(target);
-    if (it == elements_.end())
+    auto it = index_.find(target);
+    if (it == index_.end())
         return;
-    Element& e = *it->second;
-    for (size_t i = 0; i < e.actions.size(); ++i)
-        if (e.actions[i].action && e.actions[i].action->getTag() == tag) {
-            removeAt(e, i);
+    uint32_t ei = it->second;
+    for (size_t k = 0, n = elements_[ei].count; k < n; ++k) {
+        Action* a = elements_[ei].slot(k).action;
+        if (a && a->getTag() == tag) {
+            removeAt(ei, k);
             break;
         }
+    }
 }
 
 void ActionManager::removeAllActionsByTag(int tag, Node* target) {
-    auto it = elements_.find(target);
-    if (it == elements_.end())
+    auto it = index_.find(target);
+    if (it == index_.end())
         return;
-    Element& e = *it->second;
-    for (size_t i = 0; i < e.actions.size(); ++i)
-        if (e.actions[i].action && e.actions[i].action->getTag() == tag)
-            removeAt(e, i);
+    uint32_t ei = it->second;
+    for (size_t k = 0, n = elements_[ei].count; k < n; ++k) {
+        Action* a = elements_[ei].slot(k).action;
+        if (a && a->getTag() == tag)
+            removeAt(ei, k);
+    }
 }
 
 void ActionManager::removeAllActionsFromTarget(Node* target) {
-    auto it = elements_.find(target);
-    if (it == elements_.end())
+    auto it = index_.find(target);
+    if (it == index_.end())
         return;
-    Element& e = *it->second;
-    for (size_t i = 0; i < e.actions.size(); ++i)
-        if (e.actions[i].action)
-            removeAt(e, i);
+    uint32_t ei = it->second;
+    for (size_t k = 0, n = elements_[ei].count; k < n; ++k)
+        if (elements_[ei].slot(k).action)
+            removeAt(ei, k);
 }
 
 void ActionManager::removeAllActions() {
-    for (auto& [node, e] : elements_)
-        for (size_t i = 0; i < e->actions.size(); ++i)
-            if (e->actions[i].action)
-                removeAt(*e, i);
+    for (size_t i = 0; i < elements_.size(); ++i)
+        for (size_t k = 0, n = elements_[i].count; k < n; ++k)
+            if (elements_[i].slot(k).action)
+                removeAt(uint32_t(i), k);
     if (!updating_)
         sweep();
 }
 
 Action* ActionManager::getActionByTag(int tag, const Node* target) const {
-    auto it = elements_.find(target);
-    if (it == elements_.end())
+    const Element* e = find(target);
+    if (!e)
         return nullptr;
-    for (const auto& slot : it->second->actions)
-        if (slot.action && slot.action->getTag() == tag)
-            return slot.action;
+    for (size_t k = 0; k < e->count; ++k) {
+        Action* a = e->slot(k).action;
+        if (a && a->getTag() == tag)
+            return a;
+    }
     return nullptr;
 }
 
 size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) const {
-    auto it = elements_.find(target);
-    return it == elements_.end() ? 0 : it->second->live;
+    const Element* e = find(target);
+    return e ? e->live : 0;
 }
 
 void ActionManager::pauseTarget(Node* target) {
-    auto it = elements_.find(target);
-    if (it != elements_.end())
-        it->second->paused = true;
+    if (Element* e = find(target))
+        e->paused = true;
 }
 
 void ActionManager::resumeTarget(Node* target) {
-    auto it = elements_.find(target);
-    if (it != elements_.end())
-        it->second->paused = false;
+    if (Element* e = find(target))
+        e->paused = false;
 }
 
 bool ActionManager::isTargetPaused(const Node* target) const {
-    auto it = elements_.find(target);
-    return it != elements_.end() && it->second->paused;
+    const Element* e = find(target);
+    return e && e->paused;
 }
 
 void ActionManager::update(float dt) {
     ++updating_;
-    uint64_t serial = ++updateSerial;
-    for (size_t i = 0, n = order_.size(); i < n; ++i) {
-        // Large scenes outgrow the cache: fetch what the next elements will touch, in stages, so
-        // each stage reads only memory an earlier stage already asked for.
-        auto first = [&](size_t k) -> Action* {
-            const Element* a = order_[k];
-            return a->actions.empty() ? nullptr : a->actions[0].action;
-        };
-        if (i + 16 < n)
-            __builtin_prefetch(order_[i + 16]);
-        if (i + 12 < n && !order_[i + 12]->actions.empty()) {
-            const Element* ahead = order_[i + 12];
-            __builtin_prefetch(ahead->actions.data());
-            prefetchLines(ahead->target, 5);
+    const uint64_t serial = ++serial_;
+    // Records added during the frame (at the end) and slots added to a record (marked with this
+    // serial) wait for the next frame. Steps may add records, so the array is indexed afresh after
+    // every call out.
+    for (size_t i = 0, n = elements_.size(); i < n; ++i) {
+        // Large scenes outgrow the cache: ask early for what the coming records will touch, in
+        // stages, each reading only memory an earlier stage asked for.
+        if (i + 12 < n) {
+            const Element& ahead = elements_[i + 12];
+            if (ahead.first.action) {
+                prefetchLines(ahead.first.action, 2);
+                prefetchLines(ahead.target, 4);
+            }
         }
-        if (i + 9 < n)
-            if (Action* a = first(i + 9))
-                __builtin_prefetch(a);
         if (i + 6 < n)
-            if (Action* a = first(i + 6))
+            if (const Action* a = elements_[i + 6].first.action)
                 a->prefetch();
         if (i + 3 < n)
-            if (Action* a = first(i + 3))
+            if (const Action* a = elements_[i + 3].first.action)
                 a->prefetchRunningPart();
-        Element* e = order_[i];
+        Element* e = &elements_[i];
         if (e->paused || e->live == 0)
             continue;
         // Keep the node alive while its actions step (a call may remove it from the tree).
         RefPtr<Node> keep(e->target);
-        for (size_t j = 0, m = e->actions.size(); j < m; ++j) {
-            Action* a = e->actions[j].action;
-            if (!a || e->actions[j].serial == serial)
+        for (size_t k = 0, m = e->count; k < m; ++k) {
+            Action* a = e->slot(k).action;
+            if (!a || e->slot(k).serial == serial)
                 continue;
             RefPtr<Action> keepAction(a);
             a->step(dt);
-            if (e->actions[j].action == a && a->isDone()) {
+            e = &elements_[i];
+            if (e->slot(k).action == a && a->isDone()) {
                 a->stop();
-                if (e->actions[j].action == a)
-                    removeAt(*e, j);
+                e = &elements_[i];
+                if (e->slot(k).action == a)
+                    removeAt(uint32_t(i), k);
             }
             if (e->paused)
                 break;
@@ -203,26 +200,51 @@ void ActionManager::update(float dt) {
         sweep();
 }
 
+void ActionManager::compactSlots(Element& e) {
+    size_t w = 0;
+    for (size_t r = 0; r < e.count; ++r)
+        if (e.slot(r).action)
+            e.slot(w++) = e.slot(r);
+    e.count = uint32_t(w);
+    e.more.resize(w ? w - 1 : 0);
+}
+
 void ActionManager::sweep() {
     if (!needsSweep_)
         return;
     needsSweep_ = false;
-    bool emptied = false;
-    for (Element* e : dirty_) {
-        std::erase_if(e->actions, [](const Element::Slot& s) { return !s.action; });
-        e->dirty = false;
-        emptied |= e->actions.empty();
+    for (uint32_t ei : dirty_) {
+        Element& e = elements_[ei];
+        e.dirty = false;
+        if (e.live == 0) {
+            // Drop the record, so a later node at the same address starts afresh.
+            auto it = index_.find(e.target);
+            if (it != index_.end() && it->second == ei)
+                index_.erase(it);
+            e = Element{};
+            ++dropped_;
+        } else if (e.live != e.count) {
+            compactSlots(e);
+        }
     }
     dirty_.clear();
-    if (!emptied)
-        return;
-    // Drop elements with no actions, so a later node at the same address starts afresh.
-    std::erase_if(order_, [this](Element* e) {
-        if (!e->actions.empty())
-            return false;
-        elements_.erase(e->target);
-        return true;
-    });
+    if (dropped_ * 4 > elements_.size())
+        compactElements();
+}
+
+void ActionManager::compactElements() {
+    size_t w = 0;
+    for (size_t r = 0; r < elements_.size(); ++r) {
+        if (!elements_[r].target)
+            continue;
+        if (w != r) {
+            elements_[w] = std::move(elements_[r]);
+            index_[elements_[w].target] = uint32_t(w);
+        }
+        ++w;
+    }
+    elements_.erase(elements_.begin() + ptrdiff_t(w), elements_.end());
+    dropped_ = 0;
 }
 
 } // namespace engine

@@ -217,32 +217,50 @@ class Node : public Ref {
     void detachChild(size_t index, bool cleanup);
     void sortChildren() const;
 
+    // Members sit in the order a frame uses them: what actions and drawing read every frame comes
+    // first, packed into as few cache lines as it fits (the first ones share a line with Ref's count);
+    // names and bookkeeping come last.
+  private:
+    mutable bool transformDirty_ = true;
+    mutable bool orderDirty_ = false;
+
+  protected:
+    bool visible_ = true;
+    bool ignoreAnchor_ = false;
     Vec2 position_;
     Vec2 anchor_;
     Size size_;
     float scaleX_ = 1, scaleY_ = 1;
     float rotationX_ = 0, rotationY_ = 0;
-    bool ignoreAnchor_ = false;
-
-    int localZ_ = 0;
-    unsigned arrival_ = 0;
-    int tag_ = -1;
-    std::string name_;
-    bool visible_ = true;
-    bool running_ = false;
-    bool paused_ = false;
-
-    uint8_t opacity_ = 255, displayedOpacity_ = 255;
-    Color3B color_, displayedColor_;
-    bool cascadeOpacity_ = false, cascadeColor_ = false;
 
   private:
     Node* parent_ = nullptr;
+
+  protected:
+    uint8_t opacity_ = 255, displayedOpacity_ = 255;
+    bool cascadeOpacity_ = false, cascadeColor_ = false;
+    Color3B color_, displayedColor_;
+    int localZ_ = 0;
+
+  private:
     mutable std::vector<Node*> children_;
-    mutable bool orderDirty_ = false;
-    mutable bool transformDirty_ = true;
-    mutable AffineTransform transform_;
+
+  protected:
+    bool running_ = false;
+    bool paused_ = false;
+
+  private:
     bool updateScheduled_ = false;
+
+  protected:
+    unsigned arrival_ = 0;
+
+  private:
+    mutable AffineTransform transform_;
+
+  protected:
+    int tag_ = -1;
+    std::string name_;
 };
 
 } // namespace engine

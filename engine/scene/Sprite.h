@@ -58,15 +58,16 @@ class Sprite : public Node {
     std::string displayFrameName() const override;
 
   private:
+    // What drawing reads first; the file name last.
     RefPtr<SpriteFrame> frame_;
     RefPtr<Texture2D> texture_;
     RefPtr<ShaderState> shader_;
-    std::string fileName_;
     Rect rect_;
-    bool rotated_ = false;
     Vec2 offset_;
+    bool rotated_ = false;
     bool flippedX_ = false, flippedY_ = false;
     BlendMode blend_ = BlendMode::Normal;
+    std::string fileName_;
 };
 
 } // namespace engine
