@@ -160,18 +160,18 @@ void ActionManager::update(float dt) {
     for (size_t i = 0, n = elements_.size(); i < n; ++i) {
         // Large scenes outgrow the cache: ask early for what the coming records will touch, in
         // stages, each reading only memory an earlier stage asked for.
-        if (i + 12 < n) {
-            const Element& ahead = elements_[i + 12];
+        if (i + 24 < n) {
+            const Element& ahead = elements_[i + 24];
             if (ahead.first.action) {
                 prefetchLines(ahead.first.action, 2);
                 prefetchLines(ahead.target, 4);
             }
         }
+        if (i + 12 < n)
+            if (const Action* a = elements_[i + 12].first.action)
+                a->prefetch();
         if (i + 6 < n)
             if (const Action* a = elements_[i + 6].first.action)
-                a->prefetch();
-        if (i + 3 < n)
-            if (const Action* a = elements_[i + 3].first.action)
                 a->prefetchRunningPart();
         Element* e = &elements_[i];
         if (e->paused || e->live == 0)
