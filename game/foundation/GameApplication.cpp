@@ -16,6 +16,8 @@
 #include "engine/scene/SpriteFrameCache.h"
 
 #include <algorithm>
+#include <array>
+#include <optional>
 
 namespace game {
 
@@ -100,18 +102,61 @@ engine::Size GameApplication::designResolutionFor(engine::DeviceClass deviceClas
     return {800, 450};
 }
 
-bool GameApplication::applyAtlasKey() {
+namespace {
+
+// "a,b,c,d": four decimal numbers below 2^32. Anything else is not a key.
+std::optional<std::array<uint32_t, 4>> parseAtlasKeyText(const std::string& text) {
+    std::array<uint32_t, 4> parts{};
+    size_t at = 0;
+    for (int i = 0; i < 4; ++i) {
+        size_t end = i < 3 ? text.find(',', at) : text.size();
+        if (end == std::string::npos || end == at || end - at > 10)
+            return std::nullopt;
+        uint64_t v = 0;
+        for (size_t k = at; k < end; ++k) {
+            if (text[k] < '0' || text[k] > '9')
+                return std::nullopt;
+            v = v * 10 + uint64_t(text[k] - '0');
+        }
+        if (v > 0xFFFFFFFFull)
+            return std::nullopt;
+        parts[i] = static_cast<uint32_t>(v);
+        at = end + 1;
+    }
+    return parts;
+}
+
+std::optional<std::array<uint32_t, 4>> configuredAtlasKey() {
     engine::ValueMap config = PlistReader::getdictPlistbyName("config/GameConfig.plist");
     auto it = config.find("AtlasKey");
     if (it == config.end() || it->second.getType() != engine::Value::Type::Vector ||
-        it->second.asVector().size() != 4) {
+        it->second.asVector().size() != 4)
+        return std::nullopt;
+    std::array<uint32_t, 4> parts{};
+    for (int i = 0; i < 4; ++i)
+        parts[i] = static_cast<uint32_t>(it->second.asVector()[i].asInt64());
+    return parts;
+}
+
+} // namespace
+
+bool GameApplication::applyAtlasKey() {
+    std::optional<std::array<uint32_t, 4>> key;
+    if (auto text = engine::SettingsStore::instance().getRaw("AtlasKey")) {
+        key = parseAtlasKeyText(*text);
+        if (!key)
+            engine::log(engine::LogLevel::Error, "startup",
+                        "the setting \"AtlasKey\" is not four numbers \"a,b,c,d\"; using the data pack's key");
+    }
+    if (!key)
+        key = configuredAtlasKey();
+    if (!key) {
         engine::log(engine::LogLevel::Error, "startup",
                     "config/GameConfig.plist has no \"AtlasKey\" of four parts: the atlases cannot be read");
         return false;
     }
-    const engine::ValueVector& parts = it->second.asVector();
     for (int i = 0; i < 4; ++i)
-        engine::SpriteFrameCache::instance().setTextureKeyPart(i, static_cast<uint32_t>(parts[i].asInt64()));
+        engine::SpriteFrameCache::instance().setTextureKeyPart(i, (*key)[i]);
     return true;
 }
 

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -230,6 +231,34 @@ TEST_F(StartupTest, LaunchWithoutADataPackStillRunsTheMainMenu) {
     harness.stepFrames(120);
     EXPECT_EQ(lines.size(), logged) << "what is missing is said once, not every frame";
     app.runQuitHooks();
+    engine::SettingsStore::instance().openInMemory();
+}
+
+TEST_F(StartupTest, TheAtlasKeySettingOverridesTheDataPacksKeyOnlyWhenWellFormed) {
+    const std::array<uint32_t, 4> packKey = {2774236437u, 1376215931u, 3915412233u, 880361469u};
+    struct Case {
+        const char* setting; // null: not set
+        std::array<uint32_t, 4> expected;
+        bool complains;
+    } cases[] = {
+        {nullptr, packKey, false},
+        {"1,2,3,4294967295", {1, 2, 3, 4294967295u}, false},
+        {"1,2,x,4", packKey, true},
+        {"1,2,3", packKey, true},
+        {"1,2,3,4294967296", packKey, true},
+        {"1,2,3,4,5", packKey, true},
+    };
+    engine::FileUtils::instance().addSearchPath("res");
+    for (const Case& c : cases) {
+        engine::SettingsStore::instance().openInMemory();
+        if (c.setting)
+            engine::SettingsStore::instance().setString("AtlasKey", c.setting);
+        lines.clear();
+        EXPECT_TRUE(GameApplication::applyAtlasKey()) << (c.setting ? c.setting : "unset");
+        EXPECT_EQ(engine::SpriteFrameCache::instance().getTextureKey(), c.expected)
+            << (c.setting ? c.setting : "unset");
+        EXPECT_EQ(lines.size(), c.complains ? 1u : 0u) << (c.setting ? c.setting : "unset");
+    }
     engine::SettingsStore::instance().openInMemory();
 }
 
