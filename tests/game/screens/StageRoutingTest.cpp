@@ -6,6 +6,10 @@
 #include "game/screens/ScreensFixture.h"
 #include "game/screens/StageRecord.h"
 
+#include "engine/platform/Random.h"
+
+#include <algorithm>
+
 namespace {
 
 struct RouteCase {
@@ -71,6 +75,66 @@ TEST(StageRouting, TheWrittenRecordsReadBackAsTheirScreens) {
     EXPECT_EQ(leadingNumber("-42x"), -42);
     EXPECT_EQ(leadingNumber("x42"), 0);
     EXPECT_EQ(leadingNumber(""), 0);
+}
+
+// Mutated resume records: each routes to the fresh start with one log line, or to a screen of its own
+// kind whose record, written again, routes the same way.
+TEST(StageRouting, MutatedRecordsFallBackOrRouteAsTheirKindWritesThem) {
+    const std::vector<std::string> seeds = {"TANK|TANK2-4",      "TANK|FINAL BOSS",
+                                            "PETHATCH|Zorf",     "PetPicker|TANK3-1",
+                                            "BONUS_ROUND|TANK1", "BONUS_RESULT|500|TANK2|1|3"};
+    const std::vector<std::string> tokens = {
+        "|",       "TANK",    "PETHATCH",   "PetPicker", "BONUS_ROUND", "BONUS_RESULT",
+        "TANK1-1", "TANK4-5", "FINAL BOSS", "Niko",      "-",           "9",
+        "",        "\xff"};
+    engine::Random& random = engine::Random::instance();
+    random.seed(20261231);
+    int routed = 0;
+    for (int i = 0; i < 20000; ++i) {
+        std::string text = seeds[random.uniform(uint32_t(seeds.size()))];
+        for (uint32_t n = random.uniform(2) + 1; n > 0; --n) {
+            std::size_t at = random.uniform(uint32_t(text.size() + 1));
+            std::size_t cut = std::min<std::size_t>(random.uniform(6), text.size() - at);
+            text.replace(at, random.uniform(2) ? cut : 0, tokens[random.uniform(uint32_t(tokens.size()))]);
+        }
+        int lines = 0;
+        engine::LogSink previous =
+            engine::setLogSink([&](engine::LogLevel, const std::string&, const std::string&) { ++lines; });
+        StageRoute route = routeStageRecord(text);
+        engine::setLogSink(previous);
+        ASSERT_EQ(lines, route.fellBack ? 1 : 0) << text;
+        if (route.fellBack) {
+            ASSERT_EQ(route.scene, "Tank11GameLayer") << text;
+            ASSERT_TRUE(route.args.empty()) << text;
+            continue;
+        }
+        ++routed;
+        const std::string kind = text.substr(0, text.find('|'));
+        std::string again;
+        if (kind == "TANK") {
+            ASSERT_TRUE(route.args.empty()) << text;
+            again = tankStageRecord(text.substr(5, text.find('|', 5) - 5));
+        } else if (kind == "PETHATCH") {
+            ASSERT_EQ(route.args.size(), 1u) << text;
+            again = petHatchStageRecord(route.args[0]);
+        } else if (kind == "PetPicker") {
+            ASSERT_EQ(route.args.size(), 1u) << text;
+            again = petPickerStageRecord(route.args[0]);
+        } else if (kind == "BONUS_ROUND") {
+            ASSERT_EQ(route.args.size(), 1u) << text;
+            again = bonusRoundStageRecord(route.args[0]);
+        } else {
+            ASSERT_EQ(kind, "BONUS_RESULT") << text;
+            ASSERT_EQ(route.args.size(), 7u) << text;
+            continue;
+        }
+        StageRoute back = routeStageRecord(again);
+        EXPECT_FALSE(back.fellBack) << text << " -> " << again;
+        EXPECT_EQ(back.scene, route.scene) << text << " -> " << again;
+        EXPECT_EQ(back.args, route.args) << text << " -> " << again;
+    }
+    // The mutations must reach the routes, not only the fresh start.
+    EXPECT_GT(routed, 500) << routed;
 }
 
 class MainMenuRouting : public ScreensTest {
