@@ -1,4 +1,5 @@
 #include "game/foundation/InfoDialogWithOneBtnLayer.h"
+#include "game/foundation/DeviceLayout.h"
 
 #include "game/foundation/Audio.h"
 #include "game/foundation/DialogParts.h"
@@ -13,9 +14,7 @@
 
 namespace {
 
-bool isChinese() {
-    return engine::Device::instance().getLanguage() == engine::DeviceLanguage::Chinese;
-}
+using foundation::isChinese;
 
 } // namespace
 

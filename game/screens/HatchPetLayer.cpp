@@ -1,4 +1,5 @@
 #include "game/screens/HatchPetLayer.h"
+#include "game/foundation/DeviceLayout.h"
 
 #include "engine/actions/ActionEase.h"
 #include "engine/actions/ActionInstant.h"
@@ -93,31 +94,10 @@ const HatchEntry* findHatch(const std::string& name) {
     return nullptr;
 }
 
-enum class DeviceKind { Tablet, Phone960, Phone };
-
-DeviceKind deviceKind() {
-    const Device& d = Device::instance();
-    if (d.getDeviceClass() == DeviceClass::Tablet)
-        return DeviceKind::Tablet;
-    if (d.getDeviceClass() == DeviceClass::Phone && d.getFrameSize().width == 960)
-        return DeviceKind::Phone960;
-    return DeviceKind::Phone;
-}
-
-float byDevice(float tablet, float phone960, float phone) {
-    switch (deviceKind()) {
-    case DeviceKind::Tablet:
-        return tablet;
-    case DeviceKind::Phone960:
-        return phone960;
-    default:
-        return phone;
-    }
-}
-
-bool isChinese() {
-    return Device::instance().getLanguage() == DeviceLanguage::Chinese;
-}
+using foundation::byDevice;
+using foundation::deviceKind;
+using foundation::DeviceKind;
+using foundation::isChinese;
 
 Label* makeLabel(const std::string& text, float size, Color4B color, float maxWidth = 0) {
     Label* label = Label::createWithTTF(text, getTTFFontName(), size);

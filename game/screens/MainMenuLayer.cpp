@@ -1,4 +1,5 @@
 #include "game/screens/MainMenuLayer.h"
+#include "game/foundation/DeviceLayout.h"
 
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
@@ -33,9 +34,7 @@ bool gSmokeShown = false;
 constexpr Color4B kTitleColor{254, 199, 0, 255};
 constexpr Color4B kSecondColor{255, 255, 255, 180};
 
-bool isChinese() {
-    return Device::instance().getLanguage() == DeviceLanguage::Chinese;
-}
+using foundation::isChinese;
 
 uint32_t nextDraw() {
     return Random::instance().next();

@@ -1,4 +1,5 @@
 #include "game/screens/OptionsPopupDialogLayer.h"
+#include "game/foundation/DeviceLayout.h"
 
 #include "engine/director/Director.h"
 #include "engine/director/Transition.h"
@@ -20,9 +21,7 @@ using namespace engine;
 
 namespace {
 
-bool isChinese() {
-    return Device::instance().getLanguage() == DeviceLanguage::Chinese;
-}
+using foundation::isChinese;
 
 SpriteWithHue* face(const std::string& frame) {
     SpriteWithHue* s = SpriteWithHue::createWithSpriteFrameName(frame);

@@ -1,4 +1,5 @@
 #include "game/screens/PetPickerBaseLayer.h"
+#include "game/foundation/DeviceLayout.h"
 
 #include "engine/actions/ActionInterval.h"
 #include "engine/director/Director.h"
@@ -28,31 +29,10 @@ using namespace engine;
 
 namespace {
 
-enum class DeviceKind { Tablet, Phone960, Phone };
-
-DeviceKind deviceKind() {
-    const Device& d = Device::instance();
-    if (d.getDeviceClass() == DeviceClass::Tablet)
-        return DeviceKind::Tablet;
-    if (d.getDeviceClass() == DeviceClass::Phone && d.getFrameSize().width == 960)
-        return DeviceKind::Phone960;
-    return DeviceKind::Phone;
-}
-
-float byDevice(float tablet, float phone960, float phone) {
-    switch (deviceKind()) {
-    case DeviceKind::Tablet:
-        return tablet;
-    case DeviceKind::Phone960:
-        return phone960;
-    default:
-        return phone;
-    }
-}
-
-bool isChinese() {
-    return Device::instance().getLanguage() == DeviceLanguage::Chinese;
-}
+using foundation::byDevice;
+using foundation::deviceKind;
+using foundation::DeviceKind;
+using foundation::isChinese;
 
 // The four columns of five, top to bottom.
 const std::array<std::array<const char*, 5>, 4> kColumns = {{
