@@ -30,14 +30,9 @@ namespace {
 class FishTank : public BaseGameLayer {
   public:
     static FishTank* create(GameType type = GameTypeAdventure) {
-        auto* tank = new FishTank();
-        tank->gameType = type;
-        if (tank->init()) {
-            tank->autorelease();
-            return tank;
-        }
-        delete tank;
-        return nullptr;
+        return createTestTank<FishTank>([&](FishTank& t) {
+            t.gameType = type;
+        });
     }
     void restartThisTank() override {}
     void checkIfGameOver() override {} // the test ends the tank itself

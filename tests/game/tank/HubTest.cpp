@@ -26,15 +26,10 @@ namespace {
 class TestTank : public BaseGameLayer {
   public:
     static TestTank* create(GameType type, bool alive = false) {
-        auto* tank = new TestTank();
-        tank->gameType = type;
-        tank->alive = alive;
-        if (tank->init()) {
-            tank->autorelease();
-            return tank;
-        }
-        delete tank;
-        return nullptr;
+        return createTestTank<TestTank>([&](TestTank& t) {
+            t.gameType = type;
+            t.alive = alive;
+        });
     }
 
     bool hasSomethingAlive() const override { return alive; }

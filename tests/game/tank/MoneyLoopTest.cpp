@@ -15,6 +15,7 @@
 #include "game/tank/FoodManager.h"
 #include "game/tank/TopMenuPanel.h"
 
+#include "TankTestSupport.h"
 #include "engine/actions/Action.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/SettingsStore.h"
@@ -28,14 +29,9 @@ namespace {
 class MoneyTank : public BaseGameLayer {
   public:
     static MoneyTank* create(GameType type = GameTypeAdventure) {
-        auto* tank = new MoneyTank();
-        tank->gameType = type;
-        if (tank->init()) {
-            tank->autorelease();
-            return tank;
-        }
-        delete tank;
-        return nullptr;
+        return createTestTank<MoneyTank>([&](MoneyTank& t) {
+            t.gameType = type;
+        });
     }
     void restartThisTank() override {}
     // Runs empty: no game over, no second set-up after entering.

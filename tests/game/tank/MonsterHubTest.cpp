@@ -5,6 +5,7 @@
 #include "game/creatures/FishTestSupport.h"
 #include "game/creatures/MonsterTestSupport.h"
 
+#include "TankTestSupport.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/scene/Label.h"
@@ -34,14 +35,9 @@ const Vec2 kNone(-1000, -1000);
 class MonsterTank : public BaseGameLayer {
   public:
     static MonsterTank* create(GameType type = GameTypeAdventure) {
-        auto* tank = new MonsterTank();
-        tank->gameType = type;
-        if (tank->init()) {
-            tank->autorelease();
-            return tank;
-        }
-        delete tank;
-        return nullptr;
+        return createTestTank<MonsterTank>([&](MonsterTank& t) {
+            t.gameType = type;
+        });
     }
     void restartThisTank() override {}
     // Runs empty: no game over, no second set-up after entering.

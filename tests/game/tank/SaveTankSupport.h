@@ -27,15 +27,10 @@
 class SaveTank : public BaseGameLayer {
   public:
     static SaveTank* create(GameType type, int maxSeconds = 300) {
-        auto* tank = new SaveTank();
-        tank->gameType = type;
-        tank->maxSeconds = maxSeconds;
-        if (tank->init()) {
-            tank->autorelease();
-            return tank;
-        }
-        delete tank;
-        return nullptr;
+        return createTestTank<SaveTank>([&](SaveTank& t) {
+            t.gameType = type;
+            t.maxSeconds = maxSeconds;
+        });
     }
 
     void saveGameDataToLocal() override {

@@ -14,6 +14,19 @@
 #include <string>
 #include <vector>
 
+// Builds a test tank. The hub reads its game type (and a test tank may read more of its own fields)
+// while it is built, so `prepare` sets them on the new object before init.
+template <class Tank, class Prepare> Tank* createTestTank(Prepare prepare) {
+    auto* tank = new Tank();
+    prepare(*tank);
+    if (tank->init()) {
+        tank->autorelease();
+        return tank;
+    }
+    delete tank;
+    return nullptr;
+}
+
 class TankTest : public ::testing::Test {
   protected:
     void SetUp() override {
