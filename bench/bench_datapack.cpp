@@ -38,7 +38,8 @@ void BM_LoadAtlasesAndAnimationList(benchmark::State& state) {
         AutoreleasePool::instance().clear();
         for (int n = 1; n <= 15; ++n)
             cache.addSpriteFramesWithAtlas("Texture/images" + std::to_string(n));
-        ValueVector animations = FileUtils::instance().getValueVectorFromFile("config/SpriteFramesConfig.plist");
+        ValueVector animations =
+            FileUtils::instance().getValueVectorFromFile("config/SpriteFramesConfig.plist");
         frames = missing = 0;
         for (const Value& a : animations) {
             std::string name = a["filename"].asString();

@@ -13,7 +13,7 @@
 namespace engine {
 
 class Ref {
-public:
+  public:
     Ref(const Ref&) = delete;
     Ref& operator=(const Ref&) = delete;
 
@@ -31,16 +31,18 @@ public:
     static void* operator new(std::size_t size);
     static void* operator new(std::size_t size, const std::nothrow_t&) noexcept;
     static void operator delete(void* p, std::size_t size) noexcept;
-    static void* operator new(std::size_t size, std::align_val_t align) { return ::operator new(size, align); }
+    static void* operator new(std::size_t size, std::align_val_t align) {
+        return ::operator new(size, align);
+    }
     static void operator delete(void* p, std::size_t size, std::align_val_t align) noexcept {
         ::operator delete(p, size, align);
     }
 
-protected:
+  protected:
     Ref() = default;
     virtual ~Ref();
 
-private:
+  private:
     template <class T> friend class Weak;
     // Shared with weak handles; set to null when the object is destroyed. Handles live in a side
     // table (few objects have one), which keeps every object's header to one word and a count.
@@ -48,25 +50,24 @@ private:
 
     unsigned refCount_ = 1;
     bool hasWeakHandle_ = false; // derived classes' first small members pack in after this
-
 };
 
 // The releases queued by autorelease(), drained by the director after each frame.
 class AutoreleasePool {
-public:
+  public:
     static AutoreleasePool& instance();
     void add(Ref* object) { objects_.push_back(object); }
     void clear();
     bool contains(const Ref* object) const;
     size_t size() const { return objects_.size(); }
 
-private:
+  private:
     std::vector<Ref*> objects_;
 };
 
 // A handle that reads null once its object has been destroyed. Holds no reference.
 template <class T> class Weak {
-public:
+  public:
     Weak() = default;
     Weak(T* object) { reset(object); }
     Weak& operator=(T* object) {
@@ -88,13 +89,13 @@ public:
     explicit operator bool() const { return get() != nullptr; }
     bool operator==(const T* other) const { return get() == other; }
 
-private:
+  private:
     std::shared_ptr<Ref*> handle_;
 };
 
 // A strong handle: retains while it holds the object.
 template <class T> class RefPtr {
-public:
+  public:
     RefPtr() = default;
     RefPtr(T* object) : p_(object) {
         if (p_)
@@ -116,7 +117,7 @@ public:
     T& operator*() const { return *p_; }
     explicit operator bool() const { return p_ != nullptr; }
 
-private:
+  private:
     T* p_ = nullptr;
 };
 

@@ -27,21 +27,27 @@ double parseLeadingDouble(const std::string& text) {
 
 bool Value::asBool() const {
     switch (getType()) {
-    case Type::Bool: return std::get<bool>(data_);
-    case Type::Integer: return std::get<int64_t>(data_) != 0;
-    case Type::Real: return std::get<double>(data_) != 0;
+    case Type::Bool:
+        return std::get<bool>(data_);
+    case Type::Integer:
+        return std::get<int64_t>(data_) != 0;
+    case Type::Real:
+        return std::get<double>(data_) != 0;
     case Type::String: {
         const std::string& s = std::get<std::string>(data_);
         return s == "true" || s == "YES" || s == "yes" || parseLeadingInt(s) != 0;
     }
-    default: return false;
+    default:
+        return false;
     }
 }
 
 int64_t Value::asInt64() const {
     switch (getType()) {
-    case Type::Bool: return std::get<bool>(data_) ? 1 : 0;
-    case Type::Integer: return std::get<int64_t>(data_);
+    case Type::Bool:
+        return std::get<bool>(data_) ? 1 : 0;
+    case Type::Integer:
+        return std::get<int64_t>(data_);
     case Type::Real: {
         double d = std::get<double>(data_);
         if (!std::isfinite(d))
@@ -52,8 +58,10 @@ int64_t Value::asInt64() const {
             return std::numeric_limits<int64_t>::min();
         return static_cast<int64_t>(d);
     }
-    case Type::String: return parseLeadingInt(std::get<std::string>(data_));
-    default: return 0;
+    case Type::String:
+        return parseLeadingInt(std::get<std::string>(data_));
+    default:
+        return 0;
     }
 }
 
@@ -68,25 +76,34 @@ int Value::asInt() const {
 
 double Value::asDouble() const {
     switch (getType()) {
-    case Type::Bool: return std::get<bool>(data_) ? 1 : 0;
-    case Type::Integer: return static_cast<double>(std::get<int64_t>(data_));
-    case Type::Real: return std::get<double>(data_);
-    case Type::String: return parseLeadingDouble(std::get<std::string>(data_));
-    default: return 0;
+    case Type::Bool:
+        return std::get<bool>(data_) ? 1 : 0;
+    case Type::Integer:
+        return static_cast<double>(std::get<int64_t>(data_));
+    case Type::Real:
+        return std::get<double>(data_);
+    case Type::String:
+        return parseLeadingDouble(std::get<std::string>(data_));
+    default:
+        return 0;
     }
 }
 
 std::string Value::asString() const {
     switch (getType()) {
-    case Type::Bool: return std::get<bool>(data_) ? "true" : "false";
-    case Type::Integer: return std::to_string(std::get<int64_t>(data_));
+    case Type::Bool:
+        return std::get<bool>(data_) ? "true" : "false";
+    case Type::Integer:
+        return std::to_string(std::get<int64_t>(data_));
     case Type::Real: {
         char buf[64];
         std::snprintf(buf, sizeof buf, "%g", std::get<double>(data_));
         return buf;
     }
-    case Type::String: return std::get<std::string>(data_);
-    default: return {};
+    case Type::String:
+        return std::get<std::string>(data_);
+    default:
+        return {};
     }
 }
 
@@ -94,7 +111,9 @@ const ValueVector& Value::asVector() const {
     return getType() == Type::Vector ? std::get<ValueVector>(data_) : kEmptyVector;
 }
 
-const ValueMap& Value::asMap() const { return getType() == Type::Map ? std::get<ValueMap>(data_) : kEmptyMap; }
+const ValueMap& Value::asMap() const {
+    return getType() == Type::Map ? std::get<ValueMap>(data_) : kEmptyMap;
+}
 
 ValueVector& Value::asVector() {
     if (getType() != Type::Vector)

@@ -15,7 +15,7 @@ using ValueVector = std::vector<Value>;
 using ValueMap = std::map<std::string, Value>;
 
 class Value {
-public:
+  public:
     enum class Type { Null, Bool, Integer, Real, String, Vector, Map };
 
     Value() = default;
@@ -50,7 +50,7 @@ public:
 
     bool operator==(const Value&) const = default;
 
-private:
+  private:
     std::variant<std::monostate, bool, int64_t, double, std::string, ValueVector, ValueMap> data_;
 };
 

@@ -50,7 +50,7 @@ class ActionManager {
         uint32_t live = 0;      // slots holding an action
         bool paused = false;
         bool dirty = false;
-        Slot first;              // slot 0
+        Slot first;             // slot 0
         std::vector<Slot> more; // slots 1..count-1
         Slot& slot(size_t k) { return k == 0 ? first : more[k - 1]; }
         const Slot& slot(size_t k) const { return k == 0 ? first : more[k - 1]; }

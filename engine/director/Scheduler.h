@@ -59,8 +59,8 @@ class Scheduler {
     void sweep();
 
     std::unordered_map<const Ref*, std::unique_ptr<Target>> targets_;
-    std::vector<Timer*> timers_;   // in order of scheduling; dead ones removed by sweep
-    std::vector<Target*> updates_; // targets with an update, in order of scheduling
+    std::vector<Timer*> timers_;      // in order of scheduling; dead ones removed by sweep
+    std::vector<Target*> updates_;    // targets with an update, in order of scheduling
     std::vector<const Ref*> emptied_; // targets that may have nothing left, checked by sweep
     bool needsSweep_ = false;
     bool updatesChanged_ = false;

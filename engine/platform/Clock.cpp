@@ -7,7 +7,9 @@ Clock& Clock::instance() {
     return c;
 }
 
-std::time_t Clock::now() const { return fixed_ ? *fixed_ : std::time(nullptr); }
+std::time_t Clock::now() const {
+    return fixed_ ? *fixed_ : std::time(nullptr);
+}
 
 std::tm Clock::localNow() const {
     std::time_t t = now();

@@ -7,7 +7,7 @@
 namespace engine {
 
 class Clock {
-public:
+  public:
     static Clock& instance();
 
     // Seconds since the epoch.
@@ -22,7 +22,7 @@ public:
             *fixed_ += seconds;
     }
 
-private:
+  private:
     std::optional<std::time_t> fixed_;
 };
 

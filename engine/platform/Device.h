@@ -10,7 +10,7 @@ enum class DeviceLanguage { Other, Chinese, Korean };
 enum class DeviceClass { Other, Tablet, Phone };
 
 class Device {
-public:
+  public:
     static Device& instance();
 
     DeviceLanguage getLanguage() const { return language_; }
@@ -31,7 +31,7 @@ public:
     float getShowAllScale() const;
     Vec2 getShowAllOffset() const;
 
-private:
+  private:
     DeviceLanguage language_ = DeviceLanguage::Other;
     DeviceClass class_ = DeviceClass::Other;
     Size frame_{800, 450};

@@ -42,7 +42,9 @@ uint32_t Random::uniform(uint32_t bound) {
     }
 }
 
-double Random::nextDouble() { return next() / 4294967296.0; }
+double Random::nextDouble() {
+    return next() / 4294967296.0;
+}
 
 int Random::range(int lo, int hi) {
     if (hi <= lo)

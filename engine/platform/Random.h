@@ -7,7 +7,7 @@
 namespace engine {
 
 class Random {
-public:
+  public:
     static Random& instance();
 
     void seed(uint64_t seed);
@@ -27,7 +27,7 @@ public:
     // Tests may script what next() returns; the values are used in order, then chance resumes.
     void script(const uint32_t* values, int count);
 
-private:
+  private:
     uint64_t state_ = 0x9E3779B97F4A7C15ull;
     uint64_t seed_ = 0;
     const uint32_t* scripted_ = nullptr;

@@ -12,7 +12,7 @@
 namespace engine {
 
 class SpriteFrame : public Ref {
-public:
+  public:
     static SpriteFrame* createWithTexture(Texture2D* texture, const Rect& rectInPixels, bool rotated = false,
                                           Vec2 offset = {}, Size originalSize = {});
     bool init(Texture2D* texture, const Rect& rectInPixels, bool rotated, Vec2 offset, Size originalSize);
@@ -30,7 +30,7 @@ public:
     bool isPlaceholder() const { return placeholder_; }
     void setPlaceholder(bool p) { placeholder_ = p; }
 
-private:
+  private:
     RefPtr<Texture2D> texture_;
     Rect rect_;
     bool rotated_ = false;

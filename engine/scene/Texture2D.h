@@ -13,8 +13,9 @@
 namespace engine {
 
 class Texture2D : public Ref {
-public:
-    static Texture2D* createWithPixels(int width, int height, std::vector<uint8_t> rgba, std::string name = {});
+  public:
+    static Texture2D* createWithPixels(int width, int height, std::vector<uint8_t> rgba,
+                                       std::string name = {});
     bool init(int width, int height, std::vector<uint8_t> rgba, std::string name);
 
     int getPixelsWide() const { return width_; }
@@ -33,7 +34,7 @@ public:
 
     ~Texture2D() override;
 
-private:
+  private:
     int width_ = 0, height_ = 0;
     std::vector<uint8_t> pixels_;
     std::string name_;

@@ -10,7 +10,7 @@
 namespace engine {
 
 class TextureCache {
-public:
+  public:
     static TextureCache& instance();
 
     // Null when the file is missing or unreadable (one log line).
@@ -19,7 +19,7 @@ public:
     Texture2D* getPlaceholder();
     void removeAll();
 
-private:
+  private:
     std::map<std::string, RefPtr<Texture2D>> textures_;
     RefPtr<Texture2D> placeholder_;
 };

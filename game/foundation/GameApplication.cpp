@@ -145,8 +145,9 @@ bool GameApplication::applyAtlasKey() {
     if (auto text = engine::SettingsStore::instance().getRaw("AtlasKey")) {
         key = parseAtlasKeyText(*text);
         if (!key)
-            engine::log(engine::LogLevel::Error, "startup",
-                        "the setting \"AtlasKey\" is not four numbers \"a,b,c,d\"; using the data pack's key");
+            engine::log(
+                engine::LogLevel::Error, "startup",
+                "the setting \"AtlasKey\" is not four numbers \"a,b,c,d\"; using the data pack's key");
     }
     if (!key)
         key = configuredAtlasKey();

@@ -48,8 +48,8 @@ TEST(Value, LenientConversions) {
         double d;
         std::string s;
     } cases[] = {
-        {Value("12abc"), 12, 12, "12abc"}, {Value("abc"), 0, 0, "abc"},  {Value(3.75), 3, 3.75, "3.75"},
-        {Value(true), 1, 1, "true"},       {Value(), 0, 0, ""},          {Value("-4.5"), -4, -4.5, "-4.5"},
+        {Value("12abc"), 12, 12, "12abc"}, {Value("abc"), 0, 0, "abc"}, {Value(3.75), 3, 3.75, "3.75"},
+        {Value(true), 1, 1, "true"},       {Value(), 0, 0, ""},         {Value("-4.5"), -4, -4.5, "-4.5"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.v.asInt(), c.i) << c.s;

@@ -18,8 +18,16 @@ TEST(ObjectPool, SizeClassesRoundUpAndLargeSizesPassThrough) {
     struct Case {
         size_t size, slot;
     };
-    for (Case c : {Case{1, 16}, {16, 16}, {17, 32}, {64, 64}, {65, 128}, {128, 128}, {129, 192}, {296, 320},
-                   {1024, 1024}, {1025, 1025}})
+    for (Case c : {Case{1, 16},
+                   {16, 16},
+                   {17, 32},
+                   {64, 64},
+                   {65, 128},
+                   {128, 128},
+                   {129, 192},
+                   {296, 320},
+                   {1024, 1024},
+                   {1025, 1025}})
         EXPECT_EQ(ObjectPool::slotSize(c.size), c.slot) << c.size;
 }
 

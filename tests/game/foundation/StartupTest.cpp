@@ -241,12 +241,9 @@ TEST_F(StartupTest, TheAtlasKeySettingOverridesTheDataPacksKeyOnlyWhenWellFormed
         std::array<uint32_t, 4> expected;
         bool complains;
     } cases[] = {
-        {nullptr, packKey, false},
-        {"1,2,3,4294967295", {1, 2, 3, 4294967295u}, false},
-        {"1,2,x,4", packKey, true},
-        {"1,2,3", packKey, true},
-        {"1,2,3,4294967296", packKey, true},
-        {"1,2,3,4,5", packKey, true},
+        {nullptr, packKey, false},           {"1,2,3,4294967295", {1, 2, 3, 4294967295u}, false},
+        {"1,2,x,4", packKey, true},          {"1,2,3", packKey, true},
+        {"1,2,3,4294967296", packKey, true}, {"1,2,3,4,5", packKey, true},
     };
     engine::FileUtils::instance().addSearchPath("res");
     for (const Case& c : cases) {

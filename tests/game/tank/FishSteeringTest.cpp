@@ -30,9 +30,7 @@ namespace {
 class FishTank : public BaseGameLayer {
   public:
     static FishTank* create(GameType type = GameTypeAdventure) {
-        return createTestTank<FishTank>([&](FishTank& t) {
-            t.gameType = type;
-        });
+        return createTestTank<FishTank>([&](FishTank& t) { t.gameType = type; });
     }
     void restartThisTank() override {}
     void checkIfGameOver() override {} // the test ends the tank itself

@@ -29,9 +29,7 @@ namespace {
 class MoneyTank : public BaseGameLayer {
   public:
     static MoneyTank* create(GameType type = GameTypeAdventure) {
-        return createTestTank<MoneyTank>([&](MoneyTank& t) {
-            t.gameType = type;
-        });
+        return createTestTank<MoneyTank>([&](MoneyTank& t) { t.gameType = type; });
     }
     void restartThisTank() override {}
     // Runs empty: no game over, no second set-up after entering.

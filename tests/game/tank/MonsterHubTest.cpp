@@ -35,9 +35,7 @@ const Vec2 kNone(-1000, -1000);
 class MonsterTank : public BaseGameLayer {
   public:
     static MonsterTank* create(GameType type = GameTypeAdventure) {
-        return createTestTank<MonsterTank>([&](MonsterTank& t) {
-            t.gameType = type;
-        });
+        return createTestTank<MonsterTank>([&](MonsterTank& t) { t.gameType = type; });
     }
     void restartThisTank() override {}
     // Runs empty: no game over, no second set-up after entering.
