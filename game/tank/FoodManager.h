@@ -6,7 +6,7 @@
 
 #include "engine/scene/Node.h"
 #include "game/foundation/GameTypes.h"
-#include "game/tank/delegates/BlueDrugDelegate.h"
+#include "game/creatures/delegates/BlueDrugDelegate.h"
 
 #include <vector>
 

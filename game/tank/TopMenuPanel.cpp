@@ -6,7 +6,7 @@
 #include "game/foundation/GameData.h"
 #include "game/foundation/NameConstants.h"
 #include "game/foundation/SpriteWithHue.h"
-#include "game/tank/delegates/TopMenuPanelDelegate.h"
+#include "game/creatures/delegates/TopMenuPanelDelegate.h"
 
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"

@@ -8,7 +8,7 @@
 #include "game/foundation/Audio.h"
 #include "game/foundation/LumoCommonTool.h"
 #include "game/foundation/NameConstants.h"
-#include "game/tank/delegates/GubiFishDelegate.h"
+#include "game/creatures/delegates/GubiFishDelegate.h"
 
 #include "engine/actions/ActionEase.h"
 #include "engine/actions/ActionInstant.h"

@@ -5,7 +5,7 @@
 #include "engine/scene/Animation.h"
 #include "game/foundation/Audio.h"
 #include "game/foundation/NameConstants.h"
-#include "game/tank/delegates/BlueDrugDelegate.h"
+#include "game/creatures/delegates/BlueDrugDelegate.h"
 
 using namespace engine;
 

@@ -3,7 +3,7 @@
 // and decides its hits. A tap on it blows it up. It trails smoke from its tail while it flies.
 
 #include "game/foundation/BaseSprite.h"
-#include "game/tank/delegates/MissileDelegate.h"
+#include "game/creatures/delegates/MissileDelegate.h"
 
 #include "engine/base/Ref.h"
 

@@ -2,7 +2,7 @@
 
 #include "game/foundation/Audio.h"
 #include "game/foundation/NameConstants.h"
-#include "game/tank/delegates/ShellDelegate.h"
+#include "game/creatures/delegates/ShellDelegate.h"
 
 #include "engine/actions/ActionEase.h"
 #include "engine/actions/ActionInstant.h"

@@ -10,7 +10,7 @@
 // rectangles in the monster's own coordinates, origin at its lower left corner.
 
 #include "game/foundation/SpriteWithHue.h"
-#include "game/tank/delegates/MonsterDelegate.h"
+#include "game/creatures/delegates/MonsterDelegate.h"
 
 #include "engine/base/Ref.h"
 

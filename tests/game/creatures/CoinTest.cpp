@@ -1,5 +1,5 @@
 #include "game/creatures/items/Coin.h"
-#include "game/tank/delegates/CoinDelegate.h"
+#include "game/creatures/delegates/CoinDelegate.h"
 
 #include "CollectableTestSupport.h"
 

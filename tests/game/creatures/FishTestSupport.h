@@ -6,7 +6,7 @@
 #include "game/creatures/fish/GubiFish.h"
 #include "game/foundation/GameApplication.h"
 #include "game/foundation/LumoCommonTool.h"
-#include "game/tank/delegates/GubiFishDelegate.h"
+#include "game/creatures/delegates/GubiFishDelegate.h"
 
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Animation.h"

@@ -8,7 +8,7 @@
 #include "game/creatures/items/ExoticFood.h"
 #include "game/creatures/items/FishFood.h"
 #include "game/tank/FoodManager.h"
-#include "game/tank/delegates/BlueDrugDelegate.h"
+#include "game/creatures/delegates/BlueDrugDelegate.h"
 
 using engine::Vec2;
 
