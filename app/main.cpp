@@ -5,7 +5,7 @@
 #include "app/Options.h"
 #include "app/Shell.h"
 
-#include "game/foundation/AppEntry.h"
+#include "game/screens/AppEntry.h"
 
 #include <cstdio>
 

@@ -1,12 +1,11 @@
 #include "game/foundation/GameApplication.h"
 
-#include "game/foundation/AppEntry.h"
 #include "game/foundation/Audio.h"
 #include "game/foundation/GameData.h"
 #include "game/foundation/LumoCommonTool.h"
 #include "game/foundation/LumoLocalizedStringGetter.h"
 #include "game/foundation/NameConstants.h"
-#include "game/screens/MainMenuLayer.h"
+#include "game/foundation/SceneRegistry.h"
 
 #include "engine/director/Director.h"
 #include "engine/platform/FileUtils.h"
@@ -18,15 +17,6 @@
 #include <algorithm>
 #include <array>
 #include <optional>
-
-namespace game {
-
-engine::Application* createApplication() {
-    engine::log(engine::LogLevel::Debug, "main", "createApplication: making the game's application object");
-    return new GameApplication();
-}
-
-} // namespace game
 
 namespace {
 
@@ -235,7 +225,9 @@ bool GameApplication::applicationDidFinishLaunching() {
     store.setString("justPreLoad", "1");
     store.flush();
     addQuitHook([] { GameData::getInstance()->flushOnBackgroundOrQuit(); });
-    engine::Director::getInstance()->runWithScene(MainMenuLayer::createScene());
+    // The program's entry registers the screens; without them there is nothing to show.
+    if (engine::Scene* menu = scenes::createScene(scenes::kMainMenu))
+        engine::Director::getInstance()->runWithScene(menu);
     return true;
 }
 

@@ -5,7 +5,7 @@
 #include "game/foundation/DialogParts.h"
 #include "game/foundation/LumoLocalizedStringGetter.h"
 #include "game/foundation/NameConstants.h"
-#include "game/screens/MainMenuLayer.h"
+#include "game/foundation/SceneRegistry.h"
 
 #include "engine/director/Director.h"
 #include "engine/director/Transition.h"
@@ -103,8 +103,8 @@ void InfoDialogWithOneBtnLayer::onButtonPress(engine::Ref* /*sender*/) {
         removeFromParent();
         return;
     }
-    engine::Director::getInstance()->replaceScene(
-        engine::TransitionFade::create(0.3f, MainMenuLayer::createScene()));
+    if (engine::Scene* menu = scenes::createScene(scenes::kMainMenu))
+        engine::Director::getInstance()->replaceScene(engine::TransitionFade::create(0.3f, menu));
 }
 
 engine::Scene* WarningInfoDialogLayer::createScene(engine::RenderTexture* snapshot, const std::string& title,

@@ -9,8 +9,8 @@
 #include "game/foundation/InfoDialogWithOneBtnLayer.h"
 #include "game/foundation/LumoLocalizedStringGetter.h"
 #include "game/foundation/NameConstants.h"
-#include "game/screens/SceneRegistry.h"
-#include "game/screens/StageRecord.h"
+#include "game/foundation/SceneRegistry.h"
+#include "game/foundation/StageRecord.h"
 #include "game/tank/TopMenuPanel.h"
 
 #include <cstring>
@@ -50,6 +50,11 @@ Scene* AdventureLevelGameLayer::createSceneFor(const AdventureLevelConfig& level
         if (std::strcmp(c.stage, level.stage) == 0)
             return c.make();
     return nullptr;
+}
+
+Scene* createAdventureLevelScene(const std::string& stage) {
+    const AdventureLevelConfig* level = findAdventureLevel(stage);
+    return level ? AdventureLevelGameLayer::createSceneFor(*level) : nullptr;
 }
 
 Scene* AdventureLevelGameLayer::sceneWith(Layer* layer) {

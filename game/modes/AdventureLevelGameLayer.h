@@ -56,6 +56,9 @@ class AdventureLevelGameLayer : public AdventureBaseGameLayer {
     const AdventureLevelConfig& level_;
 };
 
+// The level's new scene; null for an unknown stage.
+engine::Scene* createAdventureLevelScene(const std::string& stage);
+
 #define AQUARIUM_ADVENTURE_LEVEL(ClassName, StageKey)                                                        \
     class ClassName : public AdventureLevelGameLayer {                                                       \
       public:                                                                                                \

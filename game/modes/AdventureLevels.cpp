@@ -1,7 +1,6 @@
 #include "game/modes/AdventureLevels.h"
 
 #include "engine/platform/Random.h"
-#include "game/modes/AdventureLevelGameLayer.h"
 
 namespace monsterdraws {
 
@@ -272,9 +271,4 @@ const AdventureLevelConfig* findAdventureLevel(const std::string& stage) {
         if (stage == level.stage)
             return &level;
     return nullptr;
-}
-
-engine::Scene* createAdventureLevelScene(const std::string& stage) {
-    const AdventureLevelConfig* level = findAdventureLevel(stage);
-    return level ? AdventureLevelGameLayer::createSceneFor(*level) : nullptr;
 }

@@ -9,10 +9,6 @@
 #include <string>
 #include <vector>
 
-namespace engine {
-class Scene;
-}
-
 // An item of the purchase bar with the arguments a level shows it with.
 enum class RevealItem {
     Guppy,         // showGubiFish(100)
@@ -81,8 +77,6 @@ struct AdventureLevelConfig {
 const std::vector<AdventureLevelConfig>& adventureLevels();
 // Null for anything but the twenty stage keys.
 const AdventureLevelConfig* findAdventureLevel(const std::string& stage);
-// The level's new scene; null for an unknown stage.
-engine::Scene* createAdventureLevelScene(const std::string& stage);
 
 // The monster draws of the levels, each from fresh draws of engine::Random (one 32-bit value each).
 namespace monsterdraws {

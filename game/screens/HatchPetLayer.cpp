@@ -18,9 +18,9 @@
 #include "game/foundation/GameData.h"
 #include "game/foundation/LumoLocalizedStringGetter.h"
 #include "game/foundation/NameConstants.h"
+#include "game/foundation/SceneRegistry.h"
 #include "game/foundation/SpriteWithHue.h"
-#include "game/screens/SceneRegistry.h"
-#include "game/screens/StageRecord.h"
+#include "game/foundation/StageRecord.h"
 
 #include <array>
 

@@ -18,10 +18,10 @@
 #include "game/foundation/InfoDialogWithOneBtnLayer.h"
 #include "game/foundation/LumoLocalizedStringGetter.h"
 #include "game/foundation/NameConstants.h"
+#include "game/foundation/OptionsPopupDialogLayer.h"
+#include "game/foundation/SceneRegistry.h"
 #include "game/foundation/SpriteWithHue.h"
-#include "game/screens/OptionsPopupDialogLayer.h"
-#include "game/screens/SceneRegistry.h"
-#include "game/screens/StageRecord.h"
+#include "game/screens/StageRoute.h"
 
 #include <cstdio>
 

@@ -17,10 +17,10 @@
 #include "game/foundation/LumoCommonTool.h"
 #include "game/foundation/LumoLocalizedStringGetter.h"
 #include "game/foundation/NameConstants.h"
+#include "game/foundation/SceneRegistry.h"
 #include "game/foundation/SpriteWithHue.h"
+#include "game/foundation/StageRecord.h"
 #include "game/modes/AdventureLevels.h"
-#include "game/screens/SceneRegistry.h"
-#include "game/screens/StageRecord.h"
 
 #include <algorithm>
 #include <array>

@@ -19,7 +19,7 @@
 #include "game/foundation/InfoDialogWithOneBtnLayer.h"
 #include "game/foundation/LumoLocalizedStringGetter.h"
 #include "game/foundation/NameConstants.h"
-#include "game/screens/SceneRegistry.h"
+#include "game/foundation/SceneRegistry.h"
 #include "game/tank/BaseGameLayer.h"
 #include "game/tank/FoodManager.h"
 #include "game/tank/TopMenuPanel.h"

@@ -10,12 +10,12 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/RenderTexture.h"
 #include "game/foundation/Audio.h"
+#include "game/foundation/ConfirmRestartGameDialogLayer.h"
+#include "game/foundation/ContinueGameOrNotDialogLayer.h"
 #include "game/foundation/LumoLocalizedStringGetter.h"
 #include "game/foundation/NameConstants.h"
-#include "game/screens/ConfirmRestartGameDialogLayer.h"
-#include "game/screens/ContinueGameOrNotDialogLayer.h"
-#include "game/screens/MainMenuLayer.h"
-#include "game/screens/OptionsPopupDialogLayer.h"
+#include "game/foundation/OptionsPopupDialogLayer.h"
+#include "game/foundation/SceneRegistry.h"
 #include "game/tank/BaseGameLayer.h"
 #include "game/tank/FoodManager.h"
 
@@ -111,7 +111,7 @@ Node* BaseGameLayer::getScreenShot() {
 }
 
 void BaseGameLayer::backToMainMenuScene() {
-    if (Scene* menu = MainMenuLayer::createScene())
+    if (Scene* menu = scenes::createScene(scenes::kMainMenu))
         Director::getInstance()->replaceScene(TransitionFade::create(0.3f, menu));
 }
 

@@ -2,13 +2,13 @@
 
 #include "engine/director/Director.h"
 #include "engine/scene/Menu.h"
+#include "game/foundation/ConfirmRestartGameDialogLayer.h"
+#include "game/foundation/ContinueGameOrNotDialogLayer.h"
 #include "game/foundation/GameData.h"
 #include "game/foundation/MyCheckBox.h"
+#include "game/foundation/OptionsPopupDialogLayer.h"
 #include "game/foundation/SpriteWithHue.h"
-#include "game/screens/ConfirmRestartGameDialogLayer.h"
-#include "game/screens/ContinueGameOrNotDialogLayer.h"
 #include "game/screens/MainMenuLayer.h"
-#include "game/screens/OptionsPopupDialogLayer.h"
 #include "game/screens/ScreensFixture.h"
 #include "game/tank/AdventureBaseGameLayer.h"
 

@@ -17,7 +17,7 @@
 #include "game/foundation/Audio.h"
 #include "game/foundation/GameApplication.h"
 #include "game/foundation/LumoLocalizedStringGetter.h"
-#include "game/screens/SceneRegistry.h"
+#include "game/foundation/SceneRegistry.h"
 
 #include <gtest/gtest.h>
 

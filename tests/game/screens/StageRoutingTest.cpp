@@ -2,9 +2,10 @@
 
 #include "game/foundation/GameData.h"
 #include "game/foundation/InfoDialogWithOneBtnLayer.h"
+#include "game/foundation/StageRecord.h"
 #include "game/screens/MainMenuLayer.h"
 #include "game/screens/ScreensFixture.h"
-#include "game/screens/StageRecord.h"
+#include "game/screens/StageRoute.h"
 
 #include "engine/platform/Random.h"
 

@@ -7,7 +7,8 @@
 
 #include "engine/director/Director.h"
 #include "game/foundation/InfoDialogWithOneBtnLayer.h"
-#include "game/screens/SceneRegistry.h"
+#include "game/foundation/SceneRegistry.h"
+#include "game/screens/BuiltScreens.h"
 
 using engine::Vec2;
 

@@ -2,8 +2,9 @@
 // SceneRegistry: one table of the screens that can be opened by name, each a factory that takes the
 // screen's arguments as texts. Screens that point at one another (the main menu's resume, the hatch
 // screen's next step, the pickers, the hub's dialogs) go through it, so a screen that is not built yet
-// is one missing entry: opening it gives null and one log line saying so. The built screens register
-// in registerBuiltScreens() (SceneRegistry.cpp); a new screen adds its line there.
+// is one missing entry: opening it gives null and one log line saying so. The registry starts empty:
+// the built screens are added by registerBuiltScreens() (game/screens/BuiltScreens.cpp), which the
+// program's entry calls once; a new screen adds its line there.
 
 #include "engine/scene/Scene.h"
 
@@ -38,7 +39,7 @@ using Factory = std::function<engine::Scene*(const Args& args)>;
 
 class SceneRegistry {
   public:
-    // The registry with the built screens in it.
+    // The one registry; empty until the screens are registered.
     static SceneRegistry& instance();
 
     // Replaces an earlier factory of the name.
@@ -54,8 +55,5 @@ class SceneRegistry {
 
 // Shortcut for SceneRegistry::instance().create(name, args).
 engine::Scene* createScene(const std::string& name, const Args& args = {});
-
-// The built screens' entries (called once by instance()).
-void registerBuiltScreens(SceneRegistry& registry);
 
 } // namespace scenes

@@ -1,9 +1,9 @@
 #pragma once
-// The adventure's resume point, saved under "LastStageInfo": fields joined by "|", field 0 the kind
-// ("TANK", "PetPicker", "PETHATCH", "BONUS_ROUND", "BONUS_RESULT"), then the kind's arguments. Only the
-// main menu reads it, through routeStageRecord; each screen on the adventure's road writes its own.
+// Where the adventure's resume point (game/foundation/StageRecord.h) leads: only the main menu reads
+// the record, through routeStageRecord, which checks its stage, tank or pet against the level table and
+// the hatch screen's names.
 
-#include "game/screens/SceneRegistry.h"
+#include "game/foundation/SceneRegistry.h"
 
 #include <string>
 
@@ -19,13 +19,6 @@ struct StageRoute {
 // log line): a damaged record never locks the adventure. "BONUS_RESULT" takes its numbers as their
 // leading decimal digits (0 without any); with three or four fields it is not bought and of type 0.
 StageRoute routeStageRecord(const std::string& record);
-
-// The records themselves, as the screens write them.
-std::string tankStageRecord(const std::string& stage);
-std::string petPickerStageRecord(const std::string& stage);
-std::string petHatchStageRecord(const std::string& name);
-std::string bonusRoundStageRecord(const std::string& tank);
-std::string bonusResultStageRecord(int shells, const std::string& stage, bool bought, int bonusPetType);
 
 // The leading decimal integer of a field (an optional sign, then digits); 0 without one.
 long leadingNumber(const std::string& field);

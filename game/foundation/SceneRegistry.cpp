@@ -1,10 +1,6 @@
-#include "game/screens/SceneRegistry.h"
+#include "game/foundation/SceneRegistry.h"
 
 #include "engine/platform/Log.h"
-#include "game/modes/AdventureLevels.h"
-#include "game/screens/AdventurePetPickerLayer.h"
-#include "game/screens/HatchPetLayer.h"
-#include "game/screens/MainMenuLayer.h"
 
 namespace scenes {
 
@@ -15,10 +11,6 @@ std::string modeTankScene(const std::string& prefix, const std::string& tank) {
         if (tank == "TANK" + std::to_string(i))
             return prefix + std::to_string(i) + "GameLayer";
     return {};
-}
-
-std::string argOrEmpty(const Args& args, size_t i) {
-    return i < args.size() ? args[i] : std::string();
 }
 
 } // namespace
@@ -32,11 +24,7 @@ std::string challengeTankScene(const std::string& tank) {
 }
 
 SceneRegistry& SceneRegistry::instance() {
-    static SceneRegistry* registry = [] {
-        auto* r = new SceneRegistry();
-        registerBuiltScreens(*r);
-        return r;
-    }();
+    static SceneRegistry* registry = new SceneRegistry();
     return *registry;
 }
 
@@ -66,21 +54,6 @@ engine::Scene* SceneRegistry::create(const std::string& name, const Args& args) 
 
 engine::Scene* createScene(const std::string& name, const Args& args) {
     return SceneRegistry::instance().create(name, args);
-}
-
-void registerBuiltScreens(SceneRegistry& registry) {
-    registry.add(kMainMenu, [](const Args&) { return MainMenuLayer::createScene(); });
-    registry.add(kHatchPet, [](const Args& a) { return HatchPetLayer::createScene(argOrEmpty(a, 0)); });
-    registry.add(kAdventurePetPicker,
-                 [](const Args& a) { return AdventurePetPickerLayer::createScene(argOrEmpty(a, 0)); });
-    registry.add(kTimeTrialPetPicker,
-                 [](const Args& a) { return TimeTrialPetPickerLayer::createScene(argOrEmpty(a, 0)); });
-    registry.add(kChallengePetPicker,
-                 [](const Args& a) { return ChallengeModePetPickerLayer::createScene(argOrEmpty(a, 0)); });
-    for (const AdventureLevelConfig& level : adventureLevels()) {
-        std::string stage = level.stage;
-        registry.add(level.className, [stage](const Args&) { return createAdventureLevelScene(stage); });
-    }
 }
 
 } // namespace scenes

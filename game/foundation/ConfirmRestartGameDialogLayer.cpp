@@ -1,4 +1,4 @@
-#include "game/screens/ConfirmRestartGameDialogLayer.h"
+#include "game/foundation/ConfirmRestartGameDialogLayer.h"
 
 #include "engine/director/Director.h"
 #include "engine/platform/Device.h"

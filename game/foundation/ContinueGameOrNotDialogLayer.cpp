@@ -1,4 +1,4 @@
-#include "game/screens/ContinueGameOrNotDialogLayer.h"
+#include "game/foundation/ContinueGameOrNotDialogLayer.h"
 
 #include "engine/director/Director.h"
 #include "engine/platform/Device.h"

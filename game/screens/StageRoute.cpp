@@ -1,4 +1,4 @@
-#include "game/screens/StageRecord.h"
+#include "game/screens/StageRoute.h"
 
 #include "engine/platform/Log.h"
 #include "game/foundation/LumoLocalizedStringGetter.h"
@@ -95,25 +95,4 @@ StageRoute routeStageRecord(const std::string& record) {
         return {scenes::kBonusResult, {"0", shells, f[2], "0", "0", "0", "0"}};
     }
     return freshStart(record, "is of an unknown kind");
-}
-
-std::string tankStageRecord(const std::string& stage) {
-    return std::string(TANK) + "|" + stage;
-}
-
-std::string petPickerStageRecord(const std::string& stage) {
-    return std::string(PETPICKER) + "|" + stage;
-}
-
-std::string petHatchStageRecord(const std::string& name) {
-    return std::string(PETHATCH) + "|" + name;
-}
-
-std::string bonusRoundStageRecord(const std::string& tank) {
-    return std::string(BONUS_ROUND) + "|" + tank;
-}
-
-std::string bonusResultStageRecord(int shells, const std::string& stage, bool bought, int bonusPetType) {
-    return std::string(BONUS_RESULT) + "|" + std::to_string(shells) + "|" + stage + "|" +
-           (bought ? "1" : "0") + "|" + std::to_string(bonusPetType);
 }

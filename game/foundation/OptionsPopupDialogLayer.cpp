@@ -1,4 +1,4 @@
-#include "game/screens/OptionsPopupDialogLayer.h"
+#include "game/foundation/OptionsPopupDialogLayer.h"
 #include "game/foundation/DeviceLayout.h"
 
 #include "engine/director/Director.h"
@@ -14,8 +14,8 @@
 #include "game/foundation/GameData.h"
 #include "game/foundation/LumoLocalizedStringGetter.h"
 #include "game/foundation/MyCheckBox.h"
+#include "game/foundation/SceneRegistry.h"
 #include "game/foundation/SpriteWithHue.h"
-#include "game/screens/SceneRegistry.h"
 
 using namespace engine;
 

@@ -1,0 +1,34 @@
+#include "game/screens/BuiltScreens.h"
+
+#include "game/modes/AdventureLevelGameLayer.h"
+#include "game/modes/AdventureLevels.h"
+#include "game/screens/AdventurePetPickerLayer.h"
+#include "game/screens/HatchPetLayer.h"
+#include "game/screens/MainMenuLayer.h"
+
+namespace scenes {
+
+namespace {
+
+std::string argOrEmpty(const Args& args, size_t i) {
+    return i < args.size() ? args[i] : std::string();
+}
+
+} // namespace
+
+void registerBuiltScreens(SceneRegistry& registry) {
+    registry.add(kMainMenu, [](const Args&) { return MainMenuLayer::createScene(); });
+    registry.add(kHatchPet, [](const Args& a) { return HatchPetLayer::createScene(argOrEmpty(a, 0)); });
+    registry.add(kAdventurePetPicker,
+                 [](const Args& a) { return AdventurePetPickerLayer::createScene(argOrEmpty(a, 0)); });
+    registry.add(kTimeTrialPetPicker,
+                 [](const Args& a) { return TimeTrialPetPickerLayer::createScene(argOrEmpty(a, 0)); });
+    registry.add(kChallengePetPicker,
+                 [](const Args& a) { return ChallengeModePetPickerLayer::createScene(argOrEmpty(a, 0)); });
+    for (const AdventureLevelConfig& level : adventureLevels()) {
+        std::string stage = level.stage;
+        registry.add(level.className, [stage](const Args&) { return createAdventureLevelScene(stage); });
+    }
+}
+
+} // namespace scenes
