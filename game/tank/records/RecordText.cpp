@@ -1,49 +1,50 @@
 #include "game/tank/records/RecordText.h"
 
 #include <cfloat>
+#include <charconv>
 #include <climits>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <locale.h>
+#include <stdlib.h>
 #include <string_view>
 
 namespace records {
 
 namespace {
 
-// Numbers are written and read in the "C" locale whatever the program's locale is.
-class CLocaleScope {
-  public:
-    CLocaleScope() {
-        static locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
-        if (c)
-            previous_ = uselocale(c);
-    }
-    ~CLocaleScope() {
-        if (previous_)
-            uselocale(previous_);
-    }
-    CLocaleScope(const CLocaleScope&) = delete;
-    CLocaleScope& operator=(const CLocaleScope&) = delete;
+// Numbers are written by std::to_chars, which never looks at the locale; with a precision it gives
+// printf's "%.Nf" digits in the "C" locale. A float needs at most 48 characters ("%f" of -FLT_MAX).
+constexpr std::size_t kNumberChars = 64;
 
-  private:
-    locale_t previous_ = static_cast<locale_t>(0);
-};
+void appendFixed(std::string& out, float value, int precision) {
+    char buffer[kNumberChars];
+    auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(value),
+                                      std::chars_format::fixed, precision);
+    if (error == std::errc())
+        out.append(buffer, end);
+}
 
-// snprintf into a text of the exact length; "%f" of a large float can run past any fixed buffer.
-template <class... Args> std::string format(const char* fmt, Args... args) {
-    CLocaleScope c;
-    char small[64];
-    int n = std::snprintf(small, sizeof small, fmt, args...);
-    if (n < 0)
-        return {};
-    if (static_cast<std::size_t>(n) < sizeof small)
-        return std::string(small, static_cast<std::size_t>(n));
-    std::string big(static_cast<std::size_t>(n) + 1, '\0');
-    std::snprintf(big.data(), big.size(), fmt, args...);
-    big.resize(static_cast<std::size_t>(n));
-    return big;
+template <class Integer> std::string integerText(Integer value) {
+    char buffer[24];
+    auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return error == std::errc() ? std::string(buffer, end) : std::string();
+}
+
+std::string fixedPair(engine::Vec2 position, int xPrecision, int yPrecision) {
+    std::string text;
+    text.reserve(24);
+    appendFixed(text, position.x, xPrecision);
+    text += ',';
+    appendFixed(text, position.y, yPrecision);
+    return text;
+}
+
+// Decimals are read in the "C" locale through a locale object made once, never by switching the
+// thread's locale.
+locale_t cLocale() {
+    static locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
+    return c;
 }
 
 const std::string kEmpty;
@@ -77,28 +78,31 @@ std::string joinFields(const std::vector<std::string>& parts, char separator) {
 }
 
 std::string writeInt(int value) {
-    return format("%d", value);
+    return integerText(value);
 }
 std::string writeLong(long value) {
-    return format("%ld", value);
+    return integerText(value);
 }
 std::string writeFlag(bool value) {
     return value ? "1" : "0";
 }
 std::string writeFloat(float value) {
-    return format("%f", static_cast<double>(value));
+    std::string text;
+    appendFixed(text, value, 6);
+    return text;
 }
 
 std::string writePosition(engine::Vec2 position) {
-    return format("%.2f,%.2f", static_cast<double>(position.x), static_cast<double>(position.y));
+    return fixedPair(position, 2, 2);
 }
 
 std::string writePosition6(engine::Vec2 position) {
-    return format("%f,%f", static_cast<double>(position.x), static_cast<double>(position.y));
+    return fixedPair(position, 6, 6);
 }
 
+// "%2f" is a width of two, never reached by six decimals: the y has six decimals.
 std::string writeExoticFoodPosition(engine::Vec2 position) {
-    return format("%.2f,%2f", static_cast<double>(position.x), static_cast<double>(position.y));
+    return fixedPair(position, 2, 6);
 }
 
 std::string writeIntList(const std::vector<int>& list) {
@@ -106,7 +110,7 @@ std::string writeIntList(const std::vector<int>& list) {
     for (std::size_t i = 0; i < list.size(); ++i) {
         if (i > 0)
             text += ',';
-        text += writeInt(list[i]);
+        text += integerText(list[i]);
     }
     return text;
 }
@@ -130,10 +134,10 @@ bool parseInt(const std::string& text, int& out) {
 }
 
 bool parseFloat(const std::string& text, float& out) {
-    CLocaleScope c;
     const char* start = text.c_str();
     char* end = nullptr;
-    double v = std::strtod(start, &end);
+    locale_t c = cLocale();
+    double v = c ? strtod_l(start, &end, c) : std::strtod(start, &end);
     if (end == start || !std::isfinite(v))
         return false;
     out = v > FLT_MAX ? FLT_MAX : v < -FLT_MAX ? -FLT_MAX : static_cast<float>(v);
