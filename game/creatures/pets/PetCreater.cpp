@@ -1,0 +1,117 @@
+#include "game/creatures/pets/PetCreater.h"
+
+#include "game/creatures/pets/Brinkley.h"
+#include "game/creatures/pets/Clyde.h"
+#include "game/creatures/pets/Niko.h"
+#include "game/creatures/pets/Nostradamus.h"
+#include "game/creatures/pets/Presto.h"
+#include "game/creatures/pets/Seymour.h"
+#include "game/creatures/pets/Shrapnel.h"
+#include "game/creatures/pets/Snail.h"
+#include "game/creatures/pets/Vert.h"
+#include "game/foundation/NameConstants.h"
+
+namespace {
+
+int value(const PetState& s, std::size_t i) {
+    return i < s.values.size() ? s.values[i] : 0;
+}
+
+void noDelegate(BasePet&, const PetDelegates&) {}
+
+template <class T> const T& as(const BasePet& pet) {
+    return static_cast<const T&>(pet);
+}
+
+template <class T> T& as(BasePet& pet) {
+    return static_cast<T&>(pet);
+}
+
+const std::vector<PetCreater::Row> kRows = {
+    {PET_SNAIL_NAME,
+     [](const PetState& s) -> BasePet* {
+         Snail* snail = Snail::create();
+         if (snail)
+             snail->setTheDirectionFromLocalConfig(s.direction);
+         return snail;
+     },
+     [](const BasePet& p, PetState& s) { s.direction = as<Snail>(p).getTheDirection(); }, noDelegate},
+    {PET_NIKO_NAME, [](const PetState& s) -> BasePet* { return Niko::create(value(s, 0)); },
+     [](const BasePet& p, PetState& s) { s.values = {as<Niko>(p).getPearlCounter()}; },
+     [](BasePet& p, const PetDelegates& d) { as<Niko>(p).setDelegate(d.niko); }},
+    {PET_CLYDE_NAME, [](const PetState&) -> BasePet* { return Clyde::create(); },
+     [](const BasePet&, PetState&) {}, noDelegate},
+    {PET_VERT_NAME, [](const PetState& s) -> BasePet* { return Vert::create(s.direction, value(s, 0)); },
+     [](const BasePet& p, PetState& s) {
+         s.direction = as<Vert>(p).getDirection();
+         s.values = {as<Vert>(p).getCoinCounter()};
+     },
+     [](BasePet& p, const PetDelegates& d) { as<Vert>(p).setDelegate(d.vert); }},
+    {PET_SEYMOUR_NAME, [](const PetState& s) -> BasePet* { return Seymour::create(s.direction); },
+     [](const BasePet& p, PetState& s) { s.direction = as<Seymour>(p).getDirection(); }, noDelegate},
+    {PET_SHRAPNEL_NAME,
+     [](const PetState& s) -> BasePet* { return Shrapnel::create(s.direction, value(s, 0)); },
+     [](const BasePet& p, PetState& s) {
+         s.direction = as<Shrapnel>(p).getDirection();
+         s.values = {as<Shrapnel>(p).getBombCounter()};
+     },
+     [](BasePet& p, const PetDelegates& d) { as<Shrapnel>(p).setDelegate(d.shrapnel); }},
+    {PET_PRESDO_NAME, [](const PetState& s) -> BasePet* { return Presto::create(s.direction); },
+     [](const BasePet& p, PetState& s) {
+         s.direction = as<Presto>(p).getDirection();
+         s.visible = p.isVisible();
+     },
+     noDelegate},
+    {PET_BRINKLEY_NAME,
+     [](const PetState& s) -> BasePet* {
+         return Brinkley::create(s.direction, value(s, 0), value(s, 1), value(s, 2), value(s, 3) != 0);
+     },
+     [](const BasePet& p, PetState& s) {
+         const Brinkley& b = as<Brinkley>(p);
+         s.direction = b.getDirection();
+         s.values = {b.getFoodsEaten(), b.getRewardsGiven(), b.getBigRewardsGiven(), b.getIsHungry() ? 1 : 0};
+     },
+     [](BasePet& p, const PetDelegates& d) { as<Brinkley>(p).setDelegate(d.brinkley); }},
+    {PET_NOSTRADAMUS_NAME,
+     [](const PetState& s) -> BasePet* { return Nostradamus::create(s.direction, value(s, 0)); },
+     [](const BasePet& p, PetState& s) {
+         s.direction = as<Nostradamus>(p).getDirection();
+         s.values = {as<Nostradamus>(p).getSneezeCounter()};
+     },
+     [](BasePet& p, const PetDelegates& d) { as<Nostradamus>(p).setDelegate(d.nostradamus); }},
+};
+
+const PetCreater::Row* find(const std::string& name) {
+    for (const PetCreater::Row& row : kRows)
+        if (name == row.name)
+            return &row;
+    return nullptr;
+}
+
+} // namespace
+
+BasePet* PetCreater::create(const std::string& name, const PetState& state) {
+    const Row* row = find(name);
+    return row ? row->make(state) : nullptr;
+}
+
+PetState PetCreater::save(const BasePet& pet) {
+    PetState state;
+    state.position = pet.getPosition();
+    if (const Row* row = find(pet.getPetName()))
+        row->save(pet, state);
+    return state;
+}
+
+void PetCreater::connect(BasePet& pet, const PetDelegates& delegates) {
+    if (const Row* row = find(pet.getPetName()))
+        row->connect(pet, delegates);
+}
+
+bool PetCreater::isRegistered(const std::string& name) {
+    return find(name) != nullptr;
+}
+
+const std::vector<PetCreater::Row>& PetCreater::rows() {
+    return kRows;
+}

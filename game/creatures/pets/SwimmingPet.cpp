@@ -1,0 +1,122 @@
+#include "game/creatures/pets/SwimmingPet.h"
+
+#include "engine/actions/ActionEase.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
+#include "engine/platform/Random.h"
+
+using namespace engine;
+
+namespace {
+
+FiniteTimeAction* finite(Action* action) {
+    return dynamic_cast<FiniteTimeAction*>(action);
+}
+
+} // namespace
+
+bool SwimmingPet::init(Direction d) {
+    if (!BasePet::init())
+        return false;
+    const SwimStyle& style = swimStyle();
+    setSpriteFrame(std::string(style.swimAnimation) + "-1.png");
+    isFreeToMove = true;
+    actionStatus = ActionStatusSwimming;
+    setDirection(d);
+    startSwimmingAnimation();
+    return true;
+}
+
+void SwimmingPet::setDirection(Direction d) {
+    direction = d == DirectionRight ? DirectionRight : DirectionLeft;
+    setFlippedX(direction == DirectionRight);
+}
+
+void SwimmingPet::startSwimmingAnimation() {
+    const SwimStyle& style = swimStyle();
+    if (getActionByTag(style.swimTag))
+        return;
+    runAction(
+        getRepetForeverAnimate(style.swimTag, style.swimAnimation, style.swimFrameDelay, style.swimBackToo));
+}
+
+void SwimmingPet::stopSwimmingAnimation() {
+    stopActionByTag(swimStyle().swimTag);
+}
+
+FiniteTimeAction* SwimmingPet::getTurnLeftAnimate() {
+    const SwimStyle& style = swimStyle();
+    return finite(getReverseAction(style.turnLeftTag, style.turnAnimation, style.turnFrameDelay));
+}
+
+FiniteTimeAction* SwimmingPet::getTurnRightAnimate() {
+    const SwimStyle& style = swimStyle();
+    return finite(getAction(style.turnRightTag, style.turnAnimation, style.turnFrameDelay));
+}
+
+void SwimmingPet::restoreForMoveFreedom() {
+    isFreeToMove = true;
+    actionStatus = ActionStatusSwimming;
+    stopSwimmingAnimation();
+    startSwimmingAnimation();
+}
+
+FiniteTimeAction* SwimmingPet::moveAction(Vec2 target) {
+    const SwimStyle& style = swimStyle();
+    float seconds = getPosition().distance(target) / style.speed;
+    return EaseInOut::create(MoveTo::create(seconds, target), style.easeRate);
+}
+
+FiniteTimeAction* SwimmingPet::arrival() {
+    return CallFunc::create([this] { isFreeToMove = true; });
+}
+
+FiniteTimeAction* SwimmingPet::turnEnd() {
+    return CallFunc::create([this] {
+        actionStatus = ActionStatusSwimming;
+        startSwimmingAnimation();
+    });
+}
+
+void SwimmingPet::moveFreedom(Vec2 target) {
+    if (!isFreeToMove || actionStatus == ActionStatusTurning)
+        return;
+    const SwimStyle& style = swimStyle();
+    if (style.chance != MoveChance::EveryCall) {
+        uint32_t bit = Random::instance().next() % 2;
+        if (bit != (style.chance == MoveChance::OnBitZero ? 0u : 1u))
+            return;
+    }
+    isFreeToMove = false;
+    float x = getPositionX();
+    bool turnRight = direction == DirectionLeft && target.x >= x;
+    bool turnLeft = direction == DirectionRight && target.x < x;
+    if (!turnRight && !turnLeft) {
+        runAction(Sequence::create(moveAction(target), arrival()));
+        return;
+    }
+    if (style.turnWhileMoving) {
+        // The turn plays beside the move.
+        if (turnRight)
+            stopAllActions();
+        else
+            stopSwimmingAnimation();
+        direction = turnRight ? DirectionRight : DirectionLeft;
+        actionStatus = ActionStatusTurning;
+        stopSwimmingAnimation();
+        FiniteTimeAction* turn =
+            turnRight ? Sequence::create(getTurnRightAnimate(), FlipX::create(true), turnEnd())
+                      : Sequence::create(FlipX::create(false), getTurnLeftAnimate(), turnEnd());
+        runAction(Spawn::create(turn, Sequence::create(moveAction(target), arrival())));
+        return;
+    }
+    stopAllActions();
+    direction = turnRight ? DirectionRight : DirectionLeft;
+    actionStatus = ActionStatusTurning;
+    if (turnRight)
+        runAction(Sequence::create(getTurnRightAnimate(), FlipX::create(true), turnEnd(), moveAction(target),
+                                   arrival()));
+    else
+        runAction(Sequence::create(FlipX::create(false), getTurnLeftAnimate(), turnEnd(), moveAction(target),
+                                   arrival()));
+}

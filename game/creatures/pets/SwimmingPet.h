@@ -1,0 +1,65 @@
+#pragma once
+// SwimmingPet: the free-swimming pets that share the common move idiom: a direction (the art faces left;
+// facing right draws it flipped), a swimming or turning state, a free-to-move flag, a swim animation
+// repeated for ever and a turn-around animation (forward to face right, reversed to face left).
+//
+// moveFreedom(target) does nothing while a move or a turn runs, and only on the kind's chance; then the
+// pet turns when the target lies behind it and moves there at its speed, eased in and out. Most kinds
+// turn first and then move; a kind may turn while it moves.
+
+#include "game/creatures/pets/BasePet.h"
+
+namespace engine {
+class FiniteTimeAction;
+}
+
+class SwimmingPet : public BasePet {
+  public:
+    // Chance of a move per call: every call, or the random bit that starts one.
+    enum class MoveChance { EveryCall, OnBitZero, OnBitOne };
+
+    struct SwimStyle {
+        const char* swimAnimation;
+        float swimFrameDelay;
+        bool swimBackToo; // forward then backward
+        int swimTag;
+        const char* turnAnimation;
+        float turnFrameDelay;
+        int turnLeftTag;  // reversed play
+        int turnRightTag; // forward play
+        float speed;      // points per second
+        float easeRate;
+        MoveChance chance;
+        bool turnWhileMoving;
+    };
+    virtual const SwimStyle& swimStyle() const = 0;
+
+    using BasePet::init;
+    // The first swim frame, the direction (0 flips), swimming, free to move, the swim animation.
+    bool init(Direction direction);
+
+    void moveFreedom(engine::Vec2 target);
+    // Free to move again with the swim animation running (after a move was cut off).
+    void restoreForMoveFreedom();
+    void startSwimmingAnimation();
+    void stopSwimmingAnimation();
+    engine::FiniteTimeAction* getTurnLeftAnimate();
+    engine::FiniteTimeAction* getTurnRightAnimate();
+
+    Direction getDirection() const { return direction; }
+    // Also flips the art: right is drawn flipped.
+    void setDirection(Direction d);
+    ActionStatus getTheActionState() const { return actionStatus; }
+    void setTheActionState(ActionStatus s) { actionStatus = s; }
+    bool getIsFreeToMove() const { return isFreeToMove; }
+
+  protected:
+    // The move to the target at the kind's speed, then free to move again.
+    engine::FiniteTimeAction* moveAction(engine::Vec2 target);
+    engine::FiniteTimeAction* arrival();
+    engine::FiniteTimeAction* turnEnd();
+
+    Direction direction = DirectionLeft;
+    ActionStatus actionStatus = ActionStatusSwimming;
+    bool isFreeToMove = true;
+};

@@ -1,0 +1,155 @@
+#pragma once
+// Shared set-up of the pet tests: the tank fixture, every animation of the data pack's list registered
+// with its listed frame count (pet-sized frames), and one delegate that records what pets report,
+// with the second of each report on the game's clock.
+
+#include "game/tank/TankTestSupport.h"
+
+#include "game/creatures/delegates/BasePetCommonDelegate.h"
+#include "game/creatures/delegates/BrinkleyDelegate.h"
+#include "game/creatures/delegates/NostradamusDelegate.h"
+#include "game/creatures/delegates/PetNikoDelegate.h"
+#include "game/creatures/delegates/ShrapnelDelegate.h"
+#include "game/creatures/delegates/VertDelegate.h"
+#include "game/creatures/pets/BasePet.h"
+#include "game/creatures/pets/PetCreater.h"
+#include "game/foundation/LumoCommonTool.h"
+
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/Random.h"
+#include "engine/scene/SpriteFrame.h"
+#include "engine/scene/TextureCache.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+inline constexpr engine::Size kPetFrameSize{80, 60};
+
+inline PetState petState(Direction direction, std::vector<int> values = {}) {
+    PetState state;
+    state.direction = direction;
+    state.values = std::move(values);
+    return state;
+}
+
+class RecordingPetDelegate : public BasePetCommonDelegate,
+                             public VertDelegate,
+                             public ShrapnelDelegate,
+                             public NostradamusDelegate,
+                             public BrinkleyDelegate,
+                             public PetNikoDelegate {
+  public:
+    struct Report {
+        std::string what; // "coin", "bomb", "nose", "reward", "star", "shell", "pearl", "long"
+        int type;         // CoinType or ShellType, else -1
+        engine::Vec2 at;
+        double second;
+    };
+
+    void petDidLongTouch(BasePet* pet) override {
+        longTouches.push_back(pet);
+        add("long", -1, pet->getPosition());
+    }
+    void vertDropGlodCoinAt(engine::Vec2 p) override { add("coin", -1, p); }
+    void petShrapnelDropBombAt(engine::Vec2 p) override { add("bomb", -1, p); }
+    void petNostradamusReleaseRunnyNose(engine::Vec2 p) override { add("nose", -1, p); }
+    void petBrinkleyReleaseTheCoin(CoinType type, engine::Vec2 p) override { add("reward", type, p); }
+    void petBrinkleyInVirtualTankReleaseStar(engine::Vec2 p) override { add("star", -1, p); }
+    void petBrinkleyInVirtualTankReleaseShell(ShellType type, engine::Vec2 p) override {
+        add("shell", type, p);
+    }
+    void pearlOfPetNikoDidCollect(Niko*) override { add("pearl", -1, {}); }
+
+    PetDelegates all() { return {this, this, this, this, this}; }
+    int count(const std::string& what) const {
+        int n = 0;
+        for (const Report& r : reports)
+            n += r.what == what;
+        return n;
+    }
+    // The seconds of the reports of one kind.
+    std::vector<double> seconds(const std::string& what) const {
+        std::vector<double> out;
+        for (const Report& r : reports)
+            if (r.what == what)
+                out.push_back(r.second);
+        return out;
+    }
+
+    double now = 0; // kept by the fixture
+    std::vector<Report> reports;
+    std::vector<BasePet*> longTouches;
+
+  private:
+    void add(const std::string& what, int type, engine::Vec2 at) { reports.push_back({what, type, at, now}); }
+};
+
+class PetTest : public TankTest {
+  protected:
+    void SetUp() override {
+        TankTest::SetUp();
+        auto& files = engine::FileUtils::instance();
+        files.reset();
+        files.addSearchPath("res");
+        for (const engine::Value& entry :
+             PlistReader::getarrayPlistbyName("config/SpriteFramesConfig.plist")) {
+            std::string name = PlistReader::getPlistString(entry.asMap(), "filename");
+            int count = PlistReader::getPlistInt(entry.asMap(), "count");
+            frameCounts[name] = count;
+            addSizedAnimation(name, count, kPetFrameSize);
+        }
+        engine::Random::instance().seed(11);
+    }
+    void TearDown() override {
+        engine::FileUtils::instance().reset();
+        TankTest::TearDown();
+    }
+
+    static void addSizedAnimation(const std::string& name, int frames, engine::Size size) {
+        engine::Texture2D* texture = engine::TextureCache::instance().getPlaceholder();
+        std::vector<engine::SpriteFrame*> list;
+        for (int i = 1; i <= frames; ++i) {
+            auto* frame = engine::SpriteFrame::createWithTexture(
+                texture, engine::Rect({0, 0}, texture->getContentSize()), false, {}, size);
+            engine::SpriteFrameCache::instance().addSpriteFrame(frame,
+                                                                name + "-" + std::to_string(i) + ".png");
+            list.push_back(frame);
+        }
+        engine::AnimationCache::instance().addAnimation(
+            engine::Animation::createWithSpriteFrames(list, 0.07f), name);
+    }
+
+    // A pet of the registry in the scene at (400, 200), connected to the recording delegate.
+    template <class T = BasePet> T* make(const std::string& name, PetState state = {}, bool sandbox = false) {
+        BasePet* pet = PetCreater::create(name, state);
+        EXPECT_NE(pet, nullptr) << name;
+        if (!pet)
+            return nullptr;
+        scene->addChild(pet, 15);
+        pet->setPosition(400, 200);
+        pet->setInVirtualTank(sandbox);
+        PetCreater::connect(*pet, delegate.all());
+        pet->setCommonDelegate(&delegate);
+        return dynamic_cast<T*>(pet);
+    }
+    void step(double seconds) {
+        int frames = int(seconds * 60 + 0.5);
+        for (int i = 0; i < frames; ++i) {
+            harness.stepFrames(1);
+            delegate.now += 1.0 / 60;
+        }
+    }
+    // Steps until `until` seconds since the start of the test.
+    void stepTo(double until) { step(until - delegate.now); }
+    // Makes the next random draws return these values.
+    void scriptRandom(std::vector<uint32_t> values) {
+        scripted = std::move(values);
+        engine::Random::instance().script(scripted.data(), static_cast<int>(scripted.size()));
+    }
+    double playSeconds(const std::string& name, double delay) const { return frameCounts.at(name) * delay; }
+
+    RecordingPetDelegate delegate;
+    std::map<std::string, int> frameCounts;
+    std::vector<uint32_t> scripted;
+};
