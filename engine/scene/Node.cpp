@@ -6,6 +6,9 @@
 #include "engine/scene/Renderer.h"
 
 #include <algorithm>
+#include <cxxabi.h>
+#include <memory>
+#include <typeinfo>
 #include <cassert>
 #include <cmath>
 #include <numbers>
@@ -13,6 +16,23 @@
 namespace engine {
 
 namespace {
+
+// The last part of a qualified type name ("a::b<c::d>::E" gives "E"), skipping "::" inside template
+// arguments and parentheses ("(anonymous namespace)::X", "f()::X").
+std::string unqualified(const std::string& name) {
+    int depth = 0;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i + 1 < name.size(); ++i) {
+        char c = name[i];
+        if (c == '<' || c == '(')
+            ++depth;
+        else if (c == '>' || c == ')')
+            --depth;
+        else if (depth == 0 && c == ':' && name[i + 1] == ':')
+            start = i + 2;
+    }
+    return name.substr(start);
+}
 // Order of arrival: one counter for every node, so equal z keeps the order nodes were added in.
 unsigned nextArrival = 0;
 
@@ -493,5 +513,16 @@ void Node::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
 }
 
 void Node::draw(Renderer&, const AffineTransform&) {}
+
+std::string Node::gameClassName() const {
+    const char* mangled = typeid(*this).name();
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
+                                                    std::free);
+    std::string name = status == 0 && demangled ? demangled.get() : mangled;
+    if (name.rfind("engine::", 0) == 0)
+        return {};
+    return unqualified(name);
+}
 
 } // namespace engine

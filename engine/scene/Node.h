@@ -200,8 +200,9 @@ class Node : public Ref {
 
     // ---- Description, for the scene dump.
     virtual const char* engineTypeName() const { return "Node"; }
-    // The game class, where a game class derives from this node; empty otherwise.
-    virtual std::string gameClassName() const { return {}; }
+    // The game class: the unqualified name of the node's own type, read from the type itself, so that
+    // every class outside namespace engine names itself; empty for the engine's own node classes.
+    std::string gameClassName() const;
     // The sprite frame or image name shown, where there is one.
     virtual std::string displayFrameName() const { return {}; }
     // The text shown (labels, menu items), where there is one.

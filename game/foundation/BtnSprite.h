@@ -19,7 +19,6 @@ class BtnNormalSprite : public SpriteWithHue {
               float fontSize);
     void setBtnName(const std::string& text);
     engine::Label* getLabel() const { return label_; }
-    std::string gameClassName() const override { return "BtnNormalSprite"; }
 
   private:
     engine::Label* label_ = nullptr; // a child
@@ -33,7 +32,6 @@ class BtnSelectedSprite : public SpriteWithHue {
               float fontSize);
     void setBtnName(const std::string& text);
     engine::Label* getLabel() const { return label_; }
-    std::string gameClassName() const override { return "BtnSelectedSprite"; }
 
   private:
     engine::Label* label_ = nullptr; // a child

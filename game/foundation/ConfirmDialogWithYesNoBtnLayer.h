@@ -27,7 +27,6 @@ class ConfirmDialogWithYesNoBtnLayer : public engine::Layer {
     void setConfirmDialogYesBtnPressCallback(YesCallback callback) { yesCallback_ = std::move(callback); }
 
     void onEnter() override;
-    std::string gameClassName() const override { return "ConfirmDialogWithYesNoBtnLayer"; }
 
     engine::Sprite* getPanel() const { return panel_; }
     engine::Label* getTitleLabel() const { return title_; }

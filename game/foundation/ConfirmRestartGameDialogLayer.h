@@ -25,7 +25,6 @@ class ConfirmRestartGameDialogLayer : public engine::Layer {
     static ConfirmRestartGameDialogLayer* create();
     bool init() override;
     void onEnter() override;
-    std::string gameClassName() const override { return "ConfirmRestartGameDialogLayer"; }
 
     void setConfirmRestartGameDialogRestartGameBtnPressCallback(Callback callback) {
         callback_ = std::move(callback);

@@ -27,7 +27,6 @@ class ContinueGameOrNotDialogLayer : public engine::Layer {
     bool init() override { return init(nullptr); }
     // The snapshot is not shown by this dialog; callers pass none.
     virtual bool init(engine::RenderTexture* snapshot);
-    std::string gameClassName() const override { return "ContinueGameOrNotDialogLayer"; }
 
     void setContinueGameOrNotDialogBtnCallback(Callback callback) { callback_ = std::move(callback); }
     void btnDidPress(engine::Ref* sender);

@@ -20,7 +20,6 @@ class FlexibleLengthBtnWithBorderNormalSprite : public SpriteWithHue {
                                                            const engine::Color4B& textColor, float fontSize);
     bool init(float width, const std::string& text, const engine::Color4B& textColor, float fontSize);
     engine::Label* getLabel() const { return label_; }
-    std::string gameClassName() const override { return "FlexibleLengthBtnWithBorderNormalSprite"; }
 
   private:
     engine::Label* label_ = nullptr; // a child
@@ -32,7 +31,6 @@ class FlexibleLengthBtnWithBorderSelectedSprite : public engine::Sprite {
     create(float width, const std::string& text, const engine::Color4B& textColor, float fontSize);
     bool init(float width, const std::string& text, const engine::Color4B& textColor, float fontSize);
     engine::Label* getLabel() const { return label_; }
-    std::string gameClassName() const override { return "FlexibleLengthBtnWithBorderSelectedSprite"; }
 
   private:
     engine::Label* label_ = nullptr; // a child

@@ -33,7 +33,6 @@ class InfoDialogWithOneBtnLayer : public engine::Layer {
     bool isRemoveSelfOnBtnPress() const { return removeOnPress_; }
 
     void onEnter() override;
-    std::string gameClassName() const override { return "InfoDialogWithOneBtnLayer"; }
 
     SpriteWithHue* getPanel() const { return panel_; }
     engine::Menu* getMenu() const { return menu_; }
@@ -67,7 +66,6 @@ class WarningInfoDialogLayer : public InfoDialogWithOneBtnLayer {
                                       const std::string& text);
     static WarningInfoDialogLayer* create(engine::RenderTexture* snapshot, const std::string& title,
                                           const std::string& text);
-    std::string gameClassName() const override { return "WarningInfoDialogLayer"; }
 
   protected:
     // Click, drop the snapshot, pop this scene.

@@ -21,5 +21,4 @@ class MyCheckBox : public engine::Sprite {
     bool getStatus() const;
     // Swaps the faces; returns the new state.
     bool click();
-    std::string gameClassName() const override { return "MyCheckBox"; }
 };

@@ -31,7 +31,6 @@ class OptionsPopupDialogLayer : public engine::Layer {
     bool init() override { return init(nullptr); }
     virtual bool init(engine::RenderTexture* snapshot);
     void onEnter() override;
-    std::string gameClassName() const override { return "OptionsPopupDialogLayer"; }
 
     void hideBackToMainMenuBtn();
     void musicCheckboxPress(engine::Ref* sender);

@@ -23,7 +23,6 @@ class SmallInfoDialogLayer : public engine::Layer {
     std::function<void(int tag)> pressCallback;
 
     void onEnter() override;
-    std::string gameClassName() const override { return "SmallInfoDialogLayer"; }
 
     engine::Sprite* getPanel() const { return panel_; }
     engine::Menu* getMenu() const { return menu_; }

@@ -18,7 +18,6 @@ class AdventureLevelGameLayer : public AdventureBaseGameLayer {
     static engine::Scene* createSceneFor(const AdventureLevelConfig& level);
 
     bool init() override;
-    std::string gameClassName() const override { return level_.className; }
     const AdventureLevelConfig& getLevel() const { return level_; }
 
     // ---- The hub's hooks, answered by the row.

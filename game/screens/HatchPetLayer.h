@@ -23,7 +23,6 @@ class HatchPetLayer : public engine::Layer {
     static engine::Scene* createScene(const std::string& name);
     static HatchPetLayer* create(const std::string& name);
     bool init(const std::string& name);
-    std::string gameClassName() const override { return "HatchPetLayer"; }
 
     // The 21 names the screen knows: the 20 pets a hatch gives and "Monster_Boss".
     static bool isKnownHatchName(const std::string& name);

@@ -27,7 +27,6 @@ class MainMenuLayer : public engine::Layer {
     static engine::Scene* createScene();
     static MainMenuLayer* create();
     bool init() override;
-    std::string gameClassName() const override { return "MainMenuLayer"; }
 
     // The raw progress text: the current tank, or the ordinal of the final boss fight.
     static std::string getWhichTankInfoString();

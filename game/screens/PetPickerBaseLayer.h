@@ -30,7 +30,6 @@ class PetPickerItemSprite : public engine::Sprite {
                                        const std::string& petName, bool selected);
     virtual bool init(const std::string& normalBg, const std::string& selectedBg, const std::string& petName,
                       bool selected);
-    std::string gameClassName() const override { return "PetPickerItemSprite"; }
 
     const std::string& getPetName() const { return petName_; }
     bool isSelected() const { return selected_; }
@@ -127,7 +126,6 @@ class AdventurePetPickerLayer : public ModePetPickerLayer {
     static engine::Scene* createScene(const std::string& stage);
     static AdventurePetPickerLayer* create(const std::string& stage);
     bool init(const std::string& stage);
-    std::string gameClassName() const override { return "AdventurePetPickerLayer"; }
     void enterNextTank() { enterTank(); }
 
   protected:
@@ -141,7 +139,6 @@ class TimeTrialPetPickerLayer : public ModePetPickerLayer {
     static engine::Scene* createScene(const std::string& tank);
     static TimeTrialPetPickerLayer* create(const std::string& tank);
     bool init(const std::string& tank);
-    std::string gameClassName() const override { return "TimeTrialPetPickerLayer"; }
 
   protected:
     void savePicked(const std::string& list) override;
@@ -154,7 +151,6 @@ class ChallengeModePetPickerLayer : public ModePetPickerLayer {
     static engine::Scene* createScene(const std::string& tank);
     static ChallengeModePetPickerLayer* create(const std::string& tank);
     bool init(const std::string& tank);
-    std::string gameClassName() const override { return "ChallengeModePetPickerLayer"; }
 
   protected:
     void savePicked(const std::string& list) override;

@@ -8,7 +8,6 @@ class AdventureBaseGameLayer : public BaseGameLayer {
   public:
     // Sets the adventure GameType, builds the hub, then adds the empty tank-name label.
     bool init() override;
-    std::string gameClassName() const override { return "AdventureBaseGameLayer"; }
 
   protected:
     AdventureBaseGameLayer() = default;

@@ -41,7 +41,6 @@ class TopMenuPanel : public engine::Node {
 
     static TopMenuPanel* create();
     bool init() override;
-    std::string gameClassName() const override { return "TopMenuPanel"; }
 
     void setDelegate(TopMenuPanelDelegate* d) { delegate = d; }
     TopMenuPanelDelegate* getDelegate() const { return delegate; }

@@ -2,13 +2,27 @@
 
 #include "engine/backend/headless/TestHarness.h"
 #include "engine/scene/Layer.h"
+#include "engine/scene/SceneDump.h"
 #include "engine/scene/Sprite.h"
 
 #include <gtest/gtest.h>
 
 using namespace engine;
 
+// Node classes declared the ways a game declares them.
+class TopLevelSprite : public Sprite {};
+class DerivedSprite : public TopLevelSprite {};
+namespace somegame {
+class NamespacedLayer : public Layer {
+  public:
+    class Nested : public Node {};
+};
+template <class T> class Holder : public Node {};
+} // namespace somegame
+
 namespace {
+
+class LocalNode : public Node {};
 
 struct NodeTest : ::testing::Test {
     TestHarness h;
@@ -168,6 +182,32 @@ TEST_F(NodeTest, WeakHandleReadsNullAfterItsNodeIsGone) {
     EXPECT_TRUE(weakKept);
     kept->release();
     EXPECT_FALSE(weakKept);
+}
+
+TEST_F(NodeTest, GameClassNameIsTheNodesOwnTypeNameAndEmptyForEngineNodes) {
+    struct Case {
+        Node* node;
+        const char* name;
+    };
+    const Case cases[] = {
+        {Node::create(), ""},
+        {Sprite::create(), ""},
+        {Layer::create(), ""},
+        {scene, ""},
+        {create<TopLevelSprite>(), "TopLevelSprite"},
+        {create<DerivedSprite>(), "DerivedSprite"},
+        {create<somegame::NamespacedLayer>(), "NamespacedLayer"},
+        {create<somegame::NamespacedLayer::Nested>(), "Nested"},
+        {create<somegame::Holder<somegame::NamespacedLayer>>(), "Holder<somegame::NamespacedLayer>"},
+        {create<LocalNode>(), "LocalNode"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.node->gameClassName(), c.name);
+
+    Scene* root = Scene::create();
+    root->addChild(create<DerivedSprite>());
+    EXPECT_NE(dumpSceneJson(root).find("{\"type\": \"Sprite\", \"class\": \"DerivedSprite\""),
+              std::string::npos);
 }
 
 TEST_F(NodeTest, FindHelpersAndTags) {

@@ -34,7 +34,6 @@ class Ball : public BaseSprite {
     BaseSprite* getTarget() const { return target.get(); }
     void setTarget(BaseSprite* value) { target = value; }
 
-    std::string gameClassName() const override { return "Ball"; }
 
   private:
     engine::Weak<BaseSprite> target;

@@ -18,7 +18,6 @@ class Barrel : public BaseSprite {
     int getShellMoney() const;
     engine::Label* getMoneyLabel() const { return moneyLabel; }
 
-    std::string gameClassName() const override { return "Barrel"; }
 
   private:
     engine::Label* moneyLabel = nullptr;

@@ -10,5 +10,4 @@ class ExoticFood : public BaseFoodSprite {
     virtual bool init(FoodType type);
     using BaseFoodSprite::init;
 
-    std::string gameClassName() const override { return "ExoticFood"; }
 };

@@ -11,5 +11,4 @@ class FishFood : public BaseFoodSprite {
     virtual bool init(int level);
     using BaseFoodSprite::init;
 
-    std::string gameClassName() const override { return "FishFood"; }
 };

@@ -61,7 +61,6 @@ class Shell : public BaseSprite {
     bool getIsSlow() const { return isSlow; }
     bool getIsBottom() const { return isBottom; }
 
-    std::string gameClassName() const override { return "Shell"; }
 
   private:
     bool onTouchBegan(engine::Touch* touch);

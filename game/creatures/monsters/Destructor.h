@@ -32,5 +32,4 @@ class Destructor : public MonsterBaseSprite {
     void scheduleFireMissleTimer();
     void fireMissle();
 
-    std::string gameClassName() const override { return "Destructor"; }
 };

@@ -28,5 +28,4 @@ class Gus : public MonsterBaseSprite {
     bool checkIfMonsterCanDie() override;
     float getEatNextEatDelayTime() const override { return 0.1f; }
     std::vector<engine::Rect> getMonsterEatableRegionVec() const override;
-    std::string gameClassName() const override { return "Gus"; }
 };

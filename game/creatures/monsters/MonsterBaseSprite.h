@@ -178,7 +178,6 @@ class MonsterBaseSprite : public SpriteWithHue {
     void setIsBloodBarShown(bool value) { isBloodBarShown = value; }
     engine::ProgressTimer* getBloodBar() const;
 
-    std::string gameClassName() const override { return "MonsterBaseSprite"; }
 
   protected:
     struct PushRegions {

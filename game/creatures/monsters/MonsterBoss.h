@@ -25,5 +25,4 @@ class MonsterBoss : public MonsterBaseSprite {
     void startReleaseSmallSylvMonsterTimer();
     void stopReleaseSmallSylvMonsterTimer();
 
-    std::string gameClassName() const override { return "MonsterBoss"; }
 };

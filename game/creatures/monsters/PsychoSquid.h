@@ -43,7 +43,6 @@ class PsychoSquid : public MonsterBaseSprite {
     MonsterState getMonsterState() const { return monsterState; }
     int getTurnToRecoveryHitCount() const { return turnToRecoveryHitCount; }
 
-    std::string gameClassName() const override { return "PsychoSquid"; }
 
   private:
     MonsterState monsterState = MonsterStateNormal;

@@ -19,5 +19,4 @@ class SmallSylv : public MonsterBaseSprite {
     void setTargetHitsCount() override;
     float getEatNextEatDelayTime() const override { return 0.15f; }
     std::vector<engine::Rect> getMonsterEatableRegionVec() const override;
-    std::string gameClassName() const override { return "SmallSylv"; }
 };

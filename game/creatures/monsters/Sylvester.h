@@ -19,5 +19,4 @@ class Sylvester : public MonsterBaseSprite {
     float getEatNextEatDelayTime() const override { return 0.15f; }
     std::vector<engine::Rect> getMonsterEatableRegionVec() const override;
     void initAllAroundDriveableRegionRect() override;
-    std::string gameClassName() const override { return "Sylvester"; }
 };

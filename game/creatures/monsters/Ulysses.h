@@ -37,5 +37,4 @@ class Ulysses : public MonsterBaseSprite {
     // Where the ball leaves: the top corner of the side it faces, 20 inside.
     engine::Vec2 energyBallLaunchPoint() const;
 
-    std::string gameClassName() const override { return "Ulysses"; }
 };

@@ -11,6 +11,7 @@
 #include "engine/platform/SettingsStore.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneDump.h"
 
 #include <gtest/gtest.h>
 
@@ -102,6 +103,12 @@ class GubiFishTest : public ::testing::Test {
     std::map<std::string, int> counts;
     RecordingGubiFishDelegate delegate;
 };
+
+TEST_F(GubiFishTest, TheSceneDumpNamesAGuppyByItsClass) {
+    addGuppy(makeGuppy());
+    EXPECT_NE(engine::dumpSceneJson(scene).find("{\"type\": \"Sprite\", \"class\": \"GubiFish\""),
+              std::string::npos);
+}
 
 TEST_F(GubiFishTest, StarvationTimelineAfterOneMealByFoodType) {
     struct Case {
