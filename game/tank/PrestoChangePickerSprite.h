@@ -26,7 +26,6 @@ class PrestoChangePickerSprite : public BaseSprite {
     // Null when the set-up fails.
     static PrestoChangePickerSprite* create();
     bool init() override;
-    std::string gameClassName() const override { return "PrestoChangePickerSprite"; }
 
     // The centre of the i-th pet button in a panel of `size`.
     static engine::Vec2 itemPosition(int index, engine::Size size);

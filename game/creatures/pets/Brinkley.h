@@ -33,7 +33,6 @@ class Brinkley : public BasePet {
     bool init(Direction direction, int foodsEaten, int rewardsGiven, int bigRewardsGiven, bool hungry);
 
     std::string getPetName() const override;
-    std::string gameClassName() const override { return "Brinkley"; }
 
     // Eats the food when it lies in the mouth while Brinkley is hungry.
     void checkEatableRangeAndEatTheFoodIfCan(BaseFoodSprite* food);

@@ -16,7 +16,6 @@ class Clyde : public BasePet {
     bool init() override;
 
     std::string getPetName() const override;
-    std::string gameClassName() const override { return "Clyde"; }
 
     void startSwimmingAnimation(float frameTime);
     // A chase leaves Clyde free to move, so a free move may cut it short.

@@ -30,7 +30,6 @@ class Niko : public BasePet {
 
     std::string getPetName() const override;
     float txtPrestoPositionY() const override { return -5; }
-    std::string gameClassName() const override { return "Niko"; }
 
     void scheduleNikoTimer();
     void startOpenThenCloseAnimate();

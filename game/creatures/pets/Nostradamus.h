@@ -19,7 +19,6 @@ class Nostradamus : public SwimmingPet {
     const SwimStyle& swimStyle() const override;
     std::string getPetName() const override;
     void petHitByPetWalterFist() override;
-    std::string gameClassName() const override { return "Nostradamus"; }
 
     void scheduleTimer();
     int getSneezeCounter() const { return sneezeCounter; }

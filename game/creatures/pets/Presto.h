@@ -14,5 +14,4 @@ class Presto : public SwimmingPet {
 
     const SwimStyle& swimStyle() const override;
     std::string getPetName() const override;
-    std::string gameClassName() const override { return "Presto"; }
 };

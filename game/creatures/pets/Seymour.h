@@ -11,5 +11,4 @@ class Seymour : public SwimmingPet {
 
     const SwimStyle& swimStyle() const override;
     std::string getPetName() const override;
-    std::string gameClassName() const override { return "Seymour"; }
 };

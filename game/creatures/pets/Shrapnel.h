@@ -24,7 +24,6 @@ class Shrapnel : public SwimmingPet {
     const SwimStyle& swimStyle() const override;
     std::string getPetName() const override;
     void petHitByPetWalterFist() override;
-    std::string gameClassName() const override { return "Shrapnel"; }
 
     void scheduleTimer();
     void startShrapnelWillDropBombWarningAnimate();

@@ -22,7 +22,6 @@ class Snail : public BasePet {
 
     std::string getPetName() const override;
     float txtPrestoPositionY() const override { return 8; }
-    std::string gameClassName() const override { return "Snail"; }
 
     // Status swimming; the crawl animation runs with the frame time.
     void startMoveAnimation(float frameTime);

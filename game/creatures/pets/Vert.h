@@ -20,7 +20,6 @@ class Vert : public SwimmingPet {
     const SwimStyle& swimStyle() const override;
     std::string getPetName() const override;
     void petHitByPetWalterFist() override;
-    std::string gameClassName() const override { return "Vert"; }
 
     void scheduleDropGlodCoinTimer();
     int getCoinCounter() const { return coinCounter; }
