@@ -50,11 +50,12 @@ class Menu : public Layer {
 
   private:
     template <class T> static void addIfItem(std::vector<MenuItem*>& list, T item) {
-        if constexpr (std::is_convertible_v<T, MenuItem*>) {
+        if constexpr (std::is_null_pointer_v<T>) {
+            (void)item;
+        } else {
+            static_assert(std::is_convertible_v<T, MenuItem*>, "Menu::create takes menu items (and nullptr)");
             if (item)
                 list.push_back(item);
-        } else {
-            static_assert(std::is_null_pointer_v<T>, "Menu::create takes menu items (and nullptr)");
         }
     }
     bool onTouchBegan(Touch* touch);

@@ -249,11 +249,6 @@ class Node : public Ref {
   protected:
     bool running_ = false;
     bool paused_ = false;
-
-  private:
-    bool updateScheduled_ = false;
-
-  protected:
     unsigned arrival_ = 0;
 
   private:

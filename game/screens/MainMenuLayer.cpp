@@ -240,9 +240,13 @@ float MainMenuLayer::getRandomX() const {
 }
 
 void MainMenuLayer::showBubblesRandom(float /*dt*/) {
-    showBubblesAt({getRandomX(), -10}, int(nextDraw() % 3 + 3));
-    if (nextDraw() & 1u)
-        showBubblesAt({getRandomX(), -10}, int(nextDraw() % 3 + 2));
+    // The count is drawn before the x.
+    int count = int(nextDraw() % 3 + 3);
+    showBubblesAt({getRandomX(), -10}, count);
+    if (nextDraw() & 1u) {
+        count = int(nextDraw() % 3 + 2);
+        showBubblesAt({getRandomX(), -10}, count);
+    }
 }
 
 void MainMenuLayer::showBubblesAt(Vec2 origin, int count) {

@@ -20,7 +20,6 @@
 #include "engine/base/Color.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/Layer.h"
-#include "game/foundation/GameTypes.h"
 #include "game/creatures/delegates/AmpDelegate.h"
 #include "game/creatures/delegates/AngieDelegate.h"
 #include "game/creatures/delegates/BasePetCommonDelegate.h"
@@ -50,6 +49,7 @@
 #include "game/creatures/delegates/VTTopMenuPanelDelegate.h"
 #include "game/creatures/delegates/VertDelegate.h"
 #include "game/creatures/delegates/ZorfDelegate.h"
+#include "game/foundation/GameTypes.h"
 
 #include <array>
 #include <functional>

@@ -290,7 +290,8 @@ void BaseGameLayer::showBubbles() {
     bool twice = random.next() & 1;
     float second = twice ? delay + 0.2f * float(random.next() % 3) : 0;
     auto burst = [this](float) {
-        showBubblesAt({getRandomX(30), -20}, 2 + int(Random::instance().next() % 3), true);
+        int count = 2 + int(Random::instance().next() % 3); // drawn before the x
+        showBubblesAt({getRandomX(30), -20}, count, true);
     };
     // Keys of their own that draw no chance, so the bursts' numbers come in the order above.
     static unsigned burstCount = 0;

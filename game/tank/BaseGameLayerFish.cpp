@@ -127,14 +127,18 @@ void BaseGameLayer::steerGubiFish(GubiFish* fish, float dt) {
             fish->cancelDelayDownAndRestartAfterFewSeconds();
         fish->setIsChasing(false);
         fish->setIsFreeMoveEnded(false);
+        // Each draw in a statement of its own: y is drawn before x.
         Vec2 goal;
         const float top = visibleSize.height - TOP_MENU_HEIGHT;
-        if (!fish->getIsInTank())
-            goal = Vec2(getRandomX(120), top - 15 * randomUnit());
-        else if (chance().next() % 3 != 0)
-            goal = Vec2(getRandomX(90), top - 50 - float(chance().next() % 80));
-        else
+        if (!fish->getIsInTank()) {
+            goal.y = top - 15 * randomUnit();
+            goal.x = getRandomX(120);
+        } else if (chance().next() % 3 != 0) {
+            goal.y = top - 50 - float(chance().next() % 80);
+            goal.x = getRandomX(90);
+        } else {
             goal = getRandomPosition(90, 110);
+        }
         fish->moveTo(goal);
     } else {
         fish->moveTo(step);

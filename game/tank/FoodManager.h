@@ -5,8 +5,8 @@
 // a child of the manager and listed in creation order until the clean-up erases it.
 
 #include "engine/scene/Node.h"
-#include "game/foundation/GameTypes.h"
 #include "game/creatures/delegates/BlueDrugDelegate.h"
+#include "game/foundation/GameTypes.h"
 
 #include <vector>
 

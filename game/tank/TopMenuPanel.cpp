@@ -1,12 +1,12 @@
 #include "game/tank/TopMenuPanel.h"
 
+#include "game/creatures/delegates/TopMenuPanelDelegate.h"
 #include "game/creatures/items/BlueDrug.h"
 #include "game/foundation/AnimationActions.h"
 #include "game/foundation/Audio.h"
 #include "game/foundation/GameData.h"
 #include "game/foundation/NameConstants.h"
 #include "game/foundation/SpriteWithHue.h"
-#include "game/creatures/delegates/TopMenuPanelDelegate.h"
 
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"

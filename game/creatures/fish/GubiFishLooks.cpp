@@ -2,13 +2,13 @@
 
 #include "game/creatures/fish/GubiFish.h"
 
+#include "game/creatures/delegates/GubiFishDelegate.h"
 #include "game/creatures/fish/FishSettings.h"
 #include "game/creatures/items/BaseFoodSprite.h"
 #include "game/foundation/AnimationActions.h"
 #include "game/foundation/Audio.h"
 #include "game/foundation/LumoCommonTool.h"
 #include "game/foundation/NameConstants.h"
-#include "game/creatures/delegates/GubiFishDelegate.h"
 
 #include "engine/actions/ActionEase.h"
 #include "engine/actions/ActionInstant.h"

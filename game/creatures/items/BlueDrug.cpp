@@ -3,9 +3,9 @@
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/scene/Animation.h"
+#include "game/creatures/delegates/BlueDrugDelegate.h"
 #include "game/foundation/Audio.h"
 #include "game/foundation/NameConstants.h"
-#include "game/creatures/delegates/BlueDrugDelegate.h"
 
 using namespace engine;
 

@@ -1,8 +1,8 @@
 #include "game/creatures/items/Coin.h"
 
+#include "game/creatures/delegates/CoinDelegate.h"
 #include "game/foundation/Audio.h"
 #include "game/foundation/NameConstants.h"
-#include "game/creatures/delegates/CoinDelegate.h"
 
 #include "engine/actions/ActionEase.h"
 #include "engine/actions/ActionInstant.h"

@@ -2,8 +2,8 @@
 // Missile: fired for the Destructor; the tank steers it toward a fish (a pet in the final boss tank)
 // and decides its hits. A tap on it blows it up. It trails smoke from its tail while it flies.
 
-#include "game/foundation/BaseSprite.h"
 #include "game/creatures/delegates/MissileDelegate.h"
+#include "game/foundation/BaseSprite.h"
 
 #include "engine/base/Ref.h"
 

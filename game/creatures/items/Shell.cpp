@@ -1,8 +1,8 @@
 #include "game/creatures/items/Shell.h"
 
+#include "game/creatures/delegates/ShellDelegate.h"
 #include "game/foundation/Audio.h"
 #include "game/foundation/NameConstants.h"
-#include "game/creatures/delegates/ShellDelegate.h"
 
 #include "engine/actions/ActionEase.h"
 #include "engine/actions/ActionInstant.h"

@@ -9,8 +9,8 @@
 // The art faces left: a monster facing right (Direction 0) is drawn flipped. Regions (eat and push) are
 // rectangles in the monster's own coordinates, origin at its lower left corner.
 
-#include "game/foundation/SpriteWithHue.h"
 #include "game/creatures/delegates/MonsterDelegate.h"
+#include "game/foundation/SpriteWithHue.h"
 
 #include "engine/base/Ref.h"
 

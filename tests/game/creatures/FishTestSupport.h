@@ -3,10 +3,10 @@
 // config/SpriteFramesConfig.plist, colour variants included) registered on frames of a known size per
 // stage, and a delegate that records what a guppy reports.
 
+#include "game/creatures/delegates/GubiFishDelegate.h"
 #include "game/creatures/fish/GubiFish.h"
 #include "game/foundation/GameApplication.h"
 #include "game/foundation/LumoCommonTool.h"
-#include "game/creatures/delegates/GubiFishDelegate.h"
 
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Animation.h"

@@ -1,6 +1,6 @@
 #include "game/creatures/items/Shell.h"
-#include "game/creatures/items/Barrel.h"
 #include "game/creatures/delegates/ShellDelegate.h"
+#include "game/creatures/items/Barrel.h"
 
 #include "CollectableTestSupport.h"
 

@@ -4,11 +4,11 @@
 #include "TankTestSupport.h"
 
 #include "engine/actions/ActionInterval.h"
+#include "game/creatures/delegates/BlueDrugDelegate.h"
 #include "game/creatures/items/BlueDrug.h"
 #include "game/creatures/items/ExoticFood.h"
 #include "game/creatures/items/FishFood.h"
 #include "game/tank/FoodManager.h"
-#include "game/creatures/delegates/BlueDrugDelegate.h"
 
 using engine::Vec2;
 

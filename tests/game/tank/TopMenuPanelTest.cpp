@@ -1,6 +1,6 @@
 #include "game/tank/TopMenuPanel.h"
-#include "game/foundation/GameData.h"
 #include "game/creatures/delegates/TopMenuPanelDelegate.h"
+#include "game/foundation/GameData.h"
 
 #include "../creatures/CollectableTestSupport.h"
 
