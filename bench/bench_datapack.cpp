@@ -20,7 +20,7 @@ void setUpFiles() {
     FileUtils& files = FileUtils::instance();
     files.reset();
     if (const char* root = std::getenv("AQ_BENCH_DATAPACK_ROOT"))
-        files.setRoots({root, AQ_GENERATED_ROOT, AQ_SOURCE_ROOT});
+        files.setRoots({root, FileUtils::defaultDataPack()});
     files.addSearchPath("res");
     ValueMap config = files.getValueMapFromFile("config/GameConfig.plist");
     const ValueVector& key = config["AtlasKey"].asVector();

@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace engine {
 
@@ -15,6 +16,11 @@ namespace {
 bool isRegularFile(const std::string& path) {
     struct stat st {};
     return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool isFolder(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 std::string join(const std::string& a, const std::string& b) {
@@ -128,8 +134,34 @@ FileUtils::FileUtils() {
     reset();
 }
 
+std::string FileUtils::findDataPack(const std::string& programFolder, const std::string& fromProgram) {
+    if (programFolder.empty())
+        return {};
+    for (const std::string& candidate : {programFolder, join(programFolder, fromProgram)})
+        if (isFolder(join(candidate, "res")))
+            return candidate;
+    return {};
+}
+
+std::string FileUtils::programFolder() {
+    std::string path(4096, '\0');
+    ssize_t n = ::readlink("/proc/self/exe", path.data(), path.size());
+    if (n <= 0 || size_t(n) >= path.size())
+        return {};
+    path.resize(size_t(n));
+    size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash == 0 ? 1 : slash);
+}
+
+const std::string& FileUtils::defaultDataPack() {
+    static const std::string pack = findDataPack(programFolder(), dataPackFromProgram());
+    return pack;
+}
+
 void FileUtils::reset() {
-    roots_ = {AQ_GENERATED_ROOT, AQ_SOURCE_ROOT};
+    roots_.clear();
+    if (!defaultDataPack().empty())
+        roots_.push_back(defaultDataPack());
     searchPaths_.clear();
 }
 

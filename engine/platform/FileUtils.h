@@ -1,10 +1,10 @@
 #pragma once
-// Finds and reads the data pack's files by name. A name is looked up under each root (the generated data
-// pack of the build first, then the source tree) joined with each search path in order, then under the
-// root alone, then as given. Images come in device-class variants ("foo-ipad.png" on tablets,
-// "foo-4s.png" on phones with a 960-pixel frame) and language variants (the caller names both).
-// Property lists are XML ("plist" with dict, array, string, integer, real, true, false, date, data).
-// A missing or malformed file reads as empty with one log line.
+// Finds and reads the data pack's files by name. A name is looked up under each root joined with each
+// search path in order, then under the root alone, then as given. The default root is the data pack
+// found from the program's own folder (see findDataPack). Images come in device-class variants
+// ("foo-ipad.png" on tablets, "foo-4s.png" on phones with a 960-pixel frame) and language variants (the
+// caller names both). Property lists are XML ("plist" with dict, array, string, integer, real, true, false,
+// date, data). A missing or malformed file reads as empty with one log line.
 
 #include "engine/base/Value.h"
 
@@ -18,7 +18,18 @@ class FileUtils {
   public:
     static FileUtils& instance();
 
-    // Roots default to {AQ_GENERATED_ROOT, AQ_SOURCE_ROOT}. Empty roots are skipped.
+    // The data pack's folder (the one holding "res/"): the program's own folder when it holds one, else
+    // `fromProgram` joined to the program's folder (the install layout, "../share/aquarium", which is
+    // also where the build puts the pack). Empty when neither holds a pack.
+    static std::string findDataPack(const std::string& programFolder, const std::string& fromProgram);
+    // The folder of the running program; empty when it cannot be told.
+    static std::string programFolder();
+    // Where the installed data pack lies from the program's folder ("../share/aquarium").
+    static std::string dataPackFromProgram() { return AQ_DATA_FROM_PROGRAM; }
+    // findDataPack for the running program, found once.
+    static const std::string& defaultDataPack();
+
+    // Roots default to {defaultDataPack()} (none when it is empty). Empty roots are skipped.
     void setRoots(std::vector<std::string> roots);
     const std::vector<std::string>& getRoots() const { return roots_; }
     // Appends (a path already present is not added twice).

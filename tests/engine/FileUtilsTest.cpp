@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 using namespace engine;
 using testsupport::LogCapture;
 using testsupport::TempDir;
@@ -42,6 +44,39 @@ TEST_F(FileUtilsTest, LooksUnderEachRootAndSearchPathThenAsGiven) {
     EXPECT_EQ(files.fullPathForFilename("absent.txt"), "");
     EXPECT_TRUE(files.getDataFromFile("absent.txt").empty());
     EXPECT_EQ(log.lines.size(), 1u);
+}
+
+// The data pack is found from the program's folder: beside it, else where the install puts it.
+TEST_F(FileUtilsTest, TheDataPackIsFoundFromTheProgramsFolder) {
+    struct Case {
+        std::vector<std::string> files; // made under the temporary folder
+        const char* expected;           // relative to it; "" for none
+    };
+    const Case cases[] = {
+        {{"bin/res/config/GameConfig.plist"}, "bin"},
+        {{"share/aquarium/res/config/GameConfig.plist"}, "bin/../share/aquarium"},
+        {{"bin/res/a", "share/aquarium/res/a"}, "bin"},
+        {{"bin/aquarium"}, ""},
+        {{"bin/res"}, ""}, // a file named res is no pack
+        {{"share/res/a", "aquarium/res/a"}, ""},
+    };
+    for (const Case& c : cases) {
+        TempDir top;
+        for (const std::string& f : c.files)
+            top.write(f, "x");
+        std::filesystem::create_directories(top.path() + "/bin");
+        std::string expected = *c.expected ? top.path() + "/" + c.expected : std::string();
+        EXPECT_EQ(FileUtils::findDataPack(top.path() + "/bin", "../share/aquarium"), expected) << c.files[0];
+    }
+    EXPECT_EQ(FileUtils::findDataPack("", "../share/aquarium"), "");
+
+    // This test program's own pack: the build lays it out as installed, and the files are found in it.
+    EXPECT_FALSE(FileUtils::programFolder().empty());
+    ASSERT_FALSE(FileUtils::defaultDataPack().empty());
+    EXPECT_EQ(files.getRoots(), std::vector<std::string>{FileUtils::defaultDataPack()});
+    files.addSearchPath("res");
+    EXPECT_TRUE(files.isFileExist("config/GameConfig.plist")) << "hand-written files";
+    EXPECT_TRUE(files.isFileExist("Texture/images1.plist")) << "drawn art";
 }
 
 TEST_F(FileUtilsTest, DeviceClassVariantsOfImageNames) {
