@@ -43,7 +43,8 @@ InputScript parseInputScript(const std::string& text) {
         if (w.empty() || w[0][0] == '#')
             continue;
         auto error = [&](const std::string& why) {
-            script.errors.push_back("line " + std::to_string(lineNo) + ": " + why + " in \"" + raw + "\"");
+            script.errors.push_back("line " + std::to_string(lineNo) + ": " + why + " in " +
+                                    engine::quoteForLog(raw));
         };
         if (w.size() != 4) {
             error("expected FRAME down|move|up|tap X Y");
@@ -64,7 +65,7 @@ InputScript parseInputScript(const std::string& text) {
         else if (w[1] == "tap")
             e.kind = InputKind::Tap;
         else {
-            error("unknown action \"" + w[1] + "\"");
+            error("unknown action");
             continue;
         }
         if (!parseCoordinate(w[2], e.x) || !parseCoordinate(w[3], e.y)) {

@@ -3,7 +3,8 @@
 // points (origin bottom left, y up). FRAME counts frames from 0: an event of frame F is delivered after
 // F frames have run, before frame F runs. A tap is a down and an up at the same point delivered
 // together (no frame between), as the test harness taps. Blank lines and lines starting with "#" are
-// skipped; a malformed line is reported (with its number) and skipped. Events keep file order within a
+// skipped; a malformed line is reported (with its number and the line quoted by engine::quoteForLog) and
+// skipped. Events keep file order within a
 // frame. All touches use touch id 0.
 
 #include <cstdint>

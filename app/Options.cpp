@@ -1,5 +1,9 @@
 #include "app/Options.h"
 
+#include "engine/platform/Log.h"
+
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 
 namespace app {
@@ -10,6 +14,15 @@ bool parseCount(const std::string& text, uint64_t& out) {
         return false;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
     return ec == std::errc() && end == text.data() + text.size();
+}
+
+bool endsWithPng(const std::string& name) {
+    if (name.size() < 4)
+        return false;
+    std::string ext = name.substr(name.size() - 4);
+    std::transform(ext.begin(), ext.end(), ext.begin(),
+                   [](unsigned char c) { return char(std::tolower(c)); });
+    return ext == ".png";
 }
 
 } // namespace
@@ -31,6 +44,7 @@ std::string usageText() {
            "  --device CLASS        phone, phone960 or tablet\n"
            "  --language CODE       en, ko or zh (default: from the locale)\n"
            "  --demo                show the engine's demo scene instead of the game\n"
+           "  --verbose             print debug and information lines too (default: warnings and errors)\n"
            "  --help                this text\n";
 }
 
@@ -75,10 +89,13 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
         } else if (name == "--demo") {
             if (!flag(o.demo))
                 return fail(name + " takes no value");
+        } else if (name == "--verbose") {
+            if (!flag(o.verbose))
+                return fail(name + " takes no value");
         } else if (name == "--frames" || name == "--seed") {
             uint64_t n = 0;
             if (!value(v) || !parseCount(v, n))
-                return fail(name + " needs a whole number of 0 or more, got \"" + v + "\"");
+                return fail(name + " needs a whole number of 0 or more, got " + engine::quoteForLog(v));
             (name == "--frames" ? o.frames : o.seed) = n;
         } else if (name == "--input" || name == "--screenshot" || name == "--dump-scene" ||
                    name == "--data-dir") {
@@ -97,7 +114,7 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
             else if (v == "tablet")
                 o.device = engine::DeviceOption::Tablet;
             else
-                return fail("--device needs phone, phone960 or tablet, got \"" + v + "\"");
+                return fail("--device needs phone, phone960 or tablet, got " + engine::quoteForLog(v));
         } else if (name == "--language") {
             value(v);
             if (v == "en")
@@ -107,13 +124,16 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
             else if (v == "zh")
                 o.language = engine::LanguageOption::Chinese;
             else
-                return fail("--language needs en, ko or zh, got \"" + v + "\"");
+                return fail("--language needs en, ko or zh, got " + engine::quoteForLog(v));
         } else {
-            return fail("unknown option \"" + args[i] + "\" (see --help)");
+            return fail("unknown option " + engine::quoteForLog(args[i]) + " (see --help)");
         }
     }
     if (o.headless && !o.frames && !o.help)
         return fail("--headless needs --frames N");
+    if (!o.screenshotFile.empty() && !endsWithPng(o.screenshotFile))
+        return fail("--screenshot writes a PNG: its name must end in \".png\", got " +
+                    engine::quoteForLog(o.screenshotFile));
     result.ok = true;
     return result;
 }

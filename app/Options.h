@@ -1,7 +1,7 @@
 #pragma once
 // The program's command line: parseOptions turns the arguments (without the program name) into
 // Options, or an error line naming the bad argument. Values follow their option as the next argument
-// or after "=" ("--frames 120", "--frames=120").
+// or after "=" ("--frames 120", "--frames=120"). A screenshot's name must end in ".png".
 
 #include "engine/platform/Application.h"
 
@@ -17,6 +17,8 @@ struct Options {
     bool headless = false;
     // Runs the engine's demo scene instead of the game.
     bool demo = false;
+    // Debug and information lines too (by default only warnings and errors reach standard error).
+    bool verbose = false;
     std::optional<uint64_t> frames;
     std::optional<uint64_t> seed;
     std::string inputFile;

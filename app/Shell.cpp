@@ -1,6 +1,7 @@
 #include "app/Shell.h"
 
 #include "app/InputScript.h"
+#include "app/RunFiles.h"
 
 #include "engine/backend/headless/HeadlessRenderer.h"
 #include "engine/backend/sdl/SdlAudioEngine.h"
@@ -31,24 +32,6 @@ namespace {
 
 constexpr float kFrameStep = 1.0f / 60;
 constexpr const char* kTag = "aquarium";
-
-// Reads the input script; a missing file or bad lines are logged, the good lines kept.
-std::vector<InputEvent> loadScript(const std::string& path) {
-    if (path.empty())
-        return {};
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        engine::log(engine::LogLevel::Error, kTag,
-                    "cannot read the input script " + path + "; no touches scripted");
-        return {};
-    }
-    std::stringstream text;
-    text << in.rdbuf();
-    InputScript script = parseInputScript(text.str());
-    for (const std::string& e : script.errors)
-        engine::log(engine::LogLevel::Warning, kTag, path + ", " + e + ": skipped");
-    return std::move(script.events);
-}
 
 void setUpPlatform(const Options& o) {
     engine::Application::setupDevice(o.device, o.language);
@@ -82,7 +65,8 @@ void shutDown(std::unique_ptr<engine::Application>& application) {
     engine::FontRenderer::setBackend(nullptr);
 }
 
-int runHeadless(const Options& o, std::unique_ptr<engine::Application>& application) {
+int runHeadless(const Options& o, std::unique_ptr<engine::Application>& application,
+                std::vector<InputEvent> script) {
     engine::HeadlessRenderer headless;
     engine::Director* director = engine::Director::getInstance();
     director->setRenderer(&headless);
@@ -96,7 +80,7 @@ int runHeadless(const Options& o, std::unique_ptr<engine::Application>& applicat
     engine::SoftwareCanvas canvas(engine::Device::instance().getDesignSize());
     if (canvas.isValid())
         engine::RenderTexture::setBackend(&canvas.renderer());
-    InputPlayer input(loadScript(o.inputFile));
+    InputPlayer input(std::move(script));
     uint64_t frames = o.frames.value_or(0);
     for (uint64_t f = 0; f < frames; ++f) {
         input.deliver(f);
@@ -114,7 +98,8 @@ int runHeadless(const Options& o, std::unique_ptr<engine::Application>& applicat
     return status;
 }
 
-int runWindow(const Options& o, std::unique_ptr<engine::Application>& application) {
+int runWindow(const Options& o, std::unique_ptr<engine::Application>& application,
+              std::vector<InputEvent> script) {
     application->initGLContextAttrs();
     engine::Device& device = engine::Device::instance();
     auto window = std::make_unique<engine::SdlWindow>();
@@ -135,7 +120,7 @@ int runWindow(const Options& o, std::unique_ptr<engine::Application>& applicatio
         engine::log(engine::LogLevel::Error, kTag, "the game did not launch");
         status = 1;
     }
-    InputPlayer input(loadScript(o.inputFile));
+    InputPlayer input(std::move(script));
     uint64_t frame = 0;
     const Uint64 ticksPerFrame = SDL_GetPerformanceFrequency() / 60;
     Uint64 next = SDL_GetPerformanceCounter();
@@ -197,6 +182,18 @@ std::string noDisplayMessage(const std::string& reason) {
 }
 
 int runProgram(const Options& o, const ApplicationFactory& factory) {
+    engine::setLogThreshold(o.verbose ? engine::LogLevel::Debug : engine::LogLevel::Warning);
+    std::vector<InputEvent> script;
+    if (std::string error = prepareRunFiles(o, script); !error.empty()) {
+        std::fprintf(stderr, "aquarium: %s\n", error.c_str());
+        return 2;
+    }
+    if (engine::FileUtils::instance().getRoots().empty()) {
+        std::fprintf(
+            stderr, "aquarium: no data pack (a folder holding res/) beside the program nor in %s\n",
+            (engine::FileUtils::programFolder() + "/" + engine::FileUtils::dataPackFromProgram()).c_str());
+        return 1;
+    }
     std::string reason;
     if (!o.headless && !engine::SdlWindow::displayNamed(reason)) {
         std::fprintf(stderr, "%s\n", noDisplayMessage(reason).c_str());
@@ -211,7 +208,8 @@ int runProgram(const Options& o, const ApplicationFactory& factory) {
     // Text is drawn at twice the design resolution in a window (usually larger than the design).
     engine::SdlFontBackend fonts(o.headless ? 1.0f : 2.0f);
     engine::FontRenderer::setBackend(&fonts);
-    int status = o.headless ? runHeadless(o, application) : runWindow(o, application);
+    int status = o.headless ? runHeadless(o, application, std::move(script))
+                            : runWindow(o, application, std::move(script));
     engine::FontRenderer::setBackend(nullptr);
     engine::SettingsStore::instance().close();
     SDL_Quit();

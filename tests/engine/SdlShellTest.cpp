@@ -9,11 +9,13 @@
 #include "engine/backend/headless/TestHarness.h"
 #include "engine/director/Director.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Log.h"
 #include "engine/platform/PngImage.h"
 #include "engine/platform/SettingsStore.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -99,6 +101,30 @@ TEST(SdlShellTest, InputScriptKeepsGoodLinesInFrameOrderAndReportsBadOnes) {
     ASSERT_EQ(s.errors.size(), 8u);
     EXPECT_EQ(s.errors[0].rfind("line 7:", 0), 0u) << s.errors[0];
     EXPECT_EQ(s.errors.back().rfind("line 14:", 0), 0u) << s.errors.back();
+}
+
+TEST(SdlShellTest, OutsideTextInMessagesIsQuotedEscapedAndCut) {
+    struct Case {
+        std::string text;
+        size_t limit;
+        std::string quoted;
+    };
+    const Case cases[] = {
+        {"12 tap 1 1", 80, "\"12 tap 1 1\""},
+        {"say \"hi\" \\ there", 80, "\"say \\\"hi\\\" \\\\ there\""},
+        {"a\tb\rc\nd", 80, "\"a\\tb\\rc\\nd\""},
+        {std::string("\x1b[2J\0\x7f\xc3\xa9", 8), 80, "\"\\x1b[2J\\x00\\x7f\\xc3\\xa9\""},
+        {std::string(100000, 'x'), 80, "\"" + std::string(80, 'x') + "\"..."},
+        {"abcd\x01", 7, "\"abcd\"..."}, // an escape never split: "\x01" does not fit in the last 3
+        {"abc\x01", 7, "\"abc\\x01\""},
+        {"", 80, "\"\""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(engine::quoteForLog(c.text, c.limit), c.quoted) << c.text.substr(0, 20);
+    // The script parser quotes the bad line that way.
+    app::InputScript s = app::parseInputScript("1 tap \x1b 2\n");
+    ASSERT_EQ(s.errors.size(), 1u);
+    EXPECT_NE(s.errors[0].find("\"1 tap \\x1b 2\""), std::string::npos) << s.errors[0];
 }
 
 TEST(SdlShellTest, PlayerDeliversEachFrameAndSkipsTouchesOutOfOrder) {
@@ -300,10 +326,80 @@ TEST(SdlShellTest, BadCommandLinesAndMissingScriptsNeverCrash) {
     EXPECT_EQ(runProgram("--headless --frames 3 --demo --input " + dir.path() + "/absent.txt --data-dir " +
                              dir.path(),
                          err),
-              0)
+              2)
         << err;
     EXPECT_NE(err.find("absent.txt"), std::string::npos);
     EXPECT_EQ(runProgram("--help", err), 0);
+}
+
+// A run whose files cannot be read or written is refused before its first frame: one line, status 2,
+// and nothing in its data folder, nor any screenshot or dump written.
+TEST(SdlShellTest, RefusedRunsSayWhyInOneLineAndWriteNothing) {
+    testsupport::TempDir dir;
+    const std::string d = dir.path();
+    dir.write("good.txt", "0 tap 10 10\n");
+    dir.write("bad-third.txt", "# taps\n0 tap 1 1\n5 tap \x1b[31m\x07 2\n9 tap 1 1\n");
+    dir.write("long.txt", "0 tap 1 1\n1 tap " + std::string(100000, 'x') + " 1\n");
+    dir.write("old.png", "kept");
+    dir.write("a-file", "");
+    std::filesystem::create_directories(d + "/folder.png");
+    struct Case {
+        std::string args;
+        std::vector<std::string> said; // each must appear in the line
+    };
+    const Case cases[] = {
+        {"--input " + d + "/absent.txt", {"cannot read the input script", "absent.txt"}},
+        {"--input " + d, {"cannot read the input script", "Is a directory"}},
+        {"--input " + d + "/bad-third.txt", {"line 3", "\"5 tap \\x1b[31m\\x07 2\""}},
+        {"--input " + d + "/long.txt", {"line 2", "\"1 tap xxx", "xxx\"..."}},
+        {"--screenshot " + d + "/shot.jpg", {"--screenshot", ".png", "shot.jpg"}},
+        {"--screenshot " + d + "/SHOT", {".png"}},
+        {"--screenshot " + d + "/absent/shot.png", {"cannot write the screenshot", "No such file"}},
+        {"--screenshot " + d + "/folder.png", {"cannot write the screenshot", "folder"}},
+        {"--dump-scene " + d + "/a-file/scene.json", {"cannot write the scene dump", "Not a directory"}},
+        // The screenshot could be written, but the script cannot be read: the old picture stays.
+        {"--input " + d + "/absent.txt --screenshot " + d + "/old.png", {"absent.txt"}},
+        {"--input " + d + "/good.txt --screenshot " + d + "/absent/x.png --dump-scene " + d + "/dump.json",
+         {"screenshot"}},
+    };
+    for (const Case& c : cases) {
+        std::string err;
+        const std::string data = d + "/data";
+        int status = runProgram("--headless --frames 30 --data-dir " + data + " " + c.args, err);
+        EXPECT_EQ(status, 2) << c.args << ": " << err;
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << c.args << ": " << err;
+        EXPECT_EQ(err.rfind("aquarium: ", 0), 0u) << err;
+        EXPECT_LT(err.size(), 400u) << c.args;
+        for (const std::string& part : c.said)
+            EXPECT_NE(err.find(part), std::string::npos) << c.args << " should say " << part << ": " << err;
+        EXPECT_TRUE(std::none_of(err.begin(), err.end() - 1, [](char ch) { return ch >= 0 && ch < 0x20; }))
+            << "no raw control bytes: " << err;
+        EXPECT_FALSE(std::filesystem::exists(data)) << c.args;
+        EXPECT_FALSE(std::filesystem::exists(d + "/dump.json")) << c.args;
+        EXPECT_FALSE(std::filesystem::exists(d + "/shot.png")) << c.args;
+        EXPECT_EQ(engine::FileUtils::instance().getStringFromFile(d + "/old.png"), "kept") << c.args;
+    }
+
+    // The same files, good: the run goes ahead and writes what it was asked to.
+    std::string err;
+    ASSERT_EQ(runProgram("--headless --frames 2 --data-dir " + d + "/data --input " + d +
+                             "/good.txt --screenshot " + d + "/old.png --dump-scene " + d + "/dump.json",
+                         err),
+              0)
+        << err;
+    EXPECT_TRUE(std::filesystem::exists(d + "/data/settings.sqlite3"));
+    EXPECT_TRUE(std::filesystem::exists(d + "/dump.json"));
+    EXPECT_TRUE(engine::decodePng(engine::FileUtils::instance().getDataFromFile(d + "/old.png")).ok);
+}
+
+// A normal start prints nothing; --verbose brings the debug lines back.
+TEST(SdlShellTest, QuietUnlessVerbose) {
+    testsupport::TempDir dir;
+    std::string err;
+    ASSERT_EQ(runProgram("--headless --frames 5 --data-dir " + dir.path(), err), 0) << err;
+    EXPECT_EQ(err, "");
+    ASSERT_EQ(runProgram("--headless --frames 5 --verbose --data-dir " + dir.path(), err), 0) << err;
+    EXPECT_NE(err.find("[debug] main: "), std::string::npos) << err;
 }
 
 } // namespace
