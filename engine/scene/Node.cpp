@@ -6,12 +6,12 @@
 #include "engine/scene/Renderer.h"
 
 #include <algorithm>
-#include <cxxabi.h>
-#include <memory>
-#include <typeinfo>
 #include <cassert>
 #include <cmath>
+#include <cxxabi.h>
+#include <memory>
 #include <numbers>
+#include <typeinfo>
 
 namespace engine {
 
@@ -518,7 +518,7 @@ std::string Node::gameClassName() const {
     const char* mangled = typeid(*this).name();
     int status = 0;
     std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
-                                                    std::free);
+                                                     std::free);
     std::string name = status == 0 && demangled ? demangled.get() : mangled;
     if (name.rfind("engine::", 0) == 0)
         return {};

@@ -179,7 +179,6 @@ class BaseGameLayer : public engine::Layer,
     // The fifteen steps; nothing while `isUpdateSuspended`.
     void update(float dt) override;
 
-
     // ---- Overridable operations of the hub, with their defaults.
     // Sandbox decorations; nothing in a play tank.
     virtual void showBubbulator() {}

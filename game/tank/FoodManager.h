@@ -60,7 +60,6 @@ class FoodManager : public engine::Node, public BlueDrugDelegate {
     int getMaxManualDropCount() const { return maxManualDropCount; }
     void setMaxManualDropCount(int count) { maxManualDropCount = count; }
 
-
   private:
     void appendFood(BaseFoodSprite* food);
 

@@ -34,7 +34,6 @@ class Ball : public BaseSprite {
     BaseSprite* getTarget() const { return target.get(); }
     void setTarget(BaseSprite* value) { target = value; }
 
-
   private:
     engine::Weak<BaseSprite> target;
     int ballType = BallTypeSmallBall;

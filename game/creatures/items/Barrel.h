@@ -18,7 +18,6 @@ class Barrel : public BaseSprite {
     int getShellMoney() const;
     engine::Label* getMoneyLabel() const { return moneyLabel; }
 
-
   private:
     engine::Label* moneyLabel = nullptr;
 };

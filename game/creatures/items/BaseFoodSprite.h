@@ -15,7 +15,6 @@ class BaseFoodSprite : public engine::Sprite {
     virtual bool getIsSpitOutByPet() const { return isSpitOutByPet; }
     virtual void setIsSpitOutByPet(bool spat) { isSpitOutByPet = spat; }
 
-
     // Finished: eaten, fallen and faded, out of the tank, or a drug that began to explode. The next
     // clean-up takes it out of its list and the tank.
     bool isCanRemove = false;

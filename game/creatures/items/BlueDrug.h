@@ -28,7 +28,6 @@ class BlueDrug : public BaseFoodSprite {
     // The point is not used: the puffs sit around the drug's centre.
     void explodingAt(engine::Vec2 point);
 
-
   private:
     BlueDrugDelegate* delegate = nullptr;
 };

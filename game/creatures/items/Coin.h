@@ -79,7 +79,6 @@ class Coin : public BaseSprite {
     void setIsCanRemove(bool on) { isCanRemove = on; }
     bool getIsSlow() const { return isSlow; }
 
-
   private:
     bool onTouchBegan(engine::Touch* touch);
     void playCollectSound() const;

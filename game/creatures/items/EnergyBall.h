@@ -33,7 +33,6 @@ class EnergyBall : public BaseSprite {
     void setTarget(BaseSprite* value) { target = value; }
     engine::Sprite* getImage() const { return image; }
 
-
   private:
     engine::Weak<BaseSprite> target;
     float speedX = 0;

@@ -9,5 +9,4 @@ class ExoticFood : public BaseFoodSprite {
     static ExoticFood* create(FoodType type);
     virtual bool init(FoodType type);
     using BaseFoodSprite::init;
-
 };

@@ -10,5 +10,4 @@ class FishFood : public BaseFoodSprite {
     static FishFood* create(int level);
     virtual bool init(int level);
     using BaseFoodSprite::init;
-
 };

@@ -42,7 +42,6 @@ class Missile : public BaseSprite {
     engine::ParticleSystem* getSmokeTrail() const;
     bool hasTouchListener() const { return touchListener != nullptr; }
 
-
   private:
     bool onTouchBegan(engine::Vec2 location);
     void removeTouchListener();

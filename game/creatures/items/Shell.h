@@ -61,7 +61,6 @@ class Shell : public BaseSprite {
     bool getIsSlow() const { return isSlow; }
     bool getIsBottom() const { return isBottom; }
 
-
   private:
     bool onTouchBegan(engine::Touch* touch);
     void playCollectSound() const;

@@ -31,5 +31,4 @@ class Destructor : public MonsterBaseSprite {
     // A 1-s timer; every seventh tick (the first included) fires.
     void scheduleFireMissleTimer();
     void fireMissle();
-
 };

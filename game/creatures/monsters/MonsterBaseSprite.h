@@ -178,7 +178,6 @@ class MonsterBaseSprite : public SpriteWithHue {
     void setIsBloodBarShown(bool value) { isBloodBarShown = value; }
     engine::ProgressTimer* getBloodBar() const;
 
-
   protected:
     struct PushRegions {
         engine::Rect right, left, down, up;

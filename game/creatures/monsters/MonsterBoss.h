@@ -24,5 +24,4 @@ class MonsterBoss : public MonsterBaseSprite {
 
     void startReleaseSmallSylvMonsterTimer();
     void stopReleaseSmallSylvMonsterTimer();
-
 };

@@ -43,7 +43,6 @@ class PsychoSquid : public MonsterBaseSprite {
     MonsterState getMonsterState() const { return monsterState; }
     int getTurnToRecoveryHitCount() const { return turnToRecoveryHitCount; }
 
-
   private:
     MonsterState monsterState = MonsterStateNormal;
     int turnToRecoveryHitCount = 20;

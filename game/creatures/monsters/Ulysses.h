@@ -36,5 +36,4 @@ class Ulysses : public MonsterBaseSprite {
     void fireEnergyBall();
     // Where the ball leaves: the top corner of the side it faces, 20 inside.
     engine::Vec2 energyBallLaunchPoint() const;
-
 };
