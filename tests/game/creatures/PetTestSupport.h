@@ -148,6 +148,12 @@ class PetTest : public TankTest {
         engine::Random::instance().script(scripted.data(), static_cast<int>(scripted.size()));
     }
     double playSeconds(const std::string& name, double delay) const { return frameCounts.at(name) * delay; }
+    int effectsEndingWith(const std::string& file) const {
+        int n = 0;
+        for (const auto& p : recorder.playedEffects())
+            n += p.size() >= file.size() && p.compare(p.size() - file.size(), file.size(), file) == 0;
+        return n;
+    }
 
     RecordingPetDelegate delegate;
     std::map<std::string, int> frameCounts;

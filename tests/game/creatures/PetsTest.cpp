@@ -489,10 +489,11 @@ TEST_F(PetTest, NikoOpensOnTheFortiethTickForFiveSecondsAndCountsNeitherOpenNorW
     Niko* niko = make<Niko>(PET_NIKO_NAME);
     stepTo(39.05);
     EXPECT_EQ(niko->getPearlCounter(), 39);
-    EXPECT_EQ(effectsPlayed("music/nikoOpen.mp3") + effectsPlayed("music/nikoopen.mp3"), 0);
+    EXPECT_EQ(effectsEndingWith("nikoopen.wav"), 0);
     double open = playSeconds(PET_NIKO_OPEN_WITH_PEARL, 0.05);
     stepTo(39.1 + open + 0.05);
     EXPECT_TRUE(niko->getIsOpen());
+    EXPECT_EQ(effectsEndingWith("nikoopen.wav"), 1);
     stepTo(39.1 + open + 4.9);
     EXPECT_TRUE(niko->getIsOpen());
     EXPECT_EQ(niko->getPearlCounter(), 40) << "no count while open";

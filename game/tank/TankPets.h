@@ -1,0 +1,216 @@
+#pragma once
+// TankPets: the pets of one tank. It keeps the 24 picked-pet slots and the slots of the pets the
+// shapeshifting pet turned into, makes each pet from its saved record (or its kind's defaults), saves
+// them back under the keys of the tank's GameType, runs the tank's timers and per-frame steps for the
+// pets that the tank steers, answers the pets' callbacks and runs the shapeshift with its picker.
+//
+// It sees its tank only through TankPetsHost. Pets are children of the host's layer; the slots hold
+// plain pointers, emptied in the step that takes a pet out of the tank. A shape the shapeshifting pet
+// leaves is hidden and paused at once and leaves the tank at the next removal sweep.
+//
+// Sections: kinds, slots and creation, saving, timers and steps, callbacks, shapeshift.
+
+#include "game/creatures/delegates/BasePetCommonDelegate.h"
+#include "game/creatures/delegates/PetNikoDelegate.h"
+#include "game/creatures/delegates/PrestoChangePickerSpriteDelegate.h"
+#include "game/creatures/pets/PetCreater.h"
+#include "game/foundation/GameTypes.h"
+#include "game/tank/records/PetRecords.h"
+
+#include "engine/base/Geometry.h"
+#include "engine/base/Ref.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Node;
+}
+
+class BaseFoodSprite;
+class BasePet;
+class BaseSprite;
+class Coin;
+class GameData;
+class Niko;
+class PrestoChangePickerSprite;
+class Shell;
+
+// What the pets need of their tank.
+class TankPetsHost {
+  public:
+    // The layer the pets, the picker and the pets' effects are added to; the tank's timers run on it.
+    virtual engine::Node* petLayer() = 0;
+    virtual GameType petGameType() const = 0;
+    virtual bool petTankIsFinalBoss() const = 0;
+    // 1 to 4 for the four adventure tanks (the sandbox: its backdrop type), 0 for any other.
+    virtual int petTankNumber() const = 0;
+    virtual const std::vector<Coin*>& petCoins() const = 0;
+    virtual const std::vector<Shell*>& petShells() const = 0;
+    // The nearest pellet a guppy would eat, or null.
+    virtual BaseFoodSprite* petNearestNormalFood(engine::Vec2 from) const = 0;
+    virtual bool petMonstersPresent() const = 0;
+    // The slowing pet came or left.
+    virtual void petSetCollectablesSlow(bool slow) = 0;
+    // The pearl's worth: money on the bar, or shells in the sandbox.
+    virtual void petAddMoneyAnimated(int money) = 0;
+    virtual void petSandboxShellsChanged() = 0;
+    virtual void petShowBubblesAt(engine::Vec2 at, int count) = 0;
+    virtual void petShowTip(const std::string& text) = 0;
+    virtual void petHideMonsterCrosshairs() = 0;
+    virtual void petShowBlood(engine::Vec2 at) = 0;
+    // The tank's answers to the pets' drops (coins, bombs, runny noses, rewards).
+    virtual PetDelegates petDropDelegates() = 0;
+
+  protected:
+    ~TankPetsHost() = default;
+};
+
+class TankPets : public BasePetCommonDelegate,
+                 public PetNikoDelegate,
+                 public PrestoChangePickerSpriteDelegate {
+  public:
+    using PetKind = records::PetKind;
+    static constexpr int kKinds = records::kPetKindCount;
+    static constexpr int kPickerZ = 110;
+    static constexpr int kPearlMoney = 250;
+    static constexpr int kPearlShells = 10;
+
+    // ---- Kinds: what the tank knows of each of the 24 pets, whether its class exists yet or not.
+    struct Kind {
+        PetKind kind;
+        const char* name;
+        std::string (GameData::*readRecord)(GameType);
+        void (GameData::*writeRecord)(const std::string&, GameType);
+        std::string (GameData::*readShapeRecord)(GameType); // null: a shape of this kind is not saved
+        void (GameData::*writeShapeRecord)(const std::string&, GameType);
+        // Defaults of an empty record.
+        enum class Place { Random, SnailFloor, FloorX } place;
+        float marginX, marginY; // FloorX: marginY is the y
+        enum class Facing { Random, Left, Right } facing;
+        std::vector<int> values;
+        // The tank's repeating timer of the kind, when it has one.
+        const char* timerKey;
+        float timerInterval, timerDelay;
+        void (*tick)(TankPets& pets, BasePet& pet);
+    };
+    static const std::array<Kind, kKinds>& kinds();
+    static const Kind* kindByName(const std::string& name);
+    static const Kind& kindOf(PetKind kind) { return kinds()[static_cast<size_t>(kind)]; }
+
+    explicit TankPets(TankPetsHost& host);
+    ~TankPets();
+    TankPets(const TankPets&) = delete;
+    TankPets& operator=(const TankPets&) = delete;
+
+    // ---- Slots and creation.
+    BasePet* picked(PetKind kind) const { return picked_[static_cast<size_t>(kind)]; }
+    BasePet* madeByPresto(PetKind kind) const { return made_[static_cast<size_t>(kind)]; }
+    BasePet* getCurrentPrestoShape() const { return currentShape_; }
+    const std::vector<BasePet*>& getShownPets() const { return shown_; }
+    PrestoChangePickerSprite* getPicker() const { return picker_; }
+    // Every pet in a slot, picked then made by Presto, left shapes included.
+    std::vector<BasePet*> allPets() const;
+
+    // The pet of the kind from its record text (empty: the kind's defaults), in the tank and connected;
+    // null for a kind not in the game yet. The caller stores it.
+    BasePet* createPet(PetKind kind, const std::string& record);
+    // The named pet from its saved record into its picked slot; nothing for an unknown name, a pet not
+    // in the game yet or a slot already filled.
+    void showPetByName(const std::string& name);
+    void showPetsFromPickedConfig();
+    // The boss tank: every hatched pet, then all told monsters are present.
+    void showAllPetsOut();
+    void showBossTankPetesFromLocal();
+    // Every picked pet out of the tank, the shown list emptied, a removed current shape forgotten.
+    void clearAllPetes();
+    // Empties the Presto-made slots; the pets stay in the tank.
+    void clearAllPetFromPrestoChange();
+    int getHatchedPetCount() const;
+    bool isPetPrestoPicked() const;
+    // Picked pets from Snail to Stanley that are not dead (the punching pet is never among them).
+    std::vector<BasePet*> getLivePetVector() const;
+    std::vector<BasePet*> getLiveAndNotLockedByWeaponPetVector() const;
+    bool isHasLivePet() const { return !getLivePetVector().empty(); }
+
+    // ---- Saving.
+    // The pet's record; empty for no pet or a left shape.
+    std::string recordOf(PetKind kind, const BasePet* pet) const;
+    void saveAllPetConfigData();
+    void saveBossTankLivePetesName();
+    void saveCurrentPetOfPrestoChangeBaseConfigData();
+    void saveThePetThatChangeFromPrestoConfigData();
+    // The shape saved with the tank, made again; a shape that cannot be made leaves Presto itself.
+    void initThePetThatChangeFromPrestoFromLocal();
+    // The tank's save: the picked pets, the boss tank's live pets (not in the sandbox), the shape.
+    void saveAll();
+
+    // ---- Timers and per-frame steps.
+    void startAllPetTimers();
+    void stopAllPetTimers();
+    // After the fish moves: Brinkley goes for food.
+    void letPetsMoveBeforeBombs(float dt);
+    // After the monsters: Snail and Clyde collect what they touch.
+    void letPetsCollectCoins();
+    void setMonsterExistingForAllPet(bool exist);
+    bool isPetNostradamusPresent() const;
+    bool isSlowingPetInTank() const;
+    // Pauses or resumes every pet that is in play (left shapes and a hidden Presto stay paused).
+    void pauseAllPets();
+    void resumeAllPets();
+    // The removal sweep: left shapes leave the tank.
+    void sweep();
+
+    // ---- Callbacks and services.
+    void pearlOfPetNikoDidCollect(Niko* niko) override;
+    void startPetNostradamusSneezeAnimation();
+    engine::Vec2 getNearestPetPositionForMonster(engine::Vec2 from) const;
+    void petsKilledByMonsterAtRegion(engine::Rect region);
+    void killPetByMonster(BaseSprite* target);
+    bool isWeaponTargetPetDead(BaseSprite* target) const;
+
+    // ---- Shapeshift.
+    void petDidLongTouch(BasePet* pet) override;
+    void showThePetPrestoChangePicker();
+    void showRechangingTxt(engine::Vec2 at);
+    void PrestoChangePickerSpriteDidSelectedThePet(const std::string& name) override;
+    void predoChangePickerSpriteDidCancel() override;
+
+    // The tank's own timer ticks (also run by tests).
+    void letPetSnailMoveToProperPosition(BasePet& snail);
+    void letPetClydeMoveToProperPosition(BasePet& clyde);
+
+  private:
+    bool inSandbox() const { return host_.petGameType() == GameTypeVirtualTank; }
+    PetState defaultState(const Kind& kind) const;
+    void showPetNiko();
+    void showPetPresto(const std::string& record);
+    BasePet* createPetNikoFromPrestoChange(engine::Vec2 fallback);
+    // Picked, then made by Presto unless left: what the tank's loops walk for a kind.
+    template <class Fn> void forEachInPlay(PetKind kind, Fn fn);
+    void scheduleTimer(const Kind& kind);
+    void letPetBrinkleyMove(BasePet& brinkley);
+    void checkSnailCollect(BasePet& snail);
+    void checkClydeCollect(BasePet& clyde);
+    bool isShapeLive() const;
+    bool canBeMade(const std::string& name) const;
+    // Makes the named shape at the point; null when it cannot be made.
+    BasePet* makeShape(const std::string& name, engine::Vec2 at, const std::string& record, bool restoring);
+    void leaveShape(BasePet* shape);
+    // The tank's delegates, the sandbox flag, and a handle to undo the connection at destruction.
+    void connect(BasePet& pet);
+
+    TankPetsHost& host_;
+    std::array<BasePet*, kKinds> picked_{};
+    std::array<BasePet*, kKinds> made_{}; // Presto's own index stays empty
+    BasePet* currentShape_ = nullptr;
+    std::vector<BasePet*> shown_;
+    std::vector<BasePet*> leftShapes_; // hidden, paused, out of every slot; swept next
+    PrestoChangePickerSprite* picker_ = nullptr;
+    // A saved shape could not be made: Presto shows whatever its own record says.
+    bool showPrestoAnyway_ = false;
+    engine::Weak<engine::Node> timerLayer_;
+    engine::Weak<PrestoChangePickerSprite> pickerHandle_;
+    std::vector<engine::Weak<BasePet>> connected_;
+};
