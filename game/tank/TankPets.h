@@ -67,9 +67,9 @@ class TankPetsHost {
     ~TankPetsHost() = default;
 };
 
-class TankPets : public BasePetCommonDelegate,
-                 public PetNikoDelegate,
-                 public PrestoChangePickerSpriteDelegate {
+class TankPets final : public BasePetCommonDelegate,
+                       public PetNikoDelegate,
+                       public PrestoChangePickerSpriteDelegate {
   public:
     using PetKind = records::PetKind;
     static constexpr int kKinds = records::kPetKindCount;
