@@ -21,6 +21,7 @@
 
 #include <SDL.h>
 
+#include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -32,6 +33,41 @@ namespace {
 
 constexpr float kFrameStep = 1.0f / 60;
 constexpr const char* kTag = "aquarium";
+
+// SIGTERM or SIGINT: the run ends after its current frame, through the same quit as a closed window.
+volatile std::sig_atomic_t quitSignal = 0;
+
+extern "C" void onQuitSignal(int signal) {
+    quitSignal = signal;
+}
+
+// Before SDL starts, which then leaves these two to us.
+void catchQuitSignals() {
+    quitSignal = 0;
+    struct sigaction action = {};
+    action.sa_handler = onQuitSignal;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGINT, &action, nullptr);
+}
+
+// Reads the input script; a missing file or bad lines are logged, the good lines kept.
+std::vector<InputEvent> loadScript(const std::string& path) {
+    if (path.empty())
+        return {};
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        engine::log(engine::LogLevel::Error, kTag,
+                    "cannot read the input script " + path + "; no touches scripted");
+        return {};
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    InputScript script = parseInputScript(text.str());
+    for (const std::string& e : script.errors)
+        engine::log(engine::LogLevel::Warning, kTag, path + ", " + e + ": skipped");
+    return std::move(script.events);
+}
 
 void setUpPlatform(const Options& o) {
     engine::Application::setupDevice(o.device, o.language);
@@ -82,7 +118,7 @@ int runHeadless(const Options& o, std::unique_ptr<engine::Application>& applicat
         engine::RenderTexture::setBackend(&canvas.renderer());
     InputPlayer input(std::move(script));
     uint64_t frames = o.frames.value_or(0);
-    for (uint64_t f = 0; f < frames; ++f) {
+    for (uint64_t f = 0; f < frames && !quitSignal; ++f) {
         input.deliver(f);
         director->mainLoop(kFrameStep);
     }
@@ -133,7 +169,7 @@ int runWindow(const Options& o, std::unique_ptr<engine::Application>& applicatio
             application->applicationDidEnterBackground();
         if (events.foreground)
             application->applicationWillEnterForeground();
-        if (events.quit)
+        if (events.quit || quitSignal)
             break;
         window->setTitle(windowTitle(*application));
         window->setDesignSize(device.getDesignSize());
@@ -194,6 +230,7 @@ int runProgram(const Options& o, const ApplicationFactory& factory) {
             (engine::FileUtils::programFolder() + "/" + engine::FileUtils::dataPackFromProgram()).c_str());
         return 1;
     }
+    catchQuitSignals();
     std::string reason;
     if (!o.headless && !engine::SdlWindow::displayNamed(reason)) {
         std::fprintf(stderr, "%s\n", noDisplayMessage(reason).c_str());

@@ -2,7 +2,8 @@
 // The program's run: sets the platform up from the options (device, language, seed, data folder),
 // makes the application through `factory`, launches it and runs frames, in a window or headless, then
 // writes the screenshot and scene dump asked for, runs the quit hooks and flushes the settings store.
-// Returns the exit status.
+// The run ends that way when its frames are done, its window is closed, or it is sent SIGTERM or
+// SIGINT (after the frame under way). Returns the exit status.
 
 #include "app/Options.h"
 

@@ -2,6 +2,9 @@
 // toward 100 falling pellets, 50 falling coins in the hub's coin list, the actions that move them, their
 // touch listeners and the headless drawing visit. Every 4 s of play the tank is topped up again outside
 // the measured time, so the figure stays that of a full tank.
+//
+// The autosave frame: the same full tank saved on a settings file, timed as the frame that saves (its
+// steps plus the save) and the frames that follow it while the save is written.
 
 #include "engine/backend/headless/TestHarness.h"
 #include "engine/platform/Random.h"
@@ -18,7 +21,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 using namespace engine;
@@ -123,7 +130,53 @@ void BM_TankFrame(benchmark::State& state) {
     state.counters["guppies"] = double(tank->getGubiFishes().size());
 }
 
+double millisecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+void BM_AutosaveFrame(benchmark::State& state) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("aquarium-bench-save-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    TestHarness harness;
+    SettingsStore& store = SettingsStore::instance();
+    store.open(dir.string());
+    GameData::getInstance()->saveWhichTankForAdventureMenu("TANK1-1");
+    for (const char* name : {"small-food", "medium-food", "large-food"})
+        addAnimation(name, 10);
+    fishtest::registerGuppyArt();
+    Scene* scene = harness.runEmptyScene();
+    BenchTank* tank = BenchTank::create();
+    scene->addChild(tank);
+    fillPellets(tank->getFoodManager(), 100);
+    tank->refillCoins(50);
+    tank->refillGuppies(200);
+    tank->saveGameDataToLocal();
+    store.flush();
+    double worstSaveFrame = 0, worstNextFrame = 0;
+    for (auto _ : state) {
+        auto start = std::chrono::steady_clock::now();
+        harness.stepFrames(1);
+        tank->saveGameDataToLocal();
+        const double saveFrame = millisecondsSince(start);
+        state.SetIterationTime(saveFrame / 1000.0);
+        worstSaveFrame = std::max(worstSaveFrame, saveFrame);
+        for (int i = 0; i < 3; ++i) {
+            start = std::chrono::steady_clock::now();
+            harness.stepFrames(1);
+            worstNextFrame = std::max(worstNextFrame, millisecondsSince(start));
+        }
+        store.flush();
+    }
+    state.counters["worst_save_frame_ms"] = worstSaveFrame;
+    state.counters["worst_next_frame_ms"] = worstNextFrame;
+    store.openInMemory();
+    fs::remove_all(dir);
+}
+
 } // namespace
+
+BENCHMARK(BM_AutosaveFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 BENCHMARK(BM_TankFrame)
     ->Args({0, 0, 0})

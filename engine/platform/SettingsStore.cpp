@@ -6,12 +6,14 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <pwd.h>
 #include <unistd.h>
+#include <utility>
 
 namespace engine {
 
@@ -113,6 +115,14 @@ void SettingsStore::close() {
 }
 
 void SettingsStore::closeDb() {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        stopWriter_ = true;
+    }
+    wake_.notify_all();
+    if (writer_.joinable())
+        writer_.join();
+    reap();
     if (db_)
         sqlite3_close(db_);
     db_ = nullptr;
@@ -201,12 +211,16 @@ void SettingsStore::moveCorruptAside() {
 std::optional<std::string> SettingsStore::getRaw(const std::string& key) const {
     if (auto it = pending_.find(key); it != pending_.end())
         return it->second;
+    for (auto batch = inFlight_.rbegin(); batch != inFlight_.rend(); ++batch)
+        if (auto it = (*batch)->writes.find(key); it != (*batch)->writes.end())
+            return it->second;
     if (auto it = flushed_.find(key); it != flushed_.end())
         return it->second;
     return std::nullopt;
 }
 
-std::optional<std::string> SettingsStore::getFlushed(const std::string& key) const {
+std::optional<std::string> SettingsStore::getFlushed(const std::string& key) {
+    waitForWrites();
     if (auto it = flushed_.find(key); it != flushed_.end())
         return it->second;
     return std::nullopt;
@@ -266,47 +280,185 @@ void SettingsStore::setDouble(const std::string& key, double value) {
 
 void SettingsStore::setString(const std::string& key, const std::string& value) {
     pending_[key] = value;
+    repended_.erase(key);
     if (observer_)
         observer_(key, false);
 }
 
 bool SettingsStore::flush() {
+    if (transactionDepth_ > 0)
+        return true;
     if (observer_)
         observer_(std::string(), true);
+    startCommit();
+    return waitForWrites();
+}
+
+void SettingsStore::flushInBackground() {
+    if (transactionDepth_ > 0)
+        return;
+    if (observer_)
+        observer_(std::string(), true);
+    startCommit();
+    reap();
+}
+
+void SettingsStore::startCommit() {
+    repended_.clear();
     if (pending_.empty())
-        return true;
-    if (db_) {
-        sqlite3_stmt* stmt = nullptr;
-        bool ok = exec(db_, "BEGIN IMMEDIATE") == SQLITE_OK &&
-                  sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO settings (key, value) VALUES (?1, ?2)", -1,
-                                     &stmt, nullptr) == SQLITE_OK;
-        for (auto it = pending_.begin(); ok && it != pending_.end(); ++it) {
-            // data() of an empty string is a valid pointer, so empty values store as empty blobs.
-            ok = sqlite3_bind_blob(stmt, 1, it->first.data(), int(it->first.size()), SQLITE_STATIC) ==
-                     SQLITE_OK &&
-                 sqlite3_bind_blob(stmt, 2, it->second.data(), int(it->second.size()), SQLITE_STATIC) ==
-                     SQLITE_OK &&
-                 sqlite3_step(stmt) == SQLITE_DONE;
-            sqlite3_reset(stmt);
+        return;
+    if (!db_) {
+        for (auto& [key, value] : pending_)
+            flushed_[key] = std::move(value);
+        pending_.clear();
+        return;
+    }
+    auto batch = std::make_shared<Batch>();
+    batch->writes.swap(pending_);
+    inFlight_.push_back(batch);
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (!writer_.joinable()) {
+            stopWriter_ = false;
+            writer_ = std::thread([this] { writerLoop(); });
         }
-        sqlite3_finalize(stmt);
-        ok = ok && exec(db_, "COMMIT") == SQLITE_OK;
-        if (!ok) {
+        queue_.push_back(std::move(batch));
+    }
+    wake_.notify_one();
+}
+
+bool SettingsStore::waitForWrites() {
+    {
+        std::unique_lock<std::mutex> lock(mutex_);
+        finished_.wait(lock, [this] {
+            return std::all_of(inFlight_.begin(), inFlight_.end(), [](const auto& b) { return b->done; });
+        });
+    }
+    reap();
+    return !std::exchange(failedSinceWait_, false);
+}
+
+bool SettingsStore::reap() {
+    std::vector<std::shared_ptr<Batch>> finished;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        while (!inFlight_.empty() && inFlight_.front()->done) {
+            finished.push_back(std::move(inFlight_.front()));
+            inFlight_.pop_front();
+        }
+        if (inFlight_.empty())
+            skipQueued_ = false;
+    }
+    bool ok = true;
+    for (const std::shared_ptr<Batch>& batch : finished) {
+        if (batch->ok) {
+            for (auto& [key, value] : batch->writes)
+                flushed_[key] = std::move(value);
+            continue;
+        }
+        failedSinceWait_ = true;
+        if (ok)
             log(LogLevel::Error, kTag,
-                std::string("could not save settings (") + sqlite3_errmsg(db_) +
-                    "); will retry on next save");
-            exec(db_, "ROLLBACK");
-            return false;
+                "could not save settings (" + batch->error + "); will retry on next save");
+        ok = false;
+        // Back to pending under what was written since (newer), over what an earlier failed commit
+        // put back (older).
+        for (auto& [key, value] : batch->writes) {
+            if (pending_.count(key) && !repended_.count(key))
+                continue;
+            pending_[key] = std::move(value);
+            repended_.insert(key);
         }
     }
-    for (auto& [key, value] : pending_)
-        flushed_[key] = std::move(value);
-    pending_.clear();
-    return true;
+    return ok;
+}
+
+void SettingsStore::writerLoop() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    for (;;) {
+        wake_.wait(lock, [this] { return stopWriter_ || !queue_.empty(); });
+        if (queue_.empty())
+            return;
+        std::shared_ptr<Batch> batch = std::move(queue_.front());
+        queue_.pop_front();
+        const bool skip = skipQueued_;
+        lock.unlock();
+        std::string error = "an earlier save failed";
+        const bool ok = !skip && commit(*batch, error);
+        lock.lock();
+        batch->ok = ok;
+        batch->error = std::move(error);
+        batch->done = true;
+        if (!ok)
+            skipQueued_ = true;
+        finished_.notify_all();
+    }
+}
+
+bool SettingsStore::failingWrite() {
+    std::function<bool()> action;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (faultAt_ <= 0 || --faultAt_ > 0)
+            return false;
+        action = std::move(faultAction_);
+        faultAction_ = nullptr;
+    }
+    return !action || action();
+}
+
+void SettingsStore::hookWriteForTest(int n, std::function<bool()> action) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    faultAt_ = n;
+    faultAction_ = std::move(action);
+}
+
+// On the writer thread.
+bool SettingsStore::commit(const Batch& batch, std::string& error) {
+    bool injected = false;
+    auto fails = [&] { return injected = injected || failingWrite(); };
+    sqlite3_stmt* stmt = nullptr;
+    bool ok = exec(db_, "BEGIN IMMEDIATE") == SQLITE_OK &&
+              sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO settings (key, value) VALUES (?1, ?2)", -1,
+                                 &stmt, nullptr) == SQLITE_OK;
+    for (auto it = batch.writes.begin(); ok && it != batch.writes.end(); ++it) {
+        // data() of an empty string is a valid pointer, so empty values store as empty blobs.
+        ok =
+            !fails() &&
+            sqlite3_bind_blob(stmt, 1, it->first.data(), int(it->first.size()), SQLITE_STATIC) == SQLITE_OK &&
+            sqlite3_bind_blob(stmt, 2, it->second.data(), int(it->second.size()), SQLITE_STATIC) ==
+                SQLITE_OK &&
+            sqlite3_step(stmt) == SQLITE_DONE;
+        sqlite3_reset(stmt);
+    }
+    sqlite3_finalize(stmt);
+    ok = ok && !fails() && exec(db_, "COMMIT") == SQLITE_OK;
+    if (!ok) {
+        error = injected ? std::string("disk write failed") : std::string(sqlite3_errmsg(db_));
+        exec(db_, "ROLLBACK");
+    }
+    return ok;
+}
+
+SettingsStore::Transaction::Transaction(SettingsStore& store, Mode mode) : store_(store), mode_(mode) {
+    if (store_.transactionDepth_++ == 0)
+        store_.transactionInBackground_ = mode_ == Mode::Background;
+}
+
+SettingsStore::Transaction::~Transaction() {
+    if (--store_.transactionDepth_ > 0 || store_.pending_.empty())
+        return;
+    if (store_.transactionInBackground_)
+        store_.flushInBackground();
+    else
+        store_.flush();
 }
 
 std::vector<std::pair<std::string, std::string>> SettingsStore::entries() const {
     std::map<std::string, std::string> all = flushed_;
+    for (const std::shared_ptr<Batch>& batch : inFlight_)
+        for (const auto& [key, value] : batch->writes)
+            all[key] = value;
     for (const auto& [key, value] : pending_)
         all[key] = value;
     return {all.begin(), all.end()};

@@ -6,20 +6,29 @@
 //
 // Writes go to memory and reads see them at once; flush() commits every pending write in one
 // transaction (rollback journal, synchronous=FULL), so a crash or a kill at any moment leaves either the
-// old or the new state on disk. A file that is not a valid store is moved aside as
-// "settings.sqlite3.corrupt-<unix time>" with one log line and the store starts empty.
+// old or the new state on disk. A Transaction groups the writes of one change (a tank's save, a level's
+// start) into one commit however many flushes happen inside it. Commits run on the store's writer
+// thread: flush() waits for its own, flushInBackground() returns at once, and close() waits for all. A
+// file that is not a valid store is moved aside as "settings.sqlite3.corrupt-<unix time>" with one log
+// line and the store starts empty.
 //
 // Where it lives: the program passes --data-dir, else defaultDataDir(). Before open() (and after
 // openInMemory()) the store works in memory only: nothing reaches a file. Tests use openInMemory() for
 // a fresh store, or open() on a temporary folder to exercise the file.
 //
-// Main thread only.
+// Main thread only (the writer thread is the store's own).
 
+#include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <optional>
+#include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 struct sqlite3;
@@ -76,36 +85,102 @@ class SettingsStore {
     void setFloat(const std::string& key, float value) { setDouble(key, double{value}); }
     void setString(const std::string& key, const std::string& value);
 
-    // Commits every pending write in one transaction. True when done (or nothing was pending); on
-    // failure one log line, and the writes stay pending for the next flush. In memory the pending
-    // writes simply become the flushed state.
+    // Commits every pending write in one transaction and waits until it (and every commit handed over
+    // before it) is on disk. True when done (or nothing was pending); on failure one log line, and the
+    // writes stay pending for the next flush. In memory the pending writes simply become the flushed
+    // state. Inside a Transaction it only asks for the commit at the transaction's end (true).
     bool flush();
+    // The same commit, handed to the writer thread without waiting; reads see the writes meanwhile
+    // and commits keep the order they were handed over in. A failed one is logged when the store next
+    // looks (any flush, wait or close) and its writes are pending again.
+    void flushInBackground();
+    // Waits for every commit handed over; false when one failed since the last wait (its writes are
+    // pending again).
+    bool waitForWrites();
+    // Writes not yet handed over for a commit.
     bool hasPendingWrites() const { return !pending_.empty(); }
     // Drops the pending writes (what a kill before flush would lose).
     void discardPendingWrites() { pending_.clear(); }
 
-    // The flushed value under the key, ignoring pending writes (on disk once the store has a file).
-    std::optional<std::string> getFlushed(const std::string& key) const;
+    // One commit for every write made while it is open: flushes inside it are held back, and when the
+    // outermost one closes every pending write commits as one transaction, waited for (Now) or handed
+    // to the writer thread (Background). Transactions nest; the outermost one's mode counts.
+    class Transaction {
+      public:
+        enum class Mode { Now, Background };
+        explicit Transaction(SettingsStore& store, Mode mode = Mode::Now);
+        ~Transaction();
+        Transaction(const Transaction&) = delete;
+        Transaction& operator=(const Transaction&) = delete;
+
+      private:
+        SettingsStore& store_;
+        Mode mode_;
+    };
+    bool inTransaction() const { return transactionDepth_ > 0; }
+
+    // The flushed value under the key, ignoring pending writes (on disk once the store has a file:
+    // waits for the commits handed over).
+    std::optional<std::string> getFlushed(const std::string& key);
     // Every entry as reads see it (flushed overlaid with pending), in key order.
     std::vector<std::pair<std::string, std::string>> entries() const;
 
     // Sees each write (key, false) and each flush call ("", true) as it happens; for tests that check
     // the order of writes. Null removes it.
+    // Inside a transaction only the commit at its end counts as a flush.
     using Observer = std::function<void(const std::string& key, bool isFlush)>;
     void setObserver(Observer observer) { observer_ = std::move(observer); }
 
+    // Test hook: file writes are counted from 1 (each key written, then the commit of its
+    // transaction); before the `n`-th from now `action` runs on the writer thread, and the write fails
+    // as a disk error would when it returns true (or when there is no action). n = 0 removes the hook.
+    void hookWriteForTest(int n, std::function<bool()> action = {});
+
   private:
+    // One commit handed to the writer thread; its writes never change once handed over.
+    struct Batch {
+        std::map<std::string, std::string> writes;
+        bool done = false; // under mutex_
+        bool ok = false;
+        std::string error;
+    };
+
     bool openFile(const std::string& path);
     bool loadAll();
     void closeDb();
     void moveCorruptAside();
+    void startCommit();
+    // Takes the finished commits in order: into the flushed state, or back to pending when failed.
+    // False when one failed.
+    bool reap();
+    void writerLoop();
+    bool commit(const Batch& batch, std::string& error);
+    bool failingWrite();
 
     sqlite3* db_ = nullptr;
     std::string path_;
     std::map<std::string, std::string> flushed_;
     std::map<std::string, std::string> pending_;
+    // Handed over and not yet reaped, oldest first; reads look here between pending_ and flushed_.
+    std::deque<std::shared_ptr<Batch>> inFlight_;
     Observer observer_;
     uint64_t generation_ = 0;
+    int transactionDepth_ = 0;
+    bool transactionInBackground_ = false;
+    bool failedSinceWait_ = false;
+    // Pending keys whose value a failed commit put back.
+    std::set<std::string> repended_;
+
+    // Shared with the writer thread.
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::condition_variable finished_;
+    std::deque<std::shared_ptr<Batch>> queue_;
+    bool stopWriter_ = false;
+    bool skipQueued_ = false; // after a failed commit: later ones fail unseen until reaped
+    std::thread writer_;
+    int faultAt_ = 0;
+    std::function<bool()> faultAction_;
 };
 
 } // namespace engine

@@ -5,6 +5,7 @@
 #include "game/foundation/LumoCommonTool.h"
 #include "game/foundation/LumoLocalizedStringGetter.h"
 #include "game/foundation/NameConstants.h"
+#include "game/foundation/RunningPlay.h"
 #include "game/foundation/SceneRegistry.h"
 
 #include "engine/director/Director.h"
@@ -224,7 +225,10 @@ bool GameApplication::applicationDidFinishLaunching() {
     engine::SettingsStore& store = engine::SettingsStore::instance();
     store.setString("justPreLoad", "1");
     store.flush();
-    addQuitHook([] { GameData::getInstance()->flushOnBackgroundOrQuit(); });
+    addQuitHook([] {
+        RunningPlay::saveNow();
+        GameData::getInstance()->flushOnBackgroundOrQuit();
+    });
     // The program's entry registers the screens; without them there is nothing to show.
     if (engine::Scene* menu = scenes::createScene(scenes::kMainMenu))
         engine::Director::getInstance()->runWithScene(menu);
@@ -233,6 +237,7 @@ bool GameApplication::applicationDidFinishLaunching() {
 
 void GameApplication::applicationDidEnterBackground() {
     engine::Director::getInstance()->stopAnimation();
+    RunningPlay::saveNow();
     GameData::getInstance()->flushOnBackgroundOrQuit();
 }
 

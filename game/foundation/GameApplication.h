@@ -5,7 +5,8 @@
 // the preloaded sounds, the fifteen atlases, every animation of "config/SpriteFramesConfig.plist" (the
 // guppy and carnivore colour variants before the plain name), the game data store, "justPreLoad", and
 // then the main menu. Background and foreground stop and restart the frame loop; going to the background
-// and quitting (a quit hook) also write the pending settings to disk.
+// and quitting (a quit hook) also save the tank being played (RunningPlay) and write the pending
+// settings to disk.
 
 #include "engine/base/Geometry.h"
 #include "engine/base/Value.h"

@@ -16,6 +16,15 @@ void GameData::flushOnBackgroundOrQuit() {
     engine::SettingsStore::instance().flush();
 }
 
+engine::SettingsStore::Transaction GameData::change() {
+    return engine::SettingsStore::Transaction(engine::SettingsStore::instance());
+}
+
+engine::SettingsStore::Transaction GameData::save() {
+    return engine::SettingsStore::Transaction(engine::SettingsStore::instance(),
+                                              engine::SettingsStore::Transaction::Mode::Background);
+}
+
 // Money and shells.
 
 void GameData::saveMoney(int value, GameType type) {
@@ -141,6 +150,7 @@ std::string GameData::getEnergyBallesDataConfig(GameType type) {
 // Clearing a mode.
 
 void GameData::clearLastLocalGameConfigData(GameType type) {
+    const engine::SettingsStore::Transaction clearing(engine::SettingsStore::instance());
     const std::string empty;
     saveGubiFishesConfig(empty, type);
     saveSpecialFishesConfig(empty, type);
@@ -185,16 +195,17 @@ void GameData::clearLastLocalGameConfigData(GameType type) {
     saveBossTankPetNameConfig(empty, type);
     clearAllPetFromPrestoChangeConfigData(type);
     saveCurrentPetOfPrestoChangeBaseConfigData(empty, type);
-    engine::SettingsStore::instance().flush();
 }
 
 void GameData::resetTimeTrialModuleGameData() {
+    const engine::SettingsStore::Transaction reset(engine::SettingsStore::instance());
     saveTimeTrialModePickedPetsConfig("");
     saveTimeTrialWhichPlayingTankConfig("");
     clearLastLocalGameConfigData(GameTypeTimeTrial);
 }
 
 void GameData::resetChallengeModeGameData() {
+    const engine::SettingsStore::Transaction reset(engine::SettingsStore::instance());
     saveChallengeModePickedPetsConfig("");
     setChallengeModeWhichPlayingTankConfig("");
     clearLastLocalGameConfigData(GameTypeChallenge);

@@ -8,7 +8,11 @@
 // Per-mode writers take the value first and the GameType last; per-tank writers take the stage key
 // first. Sources: GameData.cpp (money, shells, tank records, clearing a mode), GameDataPets.cpp,
 // GameDataProgress.cpp (progress, results, settings), GameDataSandbox.cpp. Main thread only.
+//
+// A change of several keys (a tank's save, a level's start, clearing a mode) holds a transaction for
+// its length, so that a kill at any moment leaves all of it on disk or none.
 
+#include "engine/platform/SettingsStore.h"
 #include "game/foundation/GameTypes.h"
 
 #include <string>
@@ -21,6 +25,10 @@ class GameData {
 
     // Commits every pending write; the program calls it when it goes to the background and on quit.
     void flushOnBackgroundOrQuit();
+    // Held for the length of a change of several keys: one commit at its end, waited for (change) or
+    // written by the store's writer thread while play goes on (save, for a tank's save).
+    [[nodiscard]] static engine::SettingsStore::Transaction change();
+    [[nodiscard]] static engine::SettingsStore::Transaction save();
 
     // Money and shells.
     void saveMoney(int value, GameType type);
@@ -58,7 +66,7 @@ class GameData {
     std::string getEnergyBallesDataConfig(GameType type);
 
     // Blanks every tank record of the mode, sets its food type and drop limit to 1 and its money to
-    // 200, then flushes.
+    // 200, in one commit.
     void clearLastLocalGameConfigData(GameType type);
     // Blanks the mode's picked pets and playing tank, then clears the mode.
     void resetTimeTrialModuleGameData();
@@ -161,7 +169,7 @@ class GameData {
     std::string getPetStanleyFromPrestoChangeConfig(GameType type);
     void savePetWalterFromPrestoChangeConfig(const std::string& text, GameType type);
     std::string getPetWalterFromPrestoChangeConfig(GameType type);
-    // Blanks the mode's 23 copy records, then flushes.
+    // Blanks the mode's 23 copy records, in one commit.
     void clearAllPetFromPrestoChangeConfigData(GameType type);
 
     // Other pet keys. Pet lists are pet names joined by "|".

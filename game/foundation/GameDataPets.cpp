@@ -340,6 +340,7 @@ std::string GameData::getPetWalterFromPrestoChangeConfig(GameType type) {
 }
 
 void GameData::clearAllPetFromPrestoChangeConfigData(GameType type) {
+    const engine::SettingsStore::Transaction clearing(engine::SettingsStore::instance());
     const std::string empty;
     savePetSnailFromPrestoChangeConfig(empty, type);
     savePetItchyFromPrestoChangeConfig(empty, type);
@@ -364,7 +365,6 @@ void GameData::clearAllPetFromPrestoChangeConfigData(GameType type) {
     savePetNostradamusFromPrestoChangeConfig(empty, type);
     savePetStanleyFromPrestoChangeConfig(empty, type);
     savePetWalterFromPrestoChangeConfig(empty, type);
-    engine::SettingsStore::instance().flush();
 }
 
 // Other pet keys.

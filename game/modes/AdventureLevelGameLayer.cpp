@@ -3,6 +3,7 @@
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/director/Director.h"
+#include "engine/platform/Log.h"
 #include "engine/scene/RenderTexture.h"
 #include "engine/scene/Scene.h"
 #include "game/foundation/GameData.h"
@@ -67,7 +68,19 @@ Scene* AdventureLevelGameLayer::sceneWith(Layer* layer) {
 }
 
 bool AdventureLevelGameLayer::init() {
+    const auto start = GameData::change();
     GameData* data = GameData::getInstance();
+    // The adventure's tank records belong to the level the progress named when they were written: a
+    // level never restores another level's tank.
+    const std::string writer = data->getWhichTankForAdventureMenu();
+    if (!writer.empty() && writer != level_.stage &&
+        !(data->getGubiFishesConfig(GameTypeAdventure).empty() &&
+          data->getBaseGameConfig(GameTypeAdventure).empty())) {
+        engine::log(engine::LogLevel::Warning, "stage",
+                    std::string("the saved adventure tank is level ") + writer + "'s; " + level_.stage +
+                        " starts fresh");
+        data->clearLastLocalGameConfigData(GameTypeAdventure);
+    }
     data->saveWhichTankForAdventureMenu(level_.stage);
     if (!AdventureBaseGameLayer::init())
         return false;

@@ -248,6 +248,7 @@ void HatchPetLayer::eggBreakAnimated() {
 }
 
 void HatchPetLayer::revealStep() {
+    const auto change = GameData::change();
     if (revealed_)
         return;
     revealed_ = true;

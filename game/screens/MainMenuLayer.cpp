@@ -284,7 +284,8 @@ void MainMenuLayer::openScene(const std::string& name, const std::vector<std::st
 void MainMenuLayer::enterAdventureModeGame(Ref* /*sender*/) {
     Audio::getInstace()->stopBgMusic();
     Audio::getInstace()->playBtnClick();
-    StageRoute route = routeStageRecord(GameData::getInstance()->getGameLastStageInfo());
+    GameData* data = GameData::getInstance();
+    StageRoute route = routeStageRecord(data->getGameLastStageInfo(), data->getWhichTankForAdventureMenu());
     openScene(route.scene, route.args, 0.4f);
 }
 

@@ -20,10 +20,20 @@ bool isResultStage(const std::string& stage) {
            findAdventureLevel(stage) != nullptr;
 }
 
-StageRoute freshStart(const std::string& record, const char* why) {
+// The level the progress names, else the first one.
+StageRoute fallBack(const std::string& record, const char* why, const std::string& progress) {
+    StageRoute route{findAdventureLevel(TANK11)->className, {}, true};
+    std::string stage = TANK11;
+    if (progress == FINAL_BOSS) {
+        route.scene = scenes::kFinalBoss;
+        stage = progress;
+    } else if (const AdventureLevelConfig* level = findAdventureLevel(progress)) {
+        route.scene = level->className;
+        stage = progress;
+    }
     engine::log(engine::LogLevel::Warning, "stage",
-                "resume record \"" + record + "\" " + why + "; starting at " + LAST_STAGE_DEFAULT_VALUE);
-    return {findAdventureLevel(TANK11)->className, {}, true};
+                "resume record \"" + record + "\" " + why + "; starting at " + stage);
+    return route;
 }
 
 } // namespace
@@ -45,7 +55,8 @@ long leadingNumber(const std::string& field) {
     return negative ? -value : value;
 }
 
-StageRoute routeStageRecord(const std::string& record) {
+StageRoute routeStageRecord(const std::string& record, const std::string& progress) {
+    auto freshStart = [&](const std::string& text, const char* why) { return fallBack(text, why, progress); };
     std::vector<std::string> f;
     SplitString(record, '|', f);
     if (f.empty())

@@ -15,10 +15,12 @@ struct StageRoute {
 };
 
 // The screen a record names, with its arguments as texts. A record of an unknown kind, with an unknown
-// stage, tank or pet name, or without an argument its kind needs, routes as "TANK|TANK1-1" (with one
-// log line): a damaged record never locks the adventure. "BONUS_RESULT" takes its numbers as their
-// leading decimal digits (0 without any); with three or four fields it is not bought and of type 0.
-StageRoute routeStageRecord(const std::string& record);
+// stage, tank or pet name, or without an argument its kind needs, routes instead to the level that
+// `progress` names (the saved "saveWhichTankForAdventureMenu": a level's stage key or "FINAL BOSS"),
+// else to "TANK1-1", with one log line: a damaged record never locks the adventure nor loses the
+// player's place. "BONUS_RESULT" takes its numbers as their leading decimal digits (0 without any);
+// with three or four fields it is not bought and of type 0.
+StageRoute routeStageRecord(const std::string& record, const std::string& progress = std::string());
 
 // The leading decimal integer of a field (an optional sign, then digits); 0 without one.
 long leadingNumber(const std::string& field);

@@ -17,6 +17,7 @@
 #include "game/foundation/GameData.h"
 #include "game/foundation/LumoCommonTool.h"
 #include "game/foundation/NameConstants.h"
+#include "game/foundation/RunningPlay.h"
 #include "game/tank/BaseGameLayer.h"
 #include "game/tank/FoodManager.h"
 
@@ -139,6 +140,7 @@ void BaseGameLayer::onEnter() {
 }
 
 void BaseGameLayer::enterPlayTank() {
+    const auto start = GameData::change();
     if (hasSomethingAlive()) {
         isPausedByDialog = true;
         pauseAllMovedItem();
@@ -281,16 +283,18 @@ void BaseGameLayer::stopAllTimer() {
 }
 
 void BaseGameLayer::startSaveGameDataTimer() {
-    schedule(
-        [this](float) {
-            if (gameType == GameTypeVirtualTank)
-                saveAllVirtualTankGameDataToLocal();
-            else
-                saveGameDataToLocal();
-        },
-        15.0f, kRepeatForever, 0.0f, kSaveTimerKey);
+    auto save = [this] {
+        if (gameType == GameTypeVirtualTank)
+            saveAllVirtualTankGameDataToLocal();
+        else
+            saveGameDataToLocal();
+    };
+    schedule([save](float) { save(); }, 15.0f, kRepeatForever, 0.0f, kSaveTimerKey);
+    // The quit and background paths save what this timer would.
+    RunningPlay::keep(this, save);
 }
 void BaseGameLayer::stopSaveGameDataTimer() {
+    RunningPlay::drop(this);
     unschedule(kSaveTimerKey);
 }
 

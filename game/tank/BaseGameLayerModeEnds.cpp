@@ -48,6 +48,7 @@ std::string cutToBytes(std::string text, std::size_t limit) {
 // ---- Egg
 
 void BaseGameLayer::eggDidUpdateToWholeStatus(Ref* /*sender*/) {
+    const auto change = GameData::change();
     stopSaveGameDataTimer();
     GameData* data = GameData::getInstance();
     if (gameType == GameTypeAdventure) {
@@ -97,6 +98,7 @@ void BaseGameLayer::eggItemAtTopMenuPanelDidPress() {
 // ---- Time up
 
 void BaseGameLayer::timeTrialTimeIsUp() {
+    const auto change = GameData::change();
     // The run ends once: no further tick and no autosave writes the cleared tank back.
     unScheduleTimeTrialTimer();
     stopSaveGameDataTimer();
@@ -147,6 +149,7 @@ void BaseGameLayer::submitTimeTrialMoneyToGameCenter() {
 void BaseGameLayer::checkIfGameOver() {
     if (gameType == GameTypeVirtualTank || hasSomethingAlive())
         return;
+    const auto change = GameData::change();
     stopSaveGameDataTimer();
     unscheduleUpdate();
     disableTopMenuPanelMenu();
@@ -173,6 +176,7 @@ void BaseGameLayer::checkIfGameOver() {
 }
 
 void BaseGameLayer::showGameOverAfterDelay() {
+    const auto change = GameData::change();
     GameData::getInstance()->clearLastLocalGameConfigData(gameType);
     const std::string title = LumoLocalizedStringGetter::getStringByKey("gameOverTitleString");
     const std::string text = LumoLocalizedStringGetter::getStringByKey(
@@ -270,6 +274,7 @@ void BaseGameLayer::resetBreederFishes() {
 }
 
 void BaseGameLayer::restartGameIfCheckNoLiveFishesAfterInitFunCall() {
+    const auto change = GameData::change();
     GameData* data = GameData::getInstance();
     switch (gameType) {
     case GameTypeTimeTrial:

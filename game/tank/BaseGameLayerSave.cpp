@@ -124,6 +124,7 @@ BaseFish* BaseGameLayer::getFishFromOwedVectorBy(int fishGeneralType, int index)
 // ---- Play-tank save
 
 void BaseGameLayer::saveGameDataToLocal() {
+    const auto saving = GameData::save();
     if (gameType == GameTypeVirtualTank)
         return;
     saveFoodData();
@@ -505,6 +506,7 @@ void BaseGameLayer::initBaseGameData() {
 // ---- Sandbox save
 
 void BaseGameLayer::saveAllVirtualTankGameDataToLocal() {
+    const auto saving = GameData::save();
     if (gameType != GameTypeVirtualTank)
         return;
     GameData* data = GameData::getInstance();

@@ -236,4 +236,137 @@ TEST(SettingsStoreTest, DefaultDataDirFollowsXdgThenHome) {
     oldHome ? setenv("HOME", savedHome.c_str(), 1) : unsetenv("HOME");
 }
 
+// Keys "k0".."k4" all holding `value`; the whole batch as one map.
+void writeBatch(SettingsStore& store, const std::string& value) {
+    for (int k = 0; k < 5; ++k)
+        store.setString("k" + std::to_string(k), value);
+}
+
+std::vector<std::string> batchOnDisk(const std::string& dir) {
+    SettingsStore store;
+    store.open(dir);
+    std::vector<std::string> values;
+    for (int k = 0; k < 5; ++k)
+        values.push_back(store.getString("k" + std::to_string(k), "-"));
+    return values;
+}
+
+TEST(SettingsStoreTest, TransactionCommitsOnceHoweverManyFlushesHappenInside) {
+    for (auto mode : {SettingsStore::Transaction::Mode::Now, SettingsStore::Transaction::Mode::Background}) {
+        SCOPED_TRACE(mode == SettingsStore::Transaction::Mode::Now ? "now" : "background");
+        TempDir dir;
+        SettingsStore store;
+        ASSERT_TRUE(store.open(dir.path()));
+        int commits = 0;
+        store.setObserver([&](const std::string&, bool isFlush) { commits += isFlush; });
+        {
+            SettingsStore::Transaction outer(store, mode);
+            store.setString("k0", "a");
+            EXPECT_TRUE(store.flush());
+            {
+                SettingsStore::Transaction inner(store);
+                store.setString("k1", "b");
+                store.flush();
+            }
+            EXPECT_TRUE(store.inTransaction());
+            EXPECT_EQ(commits, 0) << "nothing commits before the outermost transaction closes";
+            EXPECT_EQ(store.getString("k1"), "b") << "reads see the open transaction's writes";
+            EXPECT_EQ(batchOnDisk(dir.path())[0], "-");
+        }
+        EXPECT_EQ(commits, 1);
+        EXPECT_EQ(store.getString("k0"), "a") << "reads see a commit still being written";
+        EXPECT_TRUE(store.waitForWrites());
+        EXPECT_EQ(batchOnDisk(dir.path()), (std::vector<std::string>{"a", "b", "-", "-", "-"}));
+    }
+}
+
+TEST(SettingsStoreTest, FailedWriteLeavesTheOldStateAndRetriesEverythingOnTheNextFlush) {
+    // Five key writes and the commit: fail each in turn, waited for or in the background.
+    for (bool background : {false, true}) {
+        for (int n = 1; n <= 6; ++n) {
+            SCOPED_TRACE(std::string(background ? "background" : "now") + ", write " + std::to_string(n));
+            TempDir dir;
+            SettingsStore store;
+            ASSERT_TRUE(store.open(dir.path()));
+            writeBatch(store, "old");
+            ASSERT_TRUE(store.flush());
+            LogCapture log;
+            store.hookWriteForTest(n);
+            writeBatch(store, "new");
+            if (background) {
+                store.flushInBackground();
+                EXPECT_FALSE(store.waitForWrites());
+            } else {
+                EXPECT_FALSE(store.flush());
+            }
+            ASSERT_EQ(log.lines.size(), 1u);
+            EXPECT_NE(log.lines[0].text.find("could not save settings"), std::string::npos);
+            EXPECT_EQ(batchOnDisk(dir.path()), std::vector<std::string>(5, "old"));
+            EXPECT_TRUE(store.hasPendingWrites()) << "the writes wait for the next flush";
+            EXPECT_EQ(store.getString("k3"), "new");
+            ASSERT_TRUE(store.flush());
+            EXPECT_EQ(batchOnDisk(dir.path()), std::vector<std::string>(5, "new"));
+        }
+    }
+}
+
+TEST(SettingsStoreTest, CommitsQueuedBehindAFailedOneComeBackInOrderAndCommitTogether) {
+    TempDir dir;
+    SettingsStore store;
+    ASSERT_TRUE(store.open(dir.path()));
+    LogCapture log;
+    store.hookWriteForTest(1);
+    writeBatch(store, "first");
+    store.setString("only-first", "1");
+    store.flushInBackground();
+    writeBatch(store, "second");
+    store.flushInBackground();
+    store.setString("k0", "third");
+    EXPECT_FALSE(store.waitForWrites());
+    EXPECT_EQ(log.lines.size(), 1u) << "one line for the failure";
+    EXPECT_EQ(batchOnDisk(dir.path()), std::vector<std::string>(5, "-"))
+        << "nothing after a failure commits alone";
+    ASSERT_TRUE(store.flush());
+    EXPECT_EQ(batchOnDisk(dir.path()),
+              (std::vector<std::string>{"third", "second", "second", "second", "second"}));
+    SettingsStore reopened;
+    reopened.open(dir.path());
+    EXPECT_EQ(reopened.getString("only-first"), "1");
+}
+
+TEST(SettingsStoreTest, KillAtEachWriteOfACommitLeavesTheOldOrTheNewBatchWhole) {
+    for (int n = 1; n <= 6; ++n) {
+        SCOPED_TRACE("killed at write " + std::to_string(n));
+        TempDir dir;
+        runChildKilledBySigkill([&] {
+            SettingsStore store;
+            store.open(dir.path());
+            writeBatch(store, "old");
+            store.flush();
+            store.hookWriteForTest(n, [] { return raise(SIGKILL) == 0; });
+            writeBatch(store, "new");
+            store.flushInBackground();
+            store.waitForWrites();
+        });
+        LogCapture log;
+        EXPECT_EQ(batchOnDisk(dir.path()), std::vector<std::string>(5, "old"));
+        EXPECT_TRUE(log.lines.empty()) << "the file opens cleanly";
+    }
+}
+
+TEST(SettingsStoreTest, CloseWaitsForTheCommitsInTheBackground) {
+    TempDir dir;
+    {
+        SettingsStore store;
+        ASSERT_TRUE(store.open(dir.path()));
+        for (int round = 0; round < 20; ++round) {
+            writeBatch(store, std::to_string(round));
+            store.flushInBackground();
+        }
+        store.close();
+        EXPECT_FALSE(store.isPersistent());
+    }
+    EXPECT_EQ(batchOnDisk(dir.path()), std::vector<std::string>(5, "19"));
+}
+
 } // namespace

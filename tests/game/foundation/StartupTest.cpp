@@ -2,6 +2,7 @@
 #include "game/foundation/GameApplication.h"
 #include "game/foundation/LumoCommonTool.h"
 #include "game/foundation/NameConstants.h"
+#include "game/foundation/RunningPlay.h"
 #include "game/screens/MainMenuLayer.h"
 
 #include "engine/backend/headless/TestHarness.h"
@@ -186,13 +187,22 @@ TEST_F(StartupTest, LaunchLoadsTheDataPackAndRunsTheMainMenu) {
     ASSERT_NE(scene, nullptr);
     EXPECT_NE(engine::TestHarness::findByType<MainMenuLayer>(scene), nullptr);
 
-    // Background stops the frame loop and writes pending settings; foreground starts it again.
+    // Background stops the frame loop, saves the play on the screen and writes pending settings;
+    // foreground starts the loop again. Quitting saves and writes the same way.
+    engine::Node* tank = engine::Node::create();
+    scene->addChild(tank);
+    int playSaves = 0;
+    RunningPlay::keep(tank, [&] {
+        ++playSaves;
+        engine::SettingsStore::instance().setString("play", std::to_string(playSaves));
+    });
     engine::SettingsStore::instance().setString("probe", "x");
     uint64_t frames = harness.frames();
     app.applicationDidEnterBackground();
     harness.stepFrames(5);
     EXPECT_EQ(harness.frames(), frames);
     EXPECT_EQ(engine::SettingsStore::instance().getFlushed("probe"), "x");
+    EXPECT_EQ(engine::SettingsStore::instance().getFlushed("play"), "1");
     app.applicationWillEnterForeground();
     harness.stepFrames(5);
     EXPECT_EQ(harness.frames(), frames + 5);
@@ -201,6 +211,9 @@ TEST_F(StartupTest, LaunchLoadsTheDataPackAndRunsTheMainMenu) {
     engine::SettingsStore::instance().setString("probe", "y");
     app.runQuitHooks();
     EXPECT_EQ(engine::SettingsStore::instance().getFlushed("probe"), "y");
+    EXPECT_EQ(engine::SettingsStore::instance().getFlushed("play"), "2");
+    EXPECT_EQ(playSaves, 2);
+    RunningPlay::drop(tank);
     engine::SettingsStore::instance().openInMemory();
     engine::Device::instance().setDeviceClass(engine::DeviceClass::Other);
     engine::Device::instance().setFrameSize({800, 450});

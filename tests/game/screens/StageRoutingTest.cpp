@@ -6,6 +6,9 @@
 #include "game/screens/MainMenuLayer.h"
 #include "game/screens/ScreensFixture.h"
 #include "game/screens/StageRoute.h"
+#include "game/tank/BaseGameLayer.h"
+
+#include "engine/platform/SettingsStore.h"
 
 #include "engine/platform/Random.h"
 
@@ -170,6 +173,48 @@ TEST_F(MainMenuRouting, ADamagedRecordStartsLevelOneOneWithOneLogLine) {
     for (const std::string& line : logLines)
         stageLines += line.rfind("stage:", 0) == 0;
     EXPECT_EQ(stageLines, 1);
+}
+
+TEST_F(MainMenuRouting, ADamagedRecordResumesTheProgressLevelAndNoLevelRestoresAnothersTank) {
+    // One saved live guppy in the adventure's tank records, written by the level the progress names.
+    const char* oneGuppy = "400.00,200.00|0|0|0|0|0|0|0|10|0|1|0";
+    struct Case {
+        const char* record;
+        const char* progress;
+        const char* scene;
+        const char* stage; // the progress afterwards
+        size_t guppies;    // 1: the saved tank restored; 2: a fresh start
+        int stageLines;
+    };
+    const Case cases[] = {
+        {"TANK|TANK5-1", "TANK2-3", "Tank23GameLayer", "TANK2-3", 1, 1},
+        {"\x01\xfe\x7f", "TANK2-3", "Tank23GameLayer", "TANK2-3", 1, 1},
+        {"TANK|TANK5-1", "TANK9-9", "Tank11GameLayer", "TANK1-1", 2, 2},
+        {"TANK|TANK1-3", "TANK1-2", "Tank13GameLayer", "TANK1-3", 2, 1},
+        {"TANK|TANK1-2", "TANK1-2", "Tank12GameLayer", "TANK1-2", 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.record) + " / " + c.progress);
+        engine::SettingsStore::instance().openInMemory();
+        GameData* data = GameData::getInstance();
+        data->saveGubiFishesConfig(oneGuppy, GameTypeAdventure);
+        data->saveWhichTankForAdventureMenu(c.progress);
+        data->setGameLastStageInfo(c.record);
+        MainMenuLayer* menu = showMenu();
+        logLines.clear();
+        tapOn(menu->getAdventureButton());
+        harness.stepSeconds(0.5);
+        ASSERT_FALSE(harness.scene()->getChildren().empty());
+        auto* tank = dynamic_cast<BaseGameLayer*>(harness.scene()->getChildren()[0]);
+        ASSERT_NE(tank, nullptr);
+        EXPECT_EQ(tank->gameClassName(), c.scene);
+        EXPECT_EQ(tank->getGubiFishes().size(), c.guppies);
+        EXPECT_EQ(data->getWhichTankForAdventureMenu(), c.stage);
+        int stageLines = 0;
+        for (const std::string& line : logLines)
+            stageLines += line.rfind("stage:", 0) == 0;
+        EXPECT_EQ(stageLines, c.stageLines);
+    }
 }
 
 TEST_F(MainMenuRouting, AScreenNotBuiltYetSaysSoInOneLineAndTheMenuStays) {

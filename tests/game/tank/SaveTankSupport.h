@@ -119,6 +119,7 @@ class SaveTank : public BaseGameLayer {
     using BaseGameLayer::checkIfGameOver;
     using BaseGameLayer::restartGameIfCheckNoLiveFishesAfterInitFunCall;
     using BaseGameLayer::secondsWithoutMonster;
+    using BaseGameLayer::timeTrialTimeIsUp;
 
     int maxSeconds = 300;
     int freshGuppies = 2;
