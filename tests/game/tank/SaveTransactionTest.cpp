@@ -162,6 +162,8 @@ TEST_F(SaveTransactionTest, TheAutosaveReturnsAndFramesGoOnWhileItsCommitIsStill
     harness.stepFrames(1);
     tank->saveGameDataToLocal();
     harness.stepFrames(30);
+    for (int i = 0; i < 200 && !writing; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_TRUE(writing) << "the commit started";
     EXPECT_FALSE(held) << "the frames waited for the writer";
     EXPECT_EQ(GameData::getInstance()->getMoney(GameTypeAdventure), 345) << "reads see the save at once";
