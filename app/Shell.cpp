@@ -51,24 +51,6 @@ void catchQuitSignals() {
     sigaction(SIGINT, &action, nullptr);
 }
 
-// Reads the input script; a missing file or bad lines are logged, the good lines kept.
-std::vector<InputEvent> loadScript(const std::string& path) {
-    if (path.empty())
-        return {};
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        engine::log(engine::LogLevel::Error, kTag,
-                    "cannot read the input script " + path + "; no touches scripted");
-        return {};
-    }
-    std::stringstream text;
-    text << in.rdbuf();
-    InputScript script = parseInputScript(text.str());
-    for (const std::string& e : script.errors)
-        engine::log(engine::LogLevel::Warning, kTag, path + ", " + e + ": skipped");
-    return std::move(script.events);
-}
-
 void setUpPlatform(const Options& o) {
     engine::Application::setupDevice(o.device, o.language);
     engine::Random::instance().seed(o.seed ? *o.seed : std::random_device{}());
