@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 namespace engine {
 namespace {
@@ -61,6 +63,7 @@ void SdlRenderer::setDesignSize(Size designSize) {
 }
 
 void SdlRenderer::beginFrame() {
+    counts_ = {};
     // The whole target goes black (the bars); drawing stays inside the design area.
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
@@ -225,6 +228,15 @@ void SdlRenderer::drawSprite(const SpriteDraw& sprite) {
     SDL_Color c{sprite.color.r, sprite.color.g, sprite.color.b, sprite.opacity};
     if (sprite.shader && sprite.shader->getColorMatrix())
         c.r = c.g = c.b = 255;
+    if (copyPath_ && !sprite.shader && copyQuad(t, sprite.transform, corner, uv, rect, c)) {
+        ++counts_.copies;
+        return;
+    }
+    ++counts_.triangles;
+    if (getenv("DBG") && copyPath_) fprintf(stderr, "tri: shader=%d rect=%g,%g,%g,%g t=%g %g %g %g rot=%d\n", sprite.shader!=nullptr, rect.origin.x, rect.origin.y, rect.size.width, rect.size.height, sprite.transform.a, sprite.transform.b, sprite.transform.c, sprite.transform.d, sprite.rotated);
+    // Triangles take their colour from the vertices alone.
+    SDL_SetTextureColorMod(t, 255, 255, 255);
+    SDL_SetTextureAlphaMod(t, 255);
     SDL_Vertex v[5];
     for (int i = 0; i < 4; ++i)
         v[i] = vertex(toTarget(sprite.transform.apply(corner[i])), {uv[i].x / texW, uv[i].y / texH}, c);
@@ -243,6 +255,88 @@ void SdlRenderer::drawSprite(const SpriteDraw& sprite) {
     }
     static const int indices[6] = {0, 1, 2, 1, 3, 2};
     SDL_RenderGeometry(renderer_, t, v, 4, indices, 6);
+}
+
+SDL_FRect SdlRenderer::snapped(float x0, float y0, float x1, float y1) const {
+    // Triangles cover the output pixels from each edge's pixel up to the far edge's (the copy would
+    // round the width on its own), so the copy gets whole output pixels for both edges.
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(renderer_, &sx, &sy);
+    SDL_Rect view;
+    SDL_RenderGetViewport(renderer_, &view);
+    auto edges = [](float a, float b, float offset, float scale, float& at, float& length) {
+        float first = std::floor((offset + a) * scale), last = std::floor((offset + b) * scale);
+        // A quarter pixel towards zero survives the copy's truncation and any rounding in the scale.
+        at = (first + (first < 0 ? -0.25f : 0.25f)) / scale - offset;
+        length = (last - first + 0.25f) / scale;
+    };
+    SDL_FRect dst;
+    edges(x0, x1, float(view.x), sx, dst.x, dst.w);
+    edges(y0, y1, float(view.y), sy, dst.y, dst.h);
+    return dst;
+}
+
+bool SdlRenderer::copyQuad(SDL_Texture* t, const AffineTransform& transform, const Vec2 corner[4],
+                           const Vec2 uv[4], const Rect& rect, SDL_Color c) {
+    // The copy takes whole texels only.
+    SDL_Rect src{int(rect.origin.x), int(rect.origin.y), int(rect.size.width), int(rect.size.height)};
+    if (float(src.x) != rect.origin.x || float(src.y) != rect.origin.y || float(src.w) != rect.size.width ||
+        float(src.h) != rect.size.height || src.w <= 0 || src.h <= 0)
+        return false;
+    // The corners showing the region's top-left, top-right and bottom-left texels.
+    const Vec2 topLeft{rect.origin.x, rect.origin.y};
+    const Vec2 topRight{rect.origin.x + rect.size.width, rect.origin.y};
+    const Vec2 bottomLeft{rect.origin.x, rect.origin.y + rect.size.height};
+    int io = -1, iu = -1, iv = -1;
+    for (int i = 0; i < 4; ++i) {
+        if (uv[i] == topLeft)
+            io = i;
+        else if (uv[i] == topRight)
+            iu = i;
+        else if (uv[i] == bottomLeft)
+            iv = i;
+    }
+    if (io < 0 || iu < 0 || iv < 0)
+        return false;
+    // Where the region's rows (u) and columns (v) run on the target.
+    Vec2 o = toTarget(transform.apply(corner[io]));
+    Vec2 u = toTarget(transform.apply(corner[iu])) - o;
+    Vec2 v = toTarget(transform.apply(corner[iv])) - o;
+    float w = std::hypot(u.x, u.y), h = std::hypot(v.x, v.y);
+    if (!(w > 0) || !(h > 0) || std::abs(u.x * v.x + u.y * v.y) > 1e-4f * w * h)
+        return false; // skewed or collapsed: only triangles draw it
+    SDL_SetTextureColorMod(t, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(t, c.a);
+
+    const float flat = 1e-4f * std::max(w, h);
+    if (std::abs(u.y) <= flat && std::abs(v.x) <= flat) {
+        // Upright: a plain copy, mirrored where an axis runs backwards.
+        SDL_FRect dst = snapped(std::min(o.x, o.x + u.x), std::min(o.y, o.y + v.y), std::max(o.x, o.x + u.x),
+                                std::max(o.y, o.y + v.y));
+        if (getenv("DBG")) fprintf(stderr, "copy: src=%d,%d,%d,%d o=%g,%g u=%g,%g v=%g,%g dst=%g,%g,%g,%g\n", src.x, src.y, src.w, src.h, o.x, o.y, u.x, u.y, v.x, v.y, dst.x, dst.y, dst.w, dst.h);
+        int flip = (u.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (v.y < 0 ? SDL_FLIP_VERTICAL : 0);
+        if (flip == SDL_FLIP_NONE)
+            SDL_RenderCopyF(renderer_, t, &src, &dst);
+        else
+            SDL_RenderCopyExF(renderer_, t, &src, &dst, 0, nullptr, SDL_RendererFlip(flip));
+        return true;
+    }
+    // Turned: the copy turns clockwise about the middle of its rectangle after mirroring, so a region
+    // whose columns run against its rows is mirrored top to bottom first.
+    SDL_RendererFlip flip = SDL_FLIP_NONE;
+    if (u.x * v.y - u.y * v.x < 0) {
+        o = o + v;
+        v = Vec2{-v.x, -v.y};
+        flip = SDL_FLIP_VERTICAL;
+    }
+    double angle = std::atan2(double(u.y), double(u.x)) * 180.0 / 3.14159265358979323846;
+    double quarter = std::round(angle / 90.0) * 90.0;
+    if (std::abs(angle - quarter) < 1e-3)
+        angle = quarter;
+    Vec2 middle{o.x + (u.x + v.x) / 2, o.y + (u.y + v.y) / 2};
+    SDL_FRect dst{middle.x - w / 2, middle.y - h / 2, w, h};
+    SDL_RenderCopyExF(renderer_, t, &src, &dst, angle, nullptr, flip);
+    return true;
 }
 
 void SdlRenderer::drawSolidRect(const Size& size, const AffineTransform& transform, Color3B color,

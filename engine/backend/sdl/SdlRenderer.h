@@ -1,8 +1,10 @@
 #pragma once
 // SdlRenderer: draws the visited scene on an SDL_Renderer (a window's or a software one on a surface).
-// Every quad goes through SDL_RenderGeometry, so any node transform (scale, rotation, skew, flips) is
-// drawn exactly; colour and opacity modulate the vertices; blending is normal or additive; smoothing
-// follows the texture. Design points (origin bottom left, y up) become SDL's logical pixels (origin top
+// A sprite that is upright or only turned, mirrored or scaled is the renderer's copy (SDL_RenderCopyF or
+// SDL_RenderCopyExF) with its colour and opacity as the texture's modulation; a skewed sprite, one with
+// custom shading (a ShaderState) or one showing part of a texel goes through SDL_RenderGeometry, as
+// triangles whose vertices carry the colour. Blending is normal or additive; smoothing follows the
+// texture. Design points (origin bottom left, y up) become SDL's logical pixels (origin top
 // left, y down) in toTarget() alone; SDL_RenderSetLogicalSize gives the show-all letterbox.
 //
 // Textures are uploaded on first draw into the Texture2D's back-end slot. A sprite with a colour matrix
@@ -26,6 +28,8 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Color;
+struct SDL_FRect;
 
 namespace engine {
 
@@ -42,6 +46,14 @@ class SdlRenderer : public Renderer, public RenderTargetBackend {
     // The design size in points (the logical size of the target).
     void setDesignSize(Size designSize);
     Size getDesignSize() const { return design_; }
+    // Off: every sprite is drawn as triangles (the reference the copies are compared against).
+    void setCopyPathEnabled(bool on) { copyPath_ = on; }
+    bool isCopyPathEnabled() const { return copyPath_; }
+    // Sprites drawn since beginFrame, by copy and as triangles.
+    struct FrameCounts {
+        size_t copies = 0, triangles = 0;
+    };
+    const FrameCounts& frameCounts() const { return counts_; }
     // The colour the frame is cleared to (the letterbox bars are black).
     void setClearColor(Color4B color) { clear_ = color; }
 
@@ -78,10 +90,18 @@ class SdlRenderer : public Renderer, public RenderTargetBackend {
     SDL_Texture* textureFor(const Texture2D& texture);
     SDL_Texture* upload(int width, int height, const uint8_t* rgba, bool smooth);
     SDL_Texture* shadedFor(const SpriteDraw& sprite, Rect& rectOut);
+    // Draws the quad as one copy when it is a turned, mirrored or scaled rectangle of whole texels;
+    // false (nothing drawn) otherwise.
+    bool copyQuad(SDL_Texture* t, const AffineTransform& transform, const Vec2 corner[4], const Vec2 uv[4],
+                  const Rect& rect, SDL_Color c);
+    // The target rectangle (x0, y0)-(x1, y1) as the copy's rectangle on whole output pixels.
+    SDL_FRect snapped(float x0, float y0, float x1, float y1) const;
 
     SDL_Renderer* renderer_;
     Size design_;
     Color4B clear_{0, 0, 0, 255};
+    bool copyPath_ = true;
+    FrameCounts counts_;
     std::shared_ptr<Alive> alive_;
     using ShadedKey = std::tuple<const Texture2D*, int, int, int, int, std::array<float, 9>>;
     std::map<ShadedKey, std::unique_ptr<Shaded>> shaded_;
