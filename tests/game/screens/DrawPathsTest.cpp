@@ -100,13 +100,13 @@ class DrawPathsTest : public ScreensTest {
         Comparison c = compare(copies, triangles, canvas.width(), canvas.height());
         EXPECT_EQ(c.unexplained, 0u) << screen << ": " << c.differing << " pixels differ";
         EXPECT_LT(c.differing, size_t(canvas.width()) * canvas.height() / 16) << screen;
-        if (HasFailure() || std::getenv("AQ_DRAWPATHS_SAVE")) {
-            engine::writePngFile(std::string("drawpaths-") + screen + "-copies.png", canvas.width(),
+        if (HasFailure()) {
+            engine::writePngFile(::testing::TempDir() + "drawpaths-" + screen + "-copies.png", canvas.width(),
                                  canvas.height(), copies);
-            engine::writePngFile(std::string("drawpaths-") + screen + "-triangles.png", canvas.width(),
-                                 canvas.height(), triangles);
-            engine::writePngFile(std::string("drawpaths-") + screen + "-differences.png", canvas.width(),
-                                 canvas.height(), c.map);
+            engine::writePngFile(::testing::TempDir() + "drawpaths-" + screen + "-triangles.png",
+                                 canvas.width(), canvas.height(), triangles);
+            engine::writePngFile(::testing::TempDir() + "drawpaths-" + screen + "-differences.png",
+                                 canvas.width(), canvas.height(), c.map);
         }
     }
 
