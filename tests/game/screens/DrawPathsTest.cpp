@@ -10,14 +10,13 @@
 #include "engine/scene/RenderTexture.h"
 #include "engine/scene/Sprite.h"
 #include "game/foundation/ConfirmDialogWithYesNoBtnLayer.h"
+#include "game/foundation/ConfirmRestartGameDialogLayer.h"
+#include "game/foundation/ContinueGameOrNotDialogLayer.h"
 #include "game/foundation/InfoDialogWithOneBtnLayer.h"
+#include "game/foundation/OptionsPopupDialogLayer.h"
 #include "game/foundation/SmallInfoDialogLayer.h"
-#include "game/modes/AdventureLevels.h"
-#include "game/screens/ConfirmRestartGameDialogLayer.h"
-#include "game/screens/ContinueGameOrNotDialogLayer.h"
 #include "game/screens/HatchPetLayer.h"
 #include "game/screens/MainMenuLayer.h"
-#include "game/screens/OptionsPopupDialogLayer.h"
 #include "game/screens/ScreensFixture.h"
 
 #include <algorithm>
@@ -194,7 +193,13 @@ TEST_F(DrawPathsTest, EveryScreenLooksTheSameDrawnByCopiesOrByTriangles) {
          },
          0},
         {"main-menu", [&] { harness.runScene(MainMenuLayer::createScene()); }, 2},
-        {"tank-in-play", [&] { harness.runScene(createAdventureLevelScene("TANK1-1")); }, 6},
+        {"tank-in-play",
+         [&] {
+             engine::Scene* tank = scenes::createScene("Tank11GameLayer", {});
+             ASSERT_NE(tank, nullptr);
+             harness.runScene(tank);
+         },
+         6},
         {"hatch", [&] { harness.runScene(HatchPetLayer::createScene("")); }, 2},
         {"continue", [&] { overMenu([] { return ContinueGameOrNotDialogLayer::create(); }); }, 1},
         {"restart", [&] { overMenu([] { return ConfirmRestartGameDialogLayer::create(); }); }, 1},
