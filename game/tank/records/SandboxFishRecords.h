@@ -8,6 +8,8 @@
 // A record reads only with exactly its number of fields, a position of two parts and a fish kind that
 // its reader makes. Enumerated fields are plain ints (the enum is named in the comment).
 
+#include "game/tank/records/RecordFields.h"
+
 #include "engine/base/Geometry.h"
 
 #include <optional>
@@ -32,6 +34,21 @@ struct VTFishCommon {
     int price = 0; // in shells
 
     bool operator==(const VTFishCommon&) const = default;
+
+    // The shown flag and the category, first in every kind's record.
+    template <class Record> static constexpr auto headFields() {
+        return std::tuple{field<FlagValue, &Record::common, &VTFishCommon::isShown>("isShown"),
+                          field<IntValue, &Record::common, &VTFishCommon::fishCategory>("fishCategory")};
+    }
+    // Name, hometown, purchase date, last mood-check date and feedings, together in every kind's record.
+    template <class Record> static constexpr auto identityFields() {
+        return std::tuple{
+            field<CleanNameValue, &Record::common, &VTFishCommon::name>("name"),
+            field<CleanTextValue, &Record::common, &VTFishCommon::hometown>("hometown"),
+            field<CleanTextValue, &Record::common, &VTFishCommon::purchaseDate>("purchaseDate"),
+            field<CleanTextValue, &Record::common, &VTFishCommon::lastMoodCheckDate>("lastMoodCheckDate"),
+            field<IntValue, &Record::common, &VTFishCommon::feedingsOnLastFedDay>("feedingsOnLastFedDay")};
+    }
 };
 
 // Guppy, breeder, mini sylvester fish and ball fish: 28 fields.
@@ -56,6 +73,36 @@ struct VTGuppyRecord {
     int fishGeneralType = 0; // FishGeneralType: 0, 5, 9 or 10
     bool isBornInTank = false;
 
+    static constexpr auto fields() {
+        return std::tuple_cat(
+            VTFishCommon::headFields<VTGuppyRecord>(),
+            std::tuple{field<IntValue, &VTGuppyRecord::coloredFishType>("coloredFishType")},
+            VTFishCommon::identityFields<VTGuppyRecord>(),
+            std::tuple{
+                field<IntValue, &VTGuppyRecord::hasEatedFoodCount>("hasEatedFoodCount"),
+                field<PositionValue, &VTGuppyRecord::position>("position", kRequired),
+                field<IntValue, &VTGuppyRecord::direction>("direction"),
+                field<IntValue, &VTGuppyRecord::fishType>("fishType"),
+                field<IntValue, &VTGuppyRecord::fishStatus>("fishStatus"),
+                field<FlagValue, &VTGuppyRecord::isSuckByPetWadsworth>("isSuckByPetWadsworth"),
+                field<LongValue, &VTGuppyRecord::hasPassedSecondForDropCoin>("hasPassedSecondForDropCoin"),
+                field<LongValue, &VTGuppyRecord::remainSecondForMonitorFishState>(
+                    "remainSecondForMonitorFishState"),
+                field<FlagValue, &VTGuppyRecord::isNeedFood>("isNeedFood"),
+                field<IntValue, &VTGuppyRecord::currentFoodType>("currentFoodType"),
+                field<IntValue, &VTGuppyRecord::common, &VTFishCommon::moodType>("moodType"),
+                field<CleanTextValue, &VTGuppyRecord::keptText>("keptText"),
+                field<IntListValue, &VTGuppyRecord::common, &VTFishCommon::specialProperties>(
+                    "specialProperties"),
+                field<LongValue, &VTGuppyRecord::common, &VTFishCommon::musicSeconds>("musicSeconds"),
+                field<IntValue, &VTGuppyRecord::preNameType>("preNameType"),
+                field<IntListValue, &VTGuppyRecord::common, &VTFishCommon::needFoodTypes>("needFoodTypes"),
+                field<IntValue, &VTGuppyRecord::babiesBorn>("babiesBorn"),
+                field<IntValue, &VTGuppyRecord::fishGeneralType>("fishGeneralType"),
+                field<FlagValue, &VTGuppyRecord::isBornInTank>("isBornInTank"),
+                field<IntValue, &VTGuppyRecord::common, &VTFishCommon::price>("price")});
+    }
+
     std::string write() const;
     static std::optional<VTGuppyRecord> read(const std::string& text);
     bool operator==(const VTGuppyRecord&) const = default;
@@ -76,6 +123,31 @@ struct VTSpecialFishRecord {
     int coloredFishType = 0; // CarnivoreColoredFishType
     int preNameType = 0;     // VTPreNameFishType
 
+    static constexpr auto fields() {
+        return std::tuple_cat(
+            VTFishCommon::headFields<VTSpecialFishRecord>(),
+            VTFishCommon::identityFields<VTSpecialFishRecord>(),
+            std::tuple{
+                field<IntValue, &VTSpecialFishRecord::common, &VTFishCommon::moodType>("moodType"),
+                field<IntValue, &VTSpecialFishRecord::fishGeneralType>("fishGeneralType"),
+                field<PositionValue, &VTSpecialFishRecord::position>("position", kRequired),
+                field<IntValue, &VTSpecialFishRecord::direction>("direction"),
+                field<IntValue, &VTSpecialFishRecord::remainSecondForMonitorFishState>(
+                    "remainSecondForMonitorFishState"),
+                field<LongValue, &VTSpecialFishRecord::hasPassedSecondForDropMoney>(
+                    "hasPassedSecondForDropMoney"),
+                field<IntValue, &VTSpecialFishRecord::fishStatus>("fishStatus"),
+                field<FlagValue, &VTSpecialFishRecord::isNeedFood>("isNeedFood"),
+                field<IntValue, &VTSpecialFishRecord::coloredFishType>("coloredFishType"),
+                field<IntListValue, &VTSpecialFishRecord::common, &VTFishCommon::needFoodTypes>(
+                    "needFoodTypes"),
+                field<LongValue, &VTSpecialFishRecord::common, &VTFishCommon::musicSeconds>("musicSeconds"),
+                field<IntListValue, &VTSpecialFishRecord::common, &VTFishCommon::specialProperties>(
+                    "specialProperties"),
+                field<IntValue, &VTSpecialFishRecord::preNameType>("preNameType"),
+                field<IntValue, &VTSpecialFishRecord::common, &VTFishCommon::price>("price")});
+    }
+
     std::string write() const;
     static std::optional<VTSpecialFishRecord> read(const std::string& text);
     bool operator==(const VTSpecialFishRecord&) const = default;
@@ -92,6 +164,25 @@ struct VTGuppyCruncherRecord {
     long secondsForNextDrop = 0;
     long hungrySeconds = 0;
 
+    static constexpr auto fields() {
+        return std::tuple_cat(
+            VTFishCommon::headFields<VTGuppyCruncherRecord>(),
+            VTFishCommon::identityFields<VTGuppyCruncherRecord>(),
+            std::tuple{
+                field<IntValue, &VTGuppyCruncherRecord::common, &VTFishCommon::moodType>("moodType"),
+                field<PositionValue, &VTGuppyCruncherRecord::position>("position", kRequired),
+                field<IntValue, &VTGuppyCruncherRecord::fishStatus>("fishStatus"),
+                field<FlagValue, &VTGuppyCruncherRecord::isNeedFood>("isNeedFood"),
+                field<LongValue, &VTGuppyCruncherRecord::secondsForNextDrop>("secondsForNextDrop"),
+                field<LongValue, &VTGuppyCruncherRecord::hungrySeconds>("hungrySeconds"),
+                field<LongValue, &VTGuppyCruncherRecord::common, &VTFishCommon::musicSeconds>("musicSeconds"),
+                field<IntListValue, &VTGuppyCruncherRecord::common, &VTFishCommon::needFoodTypes>(
+                    "needFoodTypes"),
+                field<IntListValue, &VTGuppyCruncherRecord::common, &VTFishCommon::specialProperties>(
+                    "specialProperties"),
+                field<IntValue, &VTGuppyCruncherRecord::common, &VTFishCommon::price>("price")});
+    }
+
     std::string write() const;
     static std::optional<VTGuppyCruncherRecord> read(const std::string& text);
     bool operator==(const VTGuppyCruncherRecord&) const = default;
@@ -107,6 +198,25 @@ struct VTStarCatcherRecord {
     bool isNeedFood = true;
     long hungrySeconds = 0; // since its last star
     long secondsForNextShell = 0;
+
+    static constexpr auto fields() {
+        return std::tuple_cat(
+            VTFishCommon::headFields<VTStarCatcherRecord>(),
+            VTFishCommon::identityFields<VTStarCatcherRecord>(),
+            std::tuple{
+                field<IntValue, &VTStarCatcherRecord::common, &VTFishCommon::moodType>("moodType"),
+                field<PositionValue, &VTStarCatcherRecord::position>("position", kRequired),
+                field<IntValue, &VTStarCatcherRecord::fishStatus>("fishStatus"),
+                field<FlagValue, &VTStarCatcherRecord::isNeedFood>("isNeedFood"),
+                field<LongValue, &VTStarCatcherRecord::hungrySeconds>("hungrySeconds"),
+                field<LongValue, &VTStarCatcherRecord::secondsForNextShell>("secondsForNextShell"),
+                field<LongValue, &VTStarCatcherRecord::common, &VTFishCommon::musicSeconds>("musicSeconds"),
+                field<IntListValue, &VTStarCatcherRecord::common, &VTFishCommon::needFoodTypes>(
+                    "needFoodTypes"),
+                field<IntListValue, &VTStarCatcherRecord::common, &VTFishCommon::specialProperties>(
+                    "specialProperties"),
+                field<IntValue, &VTStarCatcherRecord::common, &VTFishCommon::price>("price")});
+    }
 
     std::string write() const;
     static std::optional<VTStarCatcherRecord> read(const std::string& text);

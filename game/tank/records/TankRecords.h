@@ -1,12 +1,14 @@
 #pragma once
-// The records of a running play tank, one plain struct per kind. `write` gives the record's text;
-// `read` gives the record back, or nothing when the text is empty, too short or of a kind the
-// reader does not make. Lists of records go through writeRecordList/readRecordList ("@").
+// The records of a running play tank, one plain struct per kind, each with its field list
+// (RecordFields.h) in the order of its text: writing, reading and describing a record are built from
+// it. `write` gives the record's text; `read` gives the record back, or nothing when the text is
+// empty, too short or of a kind the reader does not make. Lists of records go through
+// writeRecordList/readRecordList ("@").
 //
 // Enumerated fields are held as plain ints (the enum is named in the comment): saved texts are
 // outside input and may hold any number, which an enum could not represent.
 
-#include "game/tank/records/RecordText.h"
+#include "game/tank/records/RecordFields.h"
 
 #include "engine/base/Geometry.h"
 
@@ -31,6 +33,23 @@ struct GuppyRecord {
     int currentFoodType = 1; // FoodType
     int fishGeneralType = 0; // FishGeneralType: 0 guppy or 5 breeder; others are not read
 
+    static constexpr auto fields() {
+        return std::tuple{
+            field<PositionValue, &GuppyRecord::position>("position", kRequired),
+            field<IntValue, &GuppyRecord::direction>("direction"),
+            field<IntValue, &GuppyRecord::fishType>("fishType"),
+            field<IntValue, &GuppyRecord::fishState>("fishState"),
+            field<IntValue, &GuppyRecord::hasEatedFoodCount>("hasEatedFoodCount"),
+            field<FlagValue, &GuppyRecord::isStarFish>("isStarFish"),
+            field<FlagValue, &GuppyRecord::isSuckByPetWadsworth>("isSuckByPetWadsworth"),
+            field<LongValue, &GuppyRecord::hasPassedSecondForDropCoin>("hasPassedSecondForDropCoin"),
+            field<LongValue, &GuppyRecord::remainSecondForMonitorFishState>(
+                "remainSecondForMonitorFishState"),
+            field<FlagValue, &GuppyRecord::isNeedFood>("isNeedFood"),
+            field<IntValue, &GuppyRecord::currentFoodType>("currentFoodType"),
+            field<IntValue, &GuppyRecord::fishGeneralType>("fishGeneralType")};
+    }
+
     std::string write() const;
     static std::optional<GuppyRecord> read(const std::string& text);
     bool operator==(const GuppyRecord&) const = default;
@@ -46,6 +65,18 @@ struct SpecialFishRecord {
     int fishStatus = 0; // FishStatus
     bool isNeedFood = false;
 
+    static constexpr auto fields() {
+        return std::tuple{
+            field<IntValue, &SpecialFishRecord::fishGeneralType>("fishGeneralType"),
+            field<PositionValue, &SpecialFishRecord::position>("position", kRequired),
+            field<IntValue, &SpecialFishRecord::direction>("direction"),
+            field<IntValue, &SpecialFishRecord::remainSecondForMonitorFishState>(
+                "remainSecondForMonitorFishState"),
+            field<LongValue, &SpecialFishRecord::hasPassedSecondForDropMoney>("hasPassedSecondForDropMoney"),
+            field<IntValue, &SpecialFishRecord::fishStatus>("fishStatus"),
+            field<FlagValue, &SpecialFishRecord::isNeedFood>("isNeedFood")};
+    }
+
     std::string write() const;
     static std::optional<SpecialFishRecord> read(const std::string& text);
     bool operator==(const SpecialFishRecord&) const = default;
@@ -58,6 +89,14 @@ struct StarCatcherRecord {
     long hungrySeconds = 0;
     bool isHasPushOutDaimond = false;
     bool didArriveToBottom = false;
+
+    static constexpr auto fields() {
+        return std::tuple{field<PositionValue, &StarCatcherRecord::position>("position", kRequired),
+                          field<IntValue, &StarCatcherRecord::fishStatus>("fishStatus"),
+                          field<LongValue, &StarCatcherRecord::hungrySeconds>("hungrySeconds"),
+                          field<FlagValue, &StarCatcherRecord::isHasPushOutDaimond>("isHasPushOutDaimond"),
+                          field<FlagValue, &StarCatcherRecord::didArriveToBottom>("didArriveToBottom")};
+    }
 
     std::string write() const;
     static std::optional<StarCatcherRecord> read(const std::string& text);
@@ -73,6 +112,16 @@ struct GuppyCruncherRecord {
     engine::Vec2 position;
     bool isNeedFood = false; // false when an older record has no such field
 
+    static constexpr auto fields() {
+        return std::tuple{
+            field<IntValue, &GuppyCruncherRecord::fishStatus>("fishStatus"),
+            field<LongValue, &GuppyCruncherRecord::secondsForGoldenBeetle>("secondsForGoldenBeetle"),
+            field<LongValue, &GuppyCruncherRecord::hungrySeconds>("hungrySeconds"),
+            field<FlagValue, &GuppyCruncherRecord::arrivedBottom>("arrivedBottom"),
+            field<PositionValue, &GuppyCruncherRecord::position>("position", kRequired),
+            field<FlagValue, &GuppyCruncherRecord::isNeedFood>("isNeedFood")};
+    }
+
     std::string write() const;
     static std::optional<GuppyCruncherRecord> read(const std::string& text);
     bool operator==(const GuppyCruncherRecord&) const = default;
@@ -83,6 +132,12 @@ struct CoinRecord {
     int coinType = 0; // CoinType
     engine::Vec2 position;
     bool isCollected = false;
+
+    static constexpr auto fields() {
+        return std::tuple{field<IntValue, &CoinRecord::coinType>("coinType"),
+                          field<PositionValue, &CoinRecord::position>("position", kRequired),
+                          field<FlagValue, &CoinRecord::isCollected>("isCollected")};
+    }
 
     std::string write() const;
     static std::optional<CoinRecord> read(const std::string& text);
@@ -102,6 +157,20 @@ struct MonsterRecord {
     int totalHitCountByTouchForChangeMonsterState = 0;
     bool isOnBottom = false;
 
+    static constexpr auto fields() {
+        return std::tuple{field<IntValue, &MonsterRecord::monsterType>("monsterType"),
+                          field<IntValue, &MonsterRecord::weaponType>("weaponType"),
+                          field<IntValue, &MonsterRecord::hitedCount>("hitedCount"),
+                          field<IntValue, &MonsterRecord::direction>("direction"),
+                          field<IntValue, &MonsterRecord::eatedFoodCount>("eatedFoodCount"),
+                          field<PositionValue, &MonsterRecord::position>("position", kRequired),
+                          field<IntValue, &MonsterRecord::passedSecond>("passedSecond"),
+                          field<IntValue, &MonsterRecord::monsterState>("monsterState"),
+                          field<IntValue, &MonsterRecord::totalHitCountByTouchForChangeMonsterState>(
+                              "totalHitCountByTouchForChangeMonsterState"),
+                          field<FlagValue, &MonsterRecord::isOnBottom>("isOnBottom")};
+    }
+
     std::string write() const;
     static std::optional<MonsterRecord> read(const std::string& text);
     bool operator==(const MonsterRecord&) const = default;
@@ -120,6 +189,14 @@ struct MissileRecord {
     engine::Vec2 position;
     FishTarget target;
 
+    static constexpr auto fields() {
+        return std::tuple{
+            field<FloatValue, &MissileRecord::rotation>("rotation"),
+            field<PositionValue, &MissileRecord::position>("position", kRequired),
+            field<IntValue, &MissileRecord::target, &FishTarget::fishGeneralType>("target.fishGeneralType"),
+            field<IntValue, &MissileRecord::target, &FishTarget::index>("target.index")};
+    }
+
     std::string write() const;
     static std::optional<MissileRecord> read(const std::string& text);
     bool operator==(const MissileRecord&) const = default;
@@ -130,6 +207,15 @@ struct EnergyBallRecord {
     engine::Vec2 position;
     bool isTouched = false; // already sent back by a touch
     FishTarget target;
+
+    static constexpr auto fields() {
+        return std::tuple{field<PositionValue, &EnergyBallRecord::startPoint>("startPoint", kRequired),
+                          field<PositionValue, &EnergyBallRecord::position>("position", kRequired),
+                          field<FlagValue, &EnergyBallRecord::isTouched>("isTouched"),
+                          field<IntValue, &EnergyBallRecord::target, &FishTarget::fishGeneralType>(
+                              "target.fishGeneralType"),
+                          field<IntValue, &EnergyBallRecord::target, &FishTarget::index>("target.index")};
+    }
 
     std::string write() const;
     static std::optional<EnergyBallRecord> read(const std::string& text);
@@ -142,6 +228,13 @@ struct FoodRecord {
     int foodType = 1; // FoodType; 5 is the blue drug
     bool isExploding = false;
     bool isSpitOutByPet = false;
+
+    static constexpr auto fields() {
+        return std::tuple{field<Position6Value, &FoodRecord::position>("position", kRequired),
+                          field<IntValue, &FoodRecord::foodType>("foodType"),
+                          field<FlagValue, &FoodRecord::isExploding>("isExploding"),
+                          field<FlagValue, &FoodRecord::isSpitOutByPet>("isSpitOutByPet")};
+    }
 
     std::string write() const;
     static std::optional<FoodRecord> read(const std::string& text);
@@ -166,6 +259,22 @@ struct BaseGameRecord {
     // The monsters announced and not yet come, by MonsterType, with their arrival points.
     std::map<int, engine::Vec2> monstersWillComeOut;
 
+    static constexpr auto fields() {
+        return std::tuple{
+            field<FlagValue, &BaseGameRecord::levelMarker1>("levelMarker1"),
+            field<FlagValue, &BaseGameRecord::levelMarker2>("levelMarker2"),
+            field<FlagValue, &BaseGameRecord::isCarnivoreBought>("isCarnivoreBought"),
+            field<OptionalLongValue, &BaseGameRecord::modeClock>("modeClock"),
+            field<FlagValue, &BaseGameRecord::levelMarker4>("levelMarker4").readFrom(10),
+            field<FlagValue, &BaseGameRecord::isMonsterComing>("isMonsterComing").readFrom(10),
+            field<LongValue, &BaseGameRecord::secondsWithoutMonster>("secondsWithoutMonster").readFrom(10),
+            field<FlagValue, &BaseGameRecord::isGuppyCruncherBought>("isGuppyCruncherBought").readFrom(10),
+            field<FlagValue, &BaseGameRecord::isBeetleMuncherBought>("isBeetleMuncherBought").readFrom(10),
+            field<FlagValue, &BaseGameRecord::isBossMonsterDead>("isBossMonsterDead").readFrom(10),
+            field<PointsByTypeValue, &BaseGameRecord::monstersWillComeOut>("monstersWillComeOut")
+                .readFrom(11)};
+    }
+
     std::string write() const;
     // Nothing only for an empty text.
     static std::optional<BaseGameRecord> read(const std::string& text);
@@ -176,6 +285,12 @@ struct BaseGameRecord {
 struct VTBaseGameRecord {
     bool isMonsterComing = false;
     long secondsWithoutMonster = 0;
+
+    static constexpr auto fields() {
+        return std::tuple{
+            field<FlagValue, &VTBaseGameRecord::isMonsterComing>("isMonsterComing"),
+            field<LongValue, &VTBaseGameRecord::secondsWithoutMonster>("secondsWithoutMonster")};
+    }
 
     std::string write() const;
     static std::optional<VTBaseGameRecord> read(const std::string& text);
@@ -188,6 +303,12 @@ struct ShellRecord {
     engine::Vec2 position;
     bool isCollected = false;
 
+    static constexpr auto fields() {
+        return std::tuple{field<IntValue, &ShellRecord::shellType>("shellType"),
+                          field<PositionValue, &ShellRecord::position>("position", kRequired),
+                          field<FlagValue, &ShellRecord::isCollected>("isCollected")};
+    }
+
     std::string write() const;
     static std::optional<ShellRecord> read(const std::string& text);
     bool operator==(const ShellRecord&) const = default;
@@ -198,6 +319,11 @@ struct ExoticFoodRecord {
     engine::Vec2 position;
     int foodType = 6; // FoodType 6 to 8
 
+    static constexpr auto fields() {
+        return std::tuple{field<ExoticFoodPositionValue, &ExoticFoodRecord::position>("position", kRequired),
+                          field<IntValue, &ExoticFoodRecord::foodType>("foodType")};
+    }
+
     std::string write() const;
     static std::optional<ExoticFoodRecord> read(const std::string& text);
     bool operator==(const ExoticFoodRecord&) const = default;
@@ -207,6 +333,11 @@ struct ExoticFoodRecord {
 struct PrestoShapeRecord {
     std::string petName;
     float changeProgress = 0;
+
+    static constexpr auto fields() {
+        return std::tuple{field<TextValue, &PrestoShapeRecord::petName>("petName"),
+                          field<FloatValue, &PrestoShapeRecord::changeProgress>("changeProgress")};
+    }
 
     std::string write() const;
     static std::optional<PrestoShapeRecord> read(const std::string& text);

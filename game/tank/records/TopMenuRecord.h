@@ -3,6 +3,8 @@
 // keep the normal form; challenge tanks keep the challenge form, which adds the prices that the
 // price rises started from. A section that is missing or too short leaves its items hidden.
 
+#include "game/tank/records/RecordFields.h"
+
 #include <optional>
 #include <string>
 
@@ -16,6 +18,21 @@ struct TopMenuNamedItem {
     bool shown = false;
     int price = 0;
     int beginPrice = 0; // challenge form only
+
+    static constexpr auto fields() {
+        return std::tuple{field<TextValue, &TopMenuNamedItem::name>("name"),
+                          field<FlagValue, &TopMenuNamedItem::shown>("shown"),
+                          field<IntValue, &TopMenuNamedItem::price>("price")};
+    }
+    // An older version kept only the star catcher's shown flag and price.
+    static constexpr auto olderStarCatcherFields() {
+        return std::tuple{field<FlagValue, &TopMenuNamedItem::shown>("shown"),
+                          field<IntValue, &TopMenuNamedItem::price>("price")};
+    }
+    static constexpr auto challengeFields() {
+        return std::tuple_cat(fields(),
+                              std::tuple{field<IntValue, &TopMenuNamedItem::beginPrice>("beginPrice")});
+    }
 
     bool operator==(const TopMenuNamedItem&) const = default;
 };
@@ -44,6 +61,33 @@ struct TopMenuRecord {
     int eggPrice = 0;
     int timeTrialEggLevel = 0;
 
+    // The sections' field lists, in order; the two named items' sections are TopMenuNamedItem's.
+    static constexpr auto guppySection() {
+        return std::tuple{field<FlagValue, &TopMenuRecord::guppyItemShown>("guppyItemShown")};
+    }
+    static constexpr auto foodSection() {
+        return std::tuple{field<FlagValue, &TopMenuRecord::foodItemsShown>("foodItemsShown"),
+                          field<IntValue, &TopMenuRecord::foodType>("foodType"),
+                          field<IntValue, &TopMenuRecord::foodCountLevel>("foodCountLevel")};
+    }
+    static constexpr auto weaponSection() {
+        return std::tuple{field<FlagValue, &TopMenuRecord::weaponShown>("weaponShown"),
+                          field<IntValue, &TopMenuRecord::weaponPrice>("weaponPrice"),
+                          field<IntValue, &TopMenuRecord::weaponLevel>("weaponLevel")};
+    }
+    static constexpr auto bossEggSection() {
+        return std::tuple{field<FlagValue, &TopMenuRecord::eggShown>("eggShown")};
+    }
+    static constexpr auto eggSection() {
+        return std::tuple{field<FlagValue, &TopMenuRecord::eggShown>("eggShown"),
+                          field<IntValue, &TopMenuRecord::eggPieces>("eggPieces"),
+                          field<IntValue, &TopMenuRecord::eggPrice>("eggPrice")};
+    }
+    static constexpr auto timeTrialEggSection() {
+        return std::tuple{field<FlagValue, &TopMenuRecord::eggShown>("eggShown"),
+                          field<IntValue, &TopMenuRecord::timeTrialEggLevel>("timeTrialEggLevel")};
+    }
+
     std::string write() const;
     // Nothing for an empty text: the bar stays as the level builds it.
     static std::optional<TopMenuRecord> read(const std::string& text);
@@ -69,6 +113,32 @@ struct ChallengeTopMenuRecord {
     bool eggShown = false;
     int eggPieces = 0;
     int eggPrice = 0;
+
+    // The sections' field lists, in order; the two named items' sections are TopMenuNamedItem's
+    // challenge fields.
+    static constexpr auto guppySection() {
+        return std::tuple{
+            field<NullOrIntValue<kGuppyItemNone>, &ChallengeTopMenuRecord::guppyItemKind>("guppyItemKind"),
+            field<IntValue, &ChallengeTopMenuRecord::guppyPrice>("guppyPrice")};
+    }
+    static constexpr auto foodSection() {
+        return std::tuple{field<FlagValue, &ChallengeTopMenuRecord::foodItemsShown>("foodItemsShown"),
+                          field<IntValue, &ChallengeTopMenuRecord::foodType>("foodType"),
+                          field<IntValue, &ChallengeTopMenuRecord::foodCountLevel>("foodCountLevel"),
+                          field<IntValue, &ChallengeTopMenuRecord::foodCountPrice>("foodCountPrice"),
+                          field<IntValue, &ChallengeTopMenuRecord::foodTypePrice>("foodTypePrice")};
+    }
+    static constexpr auto weaponSection() {
+        return std::tuple{field<FlagValue, &ChallengeTopMenuRecord::weaponShown>("weaponShown"),
+                          field<IntValue, &ChallengeTopMenuRecord::weaponPrice>("weaponPrice"),
+                          field<IntValue, &ChallengeTopMenuRecord::weaponLevel>("weaponLevel"),
+                          field<IntValue, &ChallengeTopMenuRecord::weaponBeginPrice>("weaponBeginPrice")};
+    }
+    static constexpr auto eggSection() {
+        return std::tuple{field<FlagValue, &ChallengeTopMenuRecord::eggShown>("eggShown"),
+                          field<IntValue, &ChallengeTopMenuRecord::eggPieces>("eggPieces"),
+                          field<IntValue, &ChallengeTopMenuRecord::eggPrice>("eggPrice")};
+    }
 
     std::string write() const;
     // Nothing unless the text has at least six sections.

@@ -1,6 +1,7 @@
 // Seeded mutation fuzzing of every saved-record reader: random and mutated texts must never crash or
 // trip a sanitizer, and whatever reads must come back the same after one write: write(read(x)) is a
-// fixed point of read-then-write.
+// fixed point of read-then-write. Besides byte-level mutations, a kind with a field list has its fields
+// replaced by the edge texts of their kinds of value, field by field, as the list declares them.
 
 #include "game/tank/records/PetRecords.h"
 #include "game/tank/records/RecordText.h"
@@ -14,6 +15,7 @@
 
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 using namespace records;
@@ -46,6 +48,42 @@ const std::vector<std::string> kTokens = {"|",
                                           "2147483648",
                                           "3.4e38"};
 
+// The texts at the edges of each kind of value, that one field of a record is set to.
+using Edges = std::vector<std::string>;
+Edges edgesOf(IntValue) {
+    return {"2147483648", "-2147483649", "0x10", "", "12abc", "-"};
+}
+Edges edgesOf(LongValue) {
+    return {"9223372036854775808", "-9223372036854775809", "", " 7", "+"};
+}
+Edges edgesOf(FlagValue) {
+    return {"2", "-1", "", "yes", "99999999999999999999"};
+}
+Edges edgesOf(FloatValue) {
+    return {"1e39", "-1e39", "nan", "inf", "0x1p3", "", "1e-50", "3.4e38"};
+}
+Edges edgesOf(PositionValue) {
+    return {"1e39,2", "nan,1", "1", "1,2,3", ",", "", "-0,-0", "3.4e38,-3.4e38"};
+}
+Edges edgesOf(TextValue) {
+    return {"", "null", std::string(300, 'x'), "\xff\xfe", std::string(1, '\0')};
+}
+Edges edgesOf(IntListValue) {
+    return {"", ",", "1,,2", "x,1", "2147483648,-1"};
+}
+Edges edgesOf(OptionalLongValue) {
+    return {"", "x", "99999999999999999999"};
+}
+Edges edgesOf(PointsByTypeValue) {
+    return {"null", "", "1&1,2#1&3,4", "1&x#2", "#&#", "1&1e39,1"};
+}
+
+// Per field of a kind's list, in text order, the edges of its kind of value.
+template <class Record> std::vector<Edges> fieldEdges() {
+    return std::apply([](const auto&... f) { return std::vector<Edges>{edgesOf(kindOf(f))...}; },
+                      Record::fields());
+}
+
 // Makes inputs from a seed text: one in ten wholly random, the others one to four mutations of the
 // seed or of an earlier input.
 class Mutator {
@@ -53,7 +91,10 @@ class Mutator {
     Mutator(engine::Random& random, const std::vector<std::string>& splices)
         : random_(random), splices_(splices) {}
 
-    std::string next(const std::string& seed) {
+    // `fields` holds the edges of each field of the seed's kind, or nothing for a kind without a list.
+    std::string next(const std::string& seed, const std::vector<Edges>& fields = {}) {
+        if (!fields.empty() && random_.uniform(4) == 0)
+            return withFieldAtAnEdge(seed, fields);
         uint32_t roll = random_.uniform(10);
         if (roll == 0)
             return randomText();
@@ -69,6 +110,18 @@ class Mutator {
     }
 
   private:
+    // The seed with one or two of its fields set to an edge of their kinds of value.
+    std::string withFieldAtAnEdge(const std::string& seed, const std::vector<Edges>& fields) {
+        std::vector<std::string> parts = splitFields(seed, '|');
+        int steps = 1 + static_cast<int>(random_.uniform(2));
+        for (int i = 0; i < steps; ++i) {
+            std::size_t at = random_.uniform(static_cast<uint32_t>(fields.size()));
+            if (at < parts.size())
+                parts[at] = pick(fields[at]);
+        }
+        return joinFields(parts, '|');
+    }
+
     const std::string& pick(const std::vector<std::string>& list) {
         return list[random_.uniform(list.size())];
     }
@@ -208,40 +261,52 @@ struct Reader {
     const char* name;
     std::function<bool(const std::string&, const char*, Failures&)> check;
     std::string seed; // a valid text for this reader
+    std::vector<Edges> fields = {};
     int reads = 0;
 };
 
 TEST(RecordsFuzz, MutatedTextsNeverCrashAndWhatReadsIsStable) {
     std::vector<Reader> readers = {
         {"GuppyRecord", checkList<GuppyRecord>,
-         "123.46,78.90|1|2|1|4|1|0|12|345|1|3|5@10.00,20.00|0|0|0|0|0|0|0|0|0|1|0"},
+         "123.46,78.90|1|2|1|4|1|0|12|345|1|3|5@10.00,20.00|0|0|0|0|0|0|0|0|0|1|0",
+         fieldEdges<GuppyRecord>()},
         {"SpecialFishRecord", checkList<SpecialFishRecord>,
-         "6|300.00,150.50|0|20|99999999999|1|1@1|1.00,2.00|1|0|0|0|0"},
-        {"StarCatcherRecord", checkList<StarCatcherRecord>, "40.00,45.00|0|17|1|0@1.00,2.00|1|0|0|1"},
-        {"GuppyCruncherRecord", checkList<GuppyCruncherRecord>, "0|30|8|1|200.00,50.00|0@1|2|3|0|4.00,5.00"},
-        {"CoinRecord", checkList<CoinRecord>, "1|10.00,20.00|0@3|1.50,2.25|1"},
-        {"MonsterRecord", checkList<MonsterRecord>, "5|2|7|1|3|400.12,220.00|41|1|6|1"},
-        {"MissileRecord", checkList<MissileRecord>, "135.500000|10.00,20.00|2|3"},
-        {"EnergyBallRecord", checkList<EnergyBallRecord>, "1.00,2.00|3.00,4.00|1|0|-1"},
-        {"FoodRecord", checkList<FoodRecord>, "12.500000,300.250000|5|1|0@1.000000,2.000000|1|0|1"},
-        {"ShellRecord", checkList<ShellRecord>, "4|7.00,8.00|0"},
-        {"ExoticFoodRecord", checkList<ExoticFoodRecord>, "100.50,380.250000|7"},
+         "6|300.00,150.50|0|20|99999999999|1|1@1|1.00,2.00|1|0|0|0|0", fieldEdges<SpecialFishRecord>()},
+        {"StarCatcherRecord", checkList<StarCatcherRecord>, "40.00,45.00|0|17|1|0@1.00,2.00|1|0|0|1",
+         fieldEdges<StarCatcherRecord>()},
+        {"GuppyCruncherRecord", checkList<GuppyCruncherRecord>, "0|30|8|1|200.00,50.00|0@1|2|3|0|4.00,5.00",
+         fieldEdges<GuppyCruncherRecord>()},
+        {"CoinRecord", checkList<CoinRecord>, "1|10.00,20.00|0@3|1.50,2.25|1", fieldEdges<CoinRecord>()},
+        {"MonsterRecord", checkList<MonsterRecord>, "5|2|7|1|3|400.12,220.00|41|1|6|1",
+         fieldEdges<MonsterRecord>()},
+        {"MissileRecord", checkList<MissileRecord>, "135.500000|10.00,20.00|2|3",
+         fieldEdges<MissileRecord>()},
+        {"EnergyBallRecord", checkList<EnergyBallRecord>, "1.00,2.00|3.00,4.00|1|0|-1",
+         fieldEdges<EnergyBallRecord>()},
+        {"FoodRecord", checkList<FoodRecord>, "12.500000,300.250000|5|1|0@1.000000,2.000000|1|0|1",
+         fieldEdges<FoodRecord>()},
+        {"ShellRecord", checkList<ShellRecord>, "4|7.00,8.00|0", fieldEdges<ShellRecord>()},
+        {"ExoticFoodRecord", checkList<ExoticFoodRecord>, "100.50,380.250000|7",
+         fieldEdges<ExoticFoodRecord>()},
         {"BaseGameRecord", checkOne<BaseGameRecord>,
-         "1|0|1|1234|0|1|61|0|0|1|1&150.00,180.00#3&300.00,200.50"},
-        {"VTBaseGameRecord", checkOne<VTBaseGameRecord>, "1|176"},
-        {"PrestoShapeRecord", checkOne<PrestoShapeRecord>, "Vert|42.500000"},
+         "1|0|1|1234|0|1|61|0|0|1|1&150.00,180.00#3&300.00,200.50", fieldEdges<BaseGameRecord>()},
+        {"VTBaseGameRecord", checkOne<VTBaseGameRecord>, "1|176", fieldEdges<VTBaseGameRecord>()},
+        {"PrestoShapeRecord", checkOne<PrestoShapeRecord>, "Vert|42.500000", fieldEdges<PrestoShapeRecord>()},
         {"TopMenuRecord", checkOne<TopMenuRecord>, "1@1|2|3@carnivoreFish|1|1000@1|150@1|2000|4@1|2|750"},
         {"ChallengeTopMenuRecord", checkOne<ChallengeTopMenuRecord>,
          "9|204@1|1|2|309|206@blue-drug|1|254|250@null|0|0|0@1|1030|1|1000@0|1|550"},
         {"VTGuppyRecord", checkSandbox<VTGuppyRecord>,
          "1|3|12|Rocky|Austin, TX|2026-12-01||0|2|100.00,200.00|1|1|0|0|15|20|1|1|3||1,4|0|5|3|0|0|0|250@"
-         "0|1|0|Bob||2026-12-31||0|0|0.00,0.00|0|0|0|0|0|0|1|1|3|||0|0||0|5|1|0"},
+         "0|1|0|Bob||2026-12-31||0|0|0.00,0.00|0|0|0|0|0|0|1|1|3|||0|0||0|5|1|0",
+         fieldEdges<VTGuppyRecord>()},
         {"VTSpecialFishRecord", checkSandbox<VTSpecialFishRecord>,
-         "1|4|Ludwig|Reno, NV|2026-11-02|2026-12-30|2|5|1|10.50,20.25|1|20|33|0|1|7|1|12|9|4|500"},
+         "1|4|Ludwig|Reno, NV|2026-11-02|2026-12-30|2|5|1|10.50,20.25|1|20|33|0|1|7|1|12|9|4|500",
+         fieldEdges<VTSpecialFishRecord>()},
         {"VTGuppyCruncherRecord", checkSandbox<VTGuppyCruncherRecord>,
-         "0|0|||||0|3|420.00,50.00|0|1|4|9|0|1||0"},
+         "0|0|||||0|3|420.00,50.00|0|1|4|9|0|1||0", fieldEdges<VTGuppyCruncherRecord>()},
         {"VTStarCatcherRecord", checkSandbox<VTStarCatcherRecord>,
-         "1|2|Twinkle|Ames, IA|2026-10-10||0|3|300.00,45.00|0|1|0|7|0|8|5|120"},
+         "1|2|Twinkle|Ames, IA|2026-10-10||0|3|300.00,45.00|0|1|0|7|0|8|5|120",
+         fieldEdges<VTStarCatcherRecord>()},
         {"PetRecord", checkPets, "1|300.00,200.00|1"},
         {"PetRecord", checkPets, "300.00,200.00|1|1|3|12.500000"},
         {"PetRecord", checkPets, "3|1.000000,2.500000"},
@@ -258,7 +323,7 @@ TEST(RecordsFuzz, MutatedTextsNeverCrashAndWhatReadsIsStable) {
     for (int i = 0; i < kInputs; ++i) {
         Reader& home = readers[static_cast<std::size_t>(i) % readers.size()];
         Reader& other = readers[random.uniform(static_cast<uint32_t>(readers.size()))];
-        std::string input = mutator.next(home.seed);
+        std::string input = mutator.next(home.seed, home.fields);
         if (home.check(input, home.name, failures))
             ++home.reads;
         if (&other != &home && other.check(input, other.name, failures))

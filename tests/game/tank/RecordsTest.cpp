@@ -1,3 +1,4 @@
+#include "RecordPrinting.h"
 #include "game/tank/records/PetRecords.h"
 #include "game/tank/records/RecordText.h"
 #include "game/tank/records/SandboxFishRecords.h"
@@ -164,6 +165,15 @@ TEST(RecordText, RecordListsJoinWithAtBetweenRecordsOnlyAndSkipWhatDoesNotRead) 
     EXPECT_EQ(readRecordList<CoinRecord>("1|10.00,20.00|0@3|1.50,2.25|1"), coins);
     EXPECT_EQ(readRecordList<CoinRecord>("@1|10.00,20.00|0@@2|5|0@3|1.50,2.25|1@"), coins);
     EXPECT_TRUE(readRecordList<CoinRecord>("").empty());
+}
+
+TEST(RecordFields, ARecordDescribesItselfByItsFieldNamesAndTexts) {
+    EXPECT_EQ(describe(CoinRecord{1, {10, 20}, true}), "coinType=1, position=10.00,20.00, isCollected=1");
+    EXPECT_EQ(describe(MissileRecord{90, {1, 2}, {3, -1}}),
+              "rotation=90.000000, position=1.00,2.00, target.fishGeneralType=3, target.index=-1");
+    VTStarCatcherRecord star;
+    star.common.name = "a|b";
+    EXPECT_EQ(describe(star).substr(0, 41), "isShown=1, fishCategory=0, name=ab, homet");
 }
 
 // ---- Play-tank records against literal texts
