@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -135,15 +137,25 @@ TEST(RecordText, WritersUseTheirFormats) {
 
 TEST(RecordText, NumbersUseAPointUnderACommaDecimalLocale) {
     std::string saved = std::setlocale(LC_ALL, nullptr);
+#ifdef AQ_TEST_LOCALES
+    setenv("LOCPATH", AQ_TEST_LOCALES, 0); // the build's own de_DE when the system has none
+#endif
     if (!std::setlocale(LC_ALL, "de_DE.UTF-8") && !std::setlocale(LC_ALL, "fr_FR.UTF-8"))
         GTEST_SKIP() << "no comma-decimal locale installed";
-    std::string written = writePosition({1.5f, 2.25f});
+    char probe[16];
+    std::snprintf(probe, sizeof probe, "%.1f", 1.5);
+    std::string written = writePosition({1.5f, 2.25f}) + "|" + writeFloat(-0.5f) + "|" +
+                          FoodRecord{{12.5f, 300.25f}, 5, true, false}.write();
     float f = 0;
     bool read = parseFloat("2.75", f);
+    auto missile = MissileRecord::read("135.500000|10.25,20.50|2|3");
     std::setlocale(LC_ALL, saved.c_str());
-    EXPECT_EQ(written, "1.50,2.25");
+    ASSERT_STREQ(probe, "1,5") << "the locale writes a decimal comma";
+    EXPECT_EQ(written, "1.50,2.25|-0.500000|12.500000,300.250000|5|1|0");
     EXPECT_TRUE(read);
     EXPECT_EQ(f, 2.75f);
+    ASSERT_TRUE(missile);
+    EXPECT_EQ(*missile, (MissileRecord{135.5f, {10.25f, 20.5f}, {2, 3}}));
 }
 
 TEST(RecordText, CleanTextDropsSeparatorsAndCutsAtA124ByteCharacterBoundary) {
