@@ -8,7 +8,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
+#include <fstream>
+#include <iterator>
+#include <unistd.h>
 
 using engine::SdlAudioEngine;
 
@@ -138,6 +143,38 @@ TEST_F(SdlAudioTest, WithNoDeviceEverythingIsSilentButTheTuneStateHolds) {
     EXPECT_TRUE(audio.isMusicPlaying());
     audio.pauseMusic();
     EXPECT_FALSE(audio.isMusicPlaying());
+}
+
+// With the system's own driver choice: on a machine without a sound card the one line says so and the
+// sound library's own messages ("ALSA lib ... cannot find card") do not reach standard error.
+TEST_F(SdlAudioTest, WithoutASoundCardOneLineSaysSoAndTheSoundLibraryIsQuiet) {
+    unsetenv("SDL_AUDIODRIVER");
+    std::string captured = dir_.write("stderr.txt", std::string());
+    std::fflush(stderr);
+    int saved = ::dup(2);
+    int file = ::open(captured.c_str(), O_WRONLY | O_TRUNC);
+    ASSERT_GE(file, 0);
+    ::dup2(file, 2);
+    std::vector<std::string> lines;
+    bool device = false;
+    {
+        testsupport::LogCapture log;
+        SdlAudioEngine audio;
+        device = audio.hasDevice();
+        for (const auto& line : log.lines)
+            lines.push_back(line.tag + ": " + line.text);
+    }
+    std::fflush(stderr);
+    ::dup2(saved, 2);
+    ::close(saved);
+    ::close(file);
+    std::ifstream in(captured);
+    std::string noise((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(noise, "");
+    if (device)
+        EXPECT_EQ(lines, std::vector<std::string>{});
+    else
+        EXPECT_EQ(lines, std::vector<std::string>{"Audio: no audio device: running silent"});
 }
 
 TEST_F(SdlAudioTest, PanGainAndPitchMapping) {

@@ -2,6 +2,7 @@
 
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/SoundTable.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -14,6 +15,28 @@ namespace engine {
 namespace {
 
 constexpr const char* kTag = "Audio";
+constexpr const char* kNoDevice = "no audio device: running silent";
+
+void ignoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+
+// The sound library's own messages about a missing card ("ALSA lib ... cannot find card") go nowhere.
+// The library is the one SDL loads itself; it stays loaded for the program's life.
+void silenceAlsa() {
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    void* alsa = SDL_LoadObject("libasound.so.2");
+    if (!alsa) {
+        SDL_ClearError();
+        return;
+    }
+    auto setHandler = reinterpret_cast<int (*)(Handler)>(SDL_LoadFunction(alsa, "snd_lib_error_set_handler"));
+    if (setHandler)
+        setHandler(&ignoreAlsaMessage);
+    SDL_ClearError();
+}
 
 // A copy of `src` (the device format: 16-bit samples, `channels` interleaved) played `pitch` times as
 // fast, by linear interpolation. The caller frees it with Mix_FreeChunk.
@@ -47,14 +70,16 @@ Mix_Chunk* resampled(const Mix_Chunk* src, float pitch, int channels) {
 
 } // namespace
 
-SdlAudioEngine::SdlAudioEngine() : channelIds_(kChannels, 0) {
+SdlAudioEngine::SdlAudioEngine(bool libraryMessages) : channelIds_(kChannels, 0) {
+    if (!libraryMessages)
+        silenceAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        log(LogLevel::Info, kTag, std::string("no audio device, sounds are silent: ") + SDL_GetError());
+        log(LogLevel::Warning, kTag, kNoDevice);
         return;
     }
     int formats = Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3 | MIX_INIT_MID);
     if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-        log(LogLevel::Info, kTag, std::string("no audio device, sounds are silent: ") + Mix_GetError());
+        log(LogLevel::Warning, kTag, kNoDevice);
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
@@ -67,8 +92,6 @@ SdlAudioEngine::SdlAudioEngine() : channelIds_(kChannels, 0) {
     Mix_AllocateChannels(kChannels);
     open_ = true;
     midi_ = (formats & MIX_INIT_MID) != 0;
-    if (!midi_)
-        log(LogLevel::Info, kTag, "no MIDI synthesiser: MIDI tunes are silent");
 }
 
 SdlAudioEngine::~SdlAudioEngine() {
@@ -113,7 +136,7 @@ void SdlAudioEngine::logOnce(const std::string& path, const std::string& why) {
 }
 
 std::string SdlAudioEngine::resolve(const std::string& path) {
-    std::string full = FileUtils::instance().fullPathForFilename(path);
+    std::string full = FileUtils::instance().fullPathForFilename(SoundTable::instance().fileFor(path));
     if (full.empty())
         logOnce(path, "file not found");
     return full;

@@ -2,12 +2,13 @@
 // SdlAudioEngine: the audio engine on SDL2_mixer. One tune at a time (looped or once, kept loaded once
 // played or preloaded), effects on 32 mixing channels with an id each. Pan and gain are exact; pitch is
 // approximated by playing a resampled copy of the effect (faster and higher, or slower and lower),
-// cached per effect and pitch step of 1/20. MIDI tunes play where SDL_mixer has a synthesiser and
-// patches, and are silent elsewhere.
+// cached per effect and pitch step of 1/20. Names are looked up in the sound table (SoundTable.h) first,
+// so the game's names play the files the data pack ships. A MIDI file plays where SDL_mixer has a
+// synthesiser and patches, and is silent elsewhere.
 //
-// A file that is absent or cannot be decoded plays as silence with one log line per file. With no
-// audio device (CI) the engine opens silent: every call keeps the tune state (isMusicPlaying answers as
-// if it played) and effects return 0.
+// A file that is absent or cannot be decoded plays as silence with one log line per name. With no
+// audio device (CI) the engine opens silent with one line, "no audio device: running silent": every
+// call keeps the tune state (isMusicPlaying answers as if it played) and effects return 0.
 
 #include "engine/platform/AudioEngine.h"
 
@@ -25,8 +26,9 @@ class SdlAudioEngine final : public AudioEngine {
   public:
     static constexpr int kChannels = 32;
 
-    // Opens the device; silent (one log line) when there is none.
-    SdlAudioEngine();
+    // Opens the device; silent (one log line) when there is none. The sound library's own messages
+    // about a missing card are dropped unless `libraryMessages`.
+    explicit SdlAudioEngine(bool libraryMessages = false);
     ~SdlAudioEngine() override;
     SdlAudioEngine(const SdlAudioEngine&) = delete;
     SdlAudioEngine& operator=(const SdlAudioEngine&) = delete;
