@@ -127,7 +127,8 @@ int runWindow(const Options& o, std::unique_ptr<engine::Application>& applicatio
         application.reset();
         return 2;
     }
-    auto audio = std::make_unique<engine::SdlAudioEngine>();
+    auto audio =
+        std::make_unique<engine::SdlAudioEngine>(o.verbose); // the sound library speaks only when asked
     engine::AudioEngine::setInstance(audio.get());
     engine::Director* director = engine::Director::getInstance();
     director->setRenderer(&window->renderer());

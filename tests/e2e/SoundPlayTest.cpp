@@ -10,10 +10,10 @@
 #include "game/foundation/Audio.h"
 #include "game/foundation/GameApplication.h"
 #include "game/foundation/GameData.h"
+#include "game/foundation/OptionsPopupDialogLayer.h"
 #include "game/modes/AdventureLevelGameLayer.h"
 #include "game/modes/AdventureLevels.h"
 #include "game/screens/MainMenuLayer.h"
-#include "game/screens/OptionsPopupDialogLayer.h"
 #include "game/tank/BaseGameLayer.h"
 #include "game/tank/FoodManager.h"
 

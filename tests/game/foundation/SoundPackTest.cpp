@@ -315,7 +315,7 @@ TEST_F(SoundPackTest, EveryNameTheGamePlaysIsAFileOfTheGeneratedPack) {
     EXPECT_EQ(names.effects.size(), 47u) << "the effects of the operations and the preloads";
     EXPECT_EQ(names.tunes.size(), 16u) << "eight tunes, each by its played and its preloaded name";
     EXPECT_EQ(names.mids.size(), kMidTunes.size());
-    const std::string generated = std::string(AQ_GENERATED_ROOT) + "/res/sound/";
+    const std::string generated = engine::FileUtils::defaultDataPack() + "/res/sound/";
     for (const auto* group : {&names.effects, &names.tunes, &names.mids})
         for (const std::string& name : *group) {
             std::string path = packFile(name);
