@@ -48,33 +48,24 @@ class BenchTank : public BaseGameLayer {
 
     // Replaces the tank's guppies by `count` fresh small ones spread over the water.
     void refillGuppies(size_t count) {
-        for (GubiFish* fish : gubiFishes)
-            fish->removeFromParent();
-        gubiFishes.clear();
+        school().clear();
         Random& random = Random::instance();
-        while (gubiFishes.size() < count) {
+        while (school().guppies().size() < count) {
             GubiFishSetup setup;
             setup.position = {40.0f + float(random.next() % 720), 60.0f + float(random.next() % 280)};
-            GubiFish* fish = GubiFish::createWithSetup(setup);
-            fish->setDelegate(this);
-            addChild(fish, Middle_Z_Order);
-            gubiFishes.push_back(fish);
+            school().addGuppy(GubiFish::createWithSetup(setup));
         }
     }
 
     // Replaces the tank's coins by `count` fresh ones falling from the upper water.
     void refillCoins(size_t count) {
-        for (Coin* coin : coins)
-            coin->removeFromParent();
-        coins.clear();
+        money().clearCoins();
         Random& random = Random::instance();
-        while (coins.size() < count) {
-            Coin* coin = Coin::create(CoinType(random.next() % 3), false, true);
-            coin->setPosition(20.0f + float(random.next() % 760), 300.0f + float(random.next() % 60));
-            coin->setDelegate(this);
-            addChild(coin, Middle_Z_Order);
-            coin->startDropAnimated();
-            coins.push_back(coin);
+        while (money().coins().size() < count) {
+            const CoinType type = CoinType(random.next() % 3);
+            const float x = 20.0f + float(random.next() % 760);
+            const float y = 300.0f + float(random.next() % 60);
+            createCoin(type, {x, y}, false, false, false, true, false);
         }
     }
 };

@@ -159,7 +159,7 @@ void AdventureLevelGameLayer::reveal(TopMenuPanel* bar, const Reveal& r) {
 
 void AdventureLevelGameLayer::revealAll(const RevealList& items) {
     for (const Reveal& r : items)
-        reveal(topMenuPanel, r);
+        reveal(getTopMenuPanel(), r);
 }
 
 bool* AdventureLevelGameLayer::flagOf(LevelEvent event) {
@@ -251,7 +251,7 @@ void AdventureLevelGameLayer::petBlipSendSonarInfoToTopMenuPanel() {
 void AdventureLevelGameLayer::showMonsterWillComingWarnning() {
     if (level_.monsters)
         for (MonsterType type : level_.monsters())
-            addMonsterTypeToWillComeOutMap(type);
+            monsterWatch().addMonsterTypeToWillComeOutMap(type);
     AdventureBaseGameLayer::showMonsterWillComingWarnning();
     if (level_.firstGusDialog && !GameData::getInstance()->getMonsterGusFirstComeOutShowWarningInfoDialog())
         scheduleFirstGusDialog();

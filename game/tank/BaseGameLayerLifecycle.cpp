@@ -20,6 +20,7 @@
 #include "game/foundation/RunningPlay.h"
 #include "game/tank/BaseGameLayer.h"
 #include "game/tank/FoodManager.h"
+#include "game/tank/parts/FishSchool.h"
 
 #include <cmath>
 
@@ -27,7 +28,18 @@ using namespace engine;
 
 // ---- Construction
 
-BaseGameLayer::BaseGameLayer() = default;
+BaseGameLayer::BaseGameLayer()
+    : tip_(*this), bar_(*this), food_(*this, *this),
+      money_(*this, {*this, *this, school_, *this, this, this, [this] { updateVirtualTankShellCount(); }}),
+      projectiles_(*this, {school_, *this, *this, monsters_, this}),
+      monsters_(*this, {*this, school_, food_, *this, *this, projectiles_, *this, tip_, *this, this}),
+      school_(*this, {food_, monsters_, projectiles_, *this, *this, money_, tip_, this}),
+      recorder_(*this, {*this, school_, food_, money_, monsters_, projectiles_, bar_, tip_, *this, *this,
+                        [this] { return getMoney(); }, [this] { return getTimeTrialMaxTimeInSecond(); },
+                        [this](int seconds) { showTimeTrialRemainTime(seconds); }}) {
+    layer = this;
+}
+
 BaseGameLayer::~BaseGameLayer() = default;
 
 bool BaseGameLayer::init() {
@@ -46,21 +58,19 @@ bool BaseGameLayer::init() {
         buildTimeTrialRemainLabel();
     registerTouchListener();
 
-    foodManager = FoodManager::create();
-    if (!foodManager)
+    if (!food_.build())
         return false;
-    addChild(foodManager, Middle_Z_Order);
 
     if (gameType == GameTypeVirtualTank) {
         GameData* data = GameData::getInstance();
-        foodManager->setMaxManualDropCount(6);
-        foodManager->setCurrentFoodType(data->isVTFishFoodHasUpgraded() ? FoodTypeLarge : FoodTypeSmall);
+        food_.manager()->setMaxManualDropCount(6);
+        food_.manager()->setCurrentFoodType(data->isVTFishFoodHasUpgraded() ? FoodTypeLarge : FoodTypeSmall);
         buildVirtualTank();
     } else {
         restorePlayTank();
-        createTopMenuPanel();
+        bar_.build(this, isTank4(), isBossTank());
     }
-    restoreMonstersMissilesAndEnergyBalls();
+    recorder_.restoreMonstersMissilesAndEnergyBalls();
     if (gameType != GameTypeVirtualTank)
         startPlayBGMusic();
     return true;
@@ -119,10 +129,10 @@ void BaseGameLayer::restorePlayTank() {
     if (isBossTank()) {
         isFinalBossTank = true;
         showBossTankSavedLivePets();
-        restoreBaseRecord();
+        recorder_.restoreBaseRecord();
     } else {
         isFinalBossTank = false;
-        restorePlayTankCreatures();
+        recorder_.restorePlayTankCreatures();
     }
 }
 
@@ -183,12 +193,12 @@ void BaseGameLayer::continueRestoredTank() {
     startAllTimer();
     if (isMonsterComing) {
         playMonsterBattleBgMusic();
-        showMonsterCrosshairs();
+        monsters_.showMonsterComingCrossHaires();
         runAction(Sequence::create(DelayTime::create(3.0f), CallFunc::create([this] { showMonster(); })));
     }
-    if (!monsters.empty()) {
+    if (monsters_.hasMonsters()) {
         playMonsterBattleBgMusic();
-        onMonstersPresentAtEntry();
+        monsters_.onMonstersPresentAtEntry();
     }
 }
 
@@ -210,32 +220,44 @@ bool BaseGameLayer::hasSomethingAlive() const {
     return isFinalBossTank ? isHasLivePet() : isHasLiveFish();
 }
 
+bool BaseGameLayer::isHasLiveFish() const {
+    return school_.isHasLiveFish();
+}
+
 // ---- Update
 
 void BaseGameLayer::update(float dt) {
     if (isUpdateSuspended)
         return;
-    checkFoodPositionAndSetRemoveIfOutOfRange(); // 1
-    cleanRemoveableCoinFromVector();             // 2
-    cleanRemoveableShellFromVector();
-    cleanRemoveableExoticFood();
-    letGubiFishesMove(dt); // 3
+    food_.checkFoodPositionAndSetRemoveIfOutOfRange(); // 1
+    sweepRemoved();                                    // 2
+    school_.steerGuppies(dt);                          // 3
     letSpecialFishesMove(dt);
-    letPetsMoveBeforeBombs(dt);                // 4
-    checkBombAndFishesRegionAndExploseIfCan(); // 5
-    huntEatableThingForMonster(Rect(), dt);    // 6
-    checkMonsterEatRegionAndEatFishIfCan();
-    letPetsCollectCoinsAndItchyMove(dt);            // 7
-    checkStarCatcherFishEatStarRegionAndEatIfCan(); // 8
-    releaseAllSuckByPetWadsworthAfterNoMonster();   // 9
-    removeDiedGuppyCruncherFromVector();            // 10
-    letGuppyCruncherFishesMoveToProperPositionAndCheckIfCanHunt();
-    updateMissiles(dt);          // 11
-    updateEnergyBalls(dt);       // 12
-    updateBallTrackPosition(dt); // 13
-    checkBallAndTargetSpritePositionAndDamageIfCan();
+    letPetsMoveBeforeBombs(dt);                       // 4
+    money_.checkBombAndFishesRegionAndExploseIfCan(); // 5
+    monsters_.huntEatableThingForMonster(Rect(), dt); // 6
+    monsters_.checkMonsterEatRegionAndEatFishIfCan();
+    letPetsCollectCoinsAndItchyMove(dt);                           // 7
+    checkStarCatcherFishEatStarRegionAndEatIfCan();                // 8
+    releaseAllSuckByPetWadsworthAfterNoMonster();                  // 9
+    letGuppyCruncherFishesMoveToProperPositionAndCheckIfCanHunt(); // 10
+    projectiles_.updateMissiles(dt);                               // 11
+    projectiles_.updateEnergyBalls(dt);                            // 12
+    projectiles_.updateBallTrackPosition(dt);                      // 13
+    projectiles_.checkBallAndTargetSpritePositionAndDamageIfCan();
     checkFishesAndPetsWhenPetWalterFireFist(); // 14
     checkIfGameOver();                         // 15
+}
+
+void BaseGameLayer::sweepRemoved() {
+    money_.sweepCoins();
+    money_.sweepShells();
+    food_.sweepExoticFood();
+    school_.releaseInterruptedMeals();
+    school_.sweep();
+    food_.sweepPellets();
+    monsters_.sweep();
+    projectiles_.sweep();
 }
 
 // ---- Timers
@@ -243,8 +265,10 @@ void BaseGameLayer::update(float dt) {
 void BaseGameLayer::startAllTimer() {
     startAllPetTimers();
     startSaveGameDataTimer();
-    scheduleShowBubblesTimer();
-    scheduleLetStarCatcherFishesMoveToCorrentPosition();
+    const float bubblesDelay = float(Random::instance().next() % 6);
+    schedule([this](float) { showBubbles(); }, 22.0f, kRepeatForever, bubblesDelay, kBubblesTimerKey);
+    schedule([this](float) { letStarCatcherFishesMoveToProperPosition(); }, 0.05f, kRepeatForever, 0.01f,
+             kStarCatcherTimerKey);
     switch (gameType) {
     case GameTypeTimeTrial:
         scheduleTimeTrialTimer();
@@ -258,14 +282,14 @@ void BaseGameLayer::startAllTimer() {
     default:
         break;
     }
-    startChangeAllFishesLocalZOrderTimer();
+    schedule([this](float) { changeAllFishesLocalZOrder(); }, 10.0f, kRepeatForever, 5.0f, kZOrderTimerKey);
 }
 
 void BaseGameLayer::stopAllTimer() {
     stopAllPetTimers();
     stopSaveGameDataTimer();
-    unscheduleShowBubblesTimer();
-    unscheduleLetStarCatcherFishesMoveToCorrentPosition();
+    unschedule(kBubblesTimerKey);
+    unschedule(kStarCatcherTimerKey);
     switch (gameType) {
     case GameTypeTimeTrial:
         unScheduleTimeTrialTimer();
@@ -279,7 +303,7 @@ void BaseGameLayer::stopAllTimer() {
     default:
         break;
     }
-    unscheduleChangeAllFishesLocalZOrderTimer();
+    unschedule(kZOrderTimerKey);
 }
 
 void BaseGameLayer::startSaveGameDataTimer() {
@@ -296,22 +320,6 @@ void BaseGameLayer::startSaveGameDataTimer() {
 void BaseGameLayer::stopSaveGameDataTimer() {
     RunningPlay::drop(this);
     unschedule(kSaveTimerKey);
-}
-
-void BaseGameLayer::scheduleShowBubblesTimer() {
-    float delay = float(Random::instance().next() % 6);
-    schedule([this](float) { showBubbles(); }, 22.0f, kRepeatForever, delay, kBubblesTimerKey);
-}
-void BaseGameLayer::unscheduleShowBubblesTimer() {
-    unschedule(kBubblesTimerKey);
-}
-
-void BaseGameLayer::scheduleLetStarCatcherFishesMoveToCorrentPosition() {
-    schedule([this](float) { letStarCatcherFishesMoveToProperPosition(); }, 0.05f, kRepeatForever, 0.01f,
-             kStarCatcherTimerKey);
-}
-void BaseGameLayer::unscheduleLetStarCatcherFishesMoveToCorrentPosition() {
-    unschedule(kStarCatcherTimerKey);
 }
 
 void BaseGameLayer::scheduleAdventureGameCountingTimeTimer() {
@@ -342,21 +350,14 @@ void BaseGameLayer::unscheduleVirtualTankCountingTimer() {
     unschedule(kVirtualTankClockKey);
 }
 
-void BaseGameLayer::startChangeAllFishesLocalZOrderTimer() {
-    schedule([this](float) { changeAllFishesLocalZOrder(); }, 10.0f, kRepeatForever, 5.0f, kZOrderTimerKey);
-}
-void BaseGameLayer::unscheduleChangeAllFishesLocalZOrderTimer() {
-    unschedule(kZOrderTimerKey);
-}
-
 void BaseGameLayer::changeAllFishesLocalZOrder() {
     Random& random = Random::instance();
-    for (Node* fish : getFishesThatCanChangeZOrder()) {
+    for (Node* fish : school_.getFishesThatCanChangeZOrder()) {
         bool below = random.next() % 2 == 1;
         int amount = int(random.next() % Z_Order_Offset);
         fish->setLocalZOrder(Middle_Z_Order + (below ? -amount : amount));
     }
-    foodManager->setLocalZOrder(Middle_Z_Order + int(random.next() % Z_Order_Offset));
+    food_.manager()->setLocalZOrder(Middle_Z_Order + int(random.next() % Z_Order_Offset));
 }
 
 // ---- Clocks
@@ -373,7 +374,7 @@ bool isWarningSecond(long seconds, int interval) {
 void BaseGameLayer::adventureClockTick() {
     ++adventureUsedSeconds;
     setTheNumberOfFishesThatEatNormalFoodTypeToPetZorf();
-    bool monstersPresent = countMonstersForClock() > 0;
+    bool monstersPresent = monsters_.countMonstersForClock() > 0;
     if (isMonsterAllowed && isWarningSecond(secondsWithoutMonster, minShowMonsterInterval)) {
         if (monstersPresent)
             return;
@@ -398,7 +399,7 @@ void BaseGameLayer::timeTrialClockTick() {
     } else {
         timeTrialTimeIsUp();
     }
-    if (countMonstersForClock() == 0 && !isMonsterComing)
+    if (monsters_.countMonstersForClock() == 0 && !isMonsterComing)
         ++secondsWithoutMonster;
 }
 
@@ -410,7 +411,7 @@ void BaseGameLayer::challengeClockTick() {
         if (challengePriceRiseSeconds % 5 == 0)
             increaseAllVisibleItemsPrice();
     }
-    bool monstersPresent = countMonstersForClock() > 0;
+    bool monstersPresent = monsters_.countMonstersForClock() > 0;
     if (isMonsterAllowed && isWarningSecond(secondsWithoutMonster, minShowMonsterInterval) &&
         !monstersPresent && !isMonsterComing)
         showMonsterWillComingWarnning();
@@ -423,16 +424,12 @@ void BaseGameLayer::virtualTankClockTick() {
     GameData* data = GameData::getInstance();
     if (!data->isAlienAttractorDidBought() || !data->getVTEnableAlienAttractorConfig())
         return;
-    bool monstersPresent = countMonstersForClock() > 0;
+    bool monstersPresent = monsters_.countMonstersForClock() > 0;
     if (!monstersPresent && !isMonsterComing)
         ++secondsWithoutMonster;
     if (isWarningSecond(secondsWithoutMonster, kVirtualTankMonsterInterval) && !monstersPresent &&
         !isMonsterComing)
         showMonsterWillComingWarnning();
-}
-
-int BaseGameLayer::countMonstersForClock() const {
-    return isFinalBossTank ? countMonstersOtherThanBossAndSmallSylv() : int(monsters.size());
 }
 
 // ---- Pause
@@ -441,19 +438,23 @@ void BaseGameLayer::pauseAllMovedItem() {
     isUpdateSuspended = true;
     // The hub's own delays (a monster on its way, the battle tune, bubbles of a death) wait too.
     Director::getInstance()->getActionManager()->pauseTarget(this);
-    pauseAllGubiFishes();
-    foodManager->myPause();
+    school_.pauseAll();
+    food_.manager()->myPause();
     pauseTopMenuPanel();
-    pauseCreaturesAfterPurchaseBar();
+    money_.pauseCoins();
+    monsters_.pauseAll();
+    projectiles_.pauseAll();
 }
 
 void BaseGameLayer::resumeAllMovedItem() {
     isUpdateSuspended = false;
     Director::getInstance()->getActionManager()->resumeTarget(this);
-    resumeAllGubiFishes();
-    foodManager->myResume();
+    school_.resumeAll();
+    food_.manager()->myResume();
     resumeTopMenuPanel();
-    resumeCreaturesAfterPurchaseBar();
+    money_.resumeCoins();
+    monsters_.resumeAll();
+    projectiles_.resumeAll();
 }
 
 // ---- Shared operations
@@ -486,49 +487,6 @@ bool BaseGameLayer::isTankNumber(int number) const {
         if (key == tank + "-" + std::to_string(level))
             return true;
     return false;
-}
-
-float BaseGameLayer::getRandomX(float margin) const {
-    uint32_t width = uint32_t(visibleSize.width);
-    float x = float(width ? Random::instance().next() % width : 0);
-    if (x < margin)
-        x = margin;
-    else if (x > visibleSize.width - margin)
-        x = visibleSize.width - margin;
-    return x;
-}
-
-Vec2 BaseGameLayer::getRandomPosition(float xMargin, float yMargin) const {
-    float x = getRandomX(xMargin);
-    float top = visibleSize.height - TOP_MENU_HEIGHT;
-    uint32_t range = top > 0 ? uint32_t(top) : 0;
-    float y = float(range ? Random::instance().next() % range : 0);
-    if (y < yMargin)
-        y = yMargin;
-    else if (y > top - yMargin)
-        y = top - yMargin;
-    return {x, y};
-}
-
-Vec2 BaseGameLayer::getRandomPositionInCircle(Vec2 centre, float distance) const {
-    Random& random = Random::instance();
-    float dx = random.next() % 2 ? distance : -distance;
-    float dy = random.next() % 2 ? distance : -distance;
-    Vec2 p{centre.x + dx, centre.y + dy};
-    p.x = std::clamp(p.x, 90.0f, visibleSize.width - 100);
-    p.y = std::clamp(p.y, 90.0f, visibleSize.height - TOP_MENU_HEIGHT - 100);
-    return p;
-}
-
-float BaseGameLayer::adjustEachStepDegree(float angleRadians, float targetDegrees, float step) const {
-    float current = float(LumoCommonTool::to360Angle(-angleRadians * 57.29578f));
-    float target = float(LumoCommonTool::to360Angle(targetDegrees));
-    float d = target - current;
-    float result = step > d ? step : step < d ? -step : 0;
-    float diff = std::fabs(target - current);
-    if (diff > 360 - diff)
-        result = -result;
-    return result;
 }
 
 void BaseGameLayer::startPlayBGMusic() {

@@ -90,7 +90,7 @@ void BaseGameLayer::eggDidUpdateToWholeStatus(Ref* /*sender*/) {
 void BaseGameLayer::eggItemAtTopMenuPanelDidPress() {
     if (gameType != GameTypeChallenge)
         return;
-    resetAllItemsPriceExceptEggItem();
+    bar_.resetAllItemsPriceExceptEggItem();
     isChallengePriceRiseFrozen = true;
     scheduleOnce([this](float) { isChallengePriceRiseFrozen = false; }, 5.0f, kChallengeEggTimerKey);
 }
@@ -152,7 +152,7 @@ void BaseGameLayer::checkIfGameOver() {
     const auto change = GameData::change();
     stopSaveGameDataTimer();
     unscheduleUpdate();
-    disableTopMenuPanelMenu();
+    bar_.disable();
     GameData* data = GameData::getInstance();
     switch (gameType) {
     case GameTypeAdventure:
@@ -197,8 +197,8 @@ std::string BaseGameLayer::bossTankWarningText(int n, const std::string& text, b
 }
 
 void BaseGameLayer::restartThisTank() {
-    resetTopMenuPanelForRestart();
-    foodManager->reset();
+    bar_.resetForRestart();
+    food_.manager()->reset();
 
     isMonsterComing = false;
     levelMarker1 = false;
@@ -211,25 +211,25 @@ void BaseGameLayer::restartThisTank() {
     challengeUsedSeconds = 0;
     secondsWithoutMonster = 0;
 
-    clearCoin();
-    clearMonster();
-    clearFishes();
+    money_.clearCoins();
+    monsters_.clear();
+    school_.clear();
     resumePetSnailAfterRestart();
-    monstersWillComeOut.clear();
+    monsters_.clearMonstersWillComeOut();
     GameData* data = GameData::getInstance();
     data->clearLastLocalGameConfigData(gameType);
 
     if (isFinalBossTank) {
-        hideAdventureModuleBossTankEgg();
+        bar_.hideBossTankEgg();
         isBossMonsterDead = false;
         isMonsterAllowed = true;
         clearAllPetes();
         showAllPetsOut();
         const bool chinese = Device::instance().getLanguage() == DeviceLanguage::Chinese;
-        showWarningBottomLabelWithText(
+        tip_.showWarningBottomLabelWithText(
             bossTankWarningText(data->getWhichTimesPlayBossTank(),
                                 LumoLocalizedStringGetter::getStringByKey("BossmonsterIsComing"), chinese));
-        scheduleOnce([this](float) { hideTipLabel(); }, 5.0f, kHideBossWarningKey);
+        scheduleOnce([this](float) { tip_.hideTipLabel(); }, 5.0f, kHideBossWarningKey);
     } else if (isTank4()) {
         resetBreederFishes();
     } else {
@@ -237,32 +237,9 @@ void BaseGameLayer::restartThisTank() {
     }
 }
 
-void BaseGameLayer::emptyGubiFishesForRestart() {
-    std::vector<GubiFish*> guppies;
-    guppies.swap(gubiFishes);
-    for (GubiFish* fish : guppies) {
-        fish->setVisible(false);
-        fish->myPause();
-        fish->removeFromParent();
-    }
-}
-
-void BaseGameLayer::initTwoSmallGubiFishes() {
-    for (int i = 0; i < 2; ++i) {
-        GubiFish* fish = GubiFish::createFromMenuItem(true);
-        if (!fish)
-            continue;
-        fish->setDelegate(this);
-        addChild(fish, Middle_Z_Order);
-        gubiFishes.push_back(fish);
-        fish->setIsPetBlipExist(isBlipInTank());
-        fish->checkIfNeedShowHungryMarkNow();
-    }
-}
-
 void BaseGameLayer::restGubiFishes() {
-    emptyGubiFishesForRestart();
-    initTwoSmallGubiFishes();
+    school_.emptyGuppiesForRestart();
+    school_.addTwoSmallGuppies();
     levelMarker1 = false;
     levelMarker2 = false;
 }
@@ -315,31 +292,6 @@ void BaseGameLayer::resumeAfterRestart() {
     startAllTimer();
     saveGameDataToLocal();
     scheduleUpdate();
-}
-
-// ---- The purchase bar at a mode end
-
-void BaseGameLayer::resetTopMenuPanelForRestart() {
-    if (!topMenuPanel)
-        return;
-    topMenuPanel->resetAllItems();
-    topMenuPanel->hideAllItems();
-    topMenuPanel->myResume();
-}
-
-void BaseGameLayer::disableTopMenuPanelMenu() {
-    if (topMenuPanel)
-        topMenuPanel->disableAllMenu();
-}
-
-void BaseGameLayer::resetAllItemsPriceExceptEggItem() {
-    if (topMenuPanel)
-        topMenuPanel->resetAllItemsPriceExceptEggItem();
-}
-
-void BaseGameLayer::hideAdventureModuleBossTankEgg() {
-    if (topMenuPanel)
-        topMenuPanel->hideAdventureModuleBossTankEgg();
 }
 
 // ---- Screens, opened by name: a screen that is not built yet opens nothing and logs one line.

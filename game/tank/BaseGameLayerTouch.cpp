@@ -30,22 +30,26 @@ void BaseGameLayer::handleTouchAt(Vec2 point) {
     if (point.y >= visibleSize.height - TOP_MENU_HEIGHT)
         return;
     int weaponLevel = isFinalBossTank ? 10 : gameType == GameTypeVirtualTank ? 6 : getTopMenuWeaponLevel();
-    if (!monsters.empty()) {
-        touchMonstersAt(point, weaponLevel);
+    if (monsters_.hasMonsters()) {
+        if (!monsters_.isLoneGus())
+            monsters_.touchMonstersAt(point, weaponLevel);
+        else if (gameType == GameTypeVirtualTank) // a lone Gus is fed, not shot
+            food_.dropFoodWhenTouchForVirtualTank(point);
+        else
+            food_.dropFoodWhenTouch(point);
         return;
     }
     if (isFinalBossTank)
         return;
     if (gameType == GameTypeVirtualTank) {
-        dropFoodWhenTouchForVirtualTank(point);
+        food_.dropFoodWhenTouchForVirtualTank(point);
     } else if (getIsBlueDrugItemSelected()) {
-        foodManager->addBlueDrug(point, false);
-        Audio::getInstace()->playDropFood();
+        food_.dropBlueDrug(point);
         changeMoneyAnimatedBy(-getBlueDrugPrice());
         setIsBlueDrugItemSelected(false);
-        hideTipLabel();
+        tip_.hideTipLabel();
     } else {
-        dropFoodWhenTouch(point);
+        food_.dropFoodWhenTouch(point);
     }
 }
 
@@ -53,32 +57,32 @@ void BaseGameLayer::handleTouchAt(Vec2 point) {
 
 void BaseGameLayer::leftMenuBtnPress(Ref* /*sender*/) {
     Audio::getInstace()->playBtnClick();
-    hideTipLabel();
+    tip_.hideTipLabel();
     isPausedByDialog = false;
     saveGameDataToLocal();
     pushOptionsDialog(getScreenShot());
 }
 
 void BaseGameLayer::updateFoodTypeBtnDidPress(Ref* /*sender*/) {
-    hideTipLabel();
-    foodManager->setCurrentFoodType(FoodType(getTopMenuFoodType()));
+    tip_.hideTipLabel();
+    food_.manager()->setCurrentFoodType(FoodType(getTopMenuFoodType()));
 }
 
 void BaseGameLayer::updateFoodCountBtnDidPress(Ref* /*sender*/) {
-    hideTipLabel();
-    foodManager->setMaxManualDropCount(getTopMenuFoodCountLevel());
+    tip_.hideTipLabel();
+    food_.manager()->setMaxManualDropCount(getTopMenuFoodCountLevel());
 }
 
 void BaseGameLayer::updateWeaponTypeBtnDidPress(Ref* /*sender*/) {
-    hideTipLabel();
-    setWeaponTypeForAllMonsters(getTopMenuWeaponLevel());
+    tip_.hideTipLabel();
+    monsters_.setWeaponTypeForAllMonsters(getTopMenuWeaponLevel());
 }
 
 void BaseGameLayer::buyBlueDrugItemDidPress(Ref* /*sender*/) {
     if (getIsBlueDrugItemSelected())
-        showWarningBottomLabelWithText(LumoLocalizedStringGetter::getStringByKey("tapToPlaceBlueDrug"));
+        tip_.showWarningBottomLabelWithText(LumoLocalizedStringGetter::getStringByKey("tapToPlaceBlueDrug"));
     else
-        hideTipLabel();
+        tip_.hideTipLabel();
 }
 
 // ---- Sandbox top-bar buttons
@@ -143,37 +147,4 @@ void BaseGameLayer::pushOptionsDialog(Node* snapshot) {
     if (Scene* options =
             OptionsPopupDialogLayer::createScene(dynamic_cast<RenderTexture*>(snapshot), gameType))
         Director::getInstance()->pushScene(options);
-}
-
-// ---- Tip line
-
-void BaseGameLayer::showTipLabel(const std::string& text, Color3B textColor, Color3B outlineColor) {
-    if (!tipLabel) {
-        bool chinese = Device::instance().getLanguage() == DeviceLanguage::Chinese;
-        tipLabel = Label::createWithTTF("", getTTFFontName(), chinese ? 22.0f : 20.0f);
-        tipLabel->setTextColor({textColor.r, textColor.g, textColor.b, 255});
-        tipLabel->enableOutline({outlineColor.r, outlineColor.g, outlineColor.b, 255}, 1);
-        tipLabel->setPosition(visibleSize.width / 2, 20);
-        addChild(tipLabel, kTipLabelZ);
-    }
-    tipLabel->setString(text);
-    tipLabel->runAction(FadeIn::create(0.1f));
-    tipLabel->setVisible(true);
-    tipLabel->setLocalZOrder(kTipLabelZ);
-}
-
-void BaseGameLayer::showWarningBottomLabelWithText(const std::string& text) {
-    showTipLabel(text, {255, 50, 96}, {68, 68, 68});
-}
-
-void BaseGameLayer::showTipBottomLabelWithText(const std::string& text) {
-    bool chinese = Device::instance().getLanguage() == DeviceLanguage::Chinese;
-    showTipLabel(text, chinese ? Color3B{5, 75, 7} : Color3B{175, 245, 87}, {5, 75, 7});
-}
-
-void BaseGameLayer::hideTipLabel() {
-    if (!tipLabel)
-        return;
-    tipLabel->stopAllActions();
-    tipLabel->setVisible(false);
 }

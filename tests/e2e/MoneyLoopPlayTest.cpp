@@ -47,20 +47,20 @@ class PlayTank : public BaseGameLayer {
             GubiFish* fish = GubiFish::createFromMenuItem(true);
             fish->setDelegate(this);
             addChild(fish, Middle_Z_Order);
-            gubiFishes.push_back(fish);
+            school().addGuppy(fish);
         }
-        topMenuPanel->showFoodAndUploadFoodCntItem(1, 1, 300, 200);
+        getTopMenuPanel()->showFoodAndUploadFoodCntItem(1, 1, 300, 200);
     }
     void smallGubiFishGrowUpToMiddleStatus() override {
         if (!levelMarker1) {
             levelMarker1 = true;
-            topMenuPanel->showGubiFish(100);
+            getTopMenuPanel()->showGubiFish(100);
         }
     }
     void smallGubiFishGrowUpToLargeStatus() override {
         if (!levelMarker2) {
             levelMarker2 = true;
-            topMenuPanel->showEgg(150, 1);
+            getTopMenuPanel()->showEgg(150, 1);
         }
     }
     // The bar's part of the autosave (the rest of the save comes with its own issue).

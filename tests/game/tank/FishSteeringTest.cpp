@@ -52,27 +52,21 @@ class FishTank : public BaseGameLayer {
         GubiFish* fish = GubiFish::createWithSetup(setup);
         fish->setDelegate(this);
         addChild(fish, Middle_Z_Order);
-        gubiFishes.push_back(fish);
+        school().addGuppy(fish);
         return fish;
     }
     ExoticFood* addExoticFood(FoodType type, Vec2 at) {
         ExoticFood* food = ExoticFood::create(type);
         food->setPosition(at);
         addChild(food, Middle_Z_Order);
-        exoticFoods.emplace_back(food);
+        BaseGameLayer::food().addExoticFood(food);
         return food;
     }
     void addMonster(MonsterBaseSprite* monster) {
         addChild(monster, Middle_Z_Order);
-        monsters.push_back(monster);
+        monsterWatch().addRestoredMonster(monster);
     }
-    void removeMonsters() {
-        for (MonsterBaseSprite* monster : monsters)
-            monster->removeFromParent();
-        monsters.clear();
-    }
-    using BaseGameLayer::findGubiFishTarget;
-    using BaseGameLayer::steerGubiFish;
+    void removeMonsters() { monsterWatch().clear(); }
 
     int money = 1000;
     std::vector<fishtest::Coin> coinsDropped;
@@ -130,13 +124,13 @@ TEST_F(FishSteeringTest, NearestFoodStrictlyNearerWinsAndTiesKeepTheFirst) {
         BaseFoodSprite* b = pelletAt(from - Vec2(c.second, 0));
         if (!c.firstUsable)
             a->isCanRemove = true;
-        BaseFoodSprite* found = tank->getNearestNormalFoodForGubiFish(from);
+        BaseFoodSprite* found = tank->food().nearestFoodForGuppy(from);
         EXPECT_EQ(found, c.expected == 0 ? a : b) << c.what;
     }
     tank->getFoodManager()->reset();
     BaseFoodSprite* exploding = pelletAt(from);
     exploding->isExploding = true;
-    EXPECT_EQ(tank->getNearestNormalFoodForGubiFish(from), nullptr);
+    EXPECT_EQ(tank->food().nearestFoodForGuppy(from), nullptr);
 }
 
 TEST_F(FishSteeringTest, NearestSmallGuppySkipsTakenHeldDeadAndGrownOnes) {
@@ -146,8 +140,8 @@ TEST_F(FishSteeringTest, NearestSmallGuppySkipsTakenHeldDeadAndGrownOnes) {
     held->setIsSuckByPetWadsworth(true);
     GubiFish* grown = tank->addGuppy(Vec2(401, 200), GubiFishTypeMedium);
     GubiFish* far = tank->addGuppy(Vec2(300, 200));
-    EXPECT_EQ(tank->getNearestNormalSmallGubiFish(Vec2(400, 200)), far);
-    EXPECT_EQ(tank->getNearestGubiFishFrom(Vec2(400, 200)), grown) << "any size, taken or not";
+    EXPECT_EQ(tank->school().getNearestNormalSmallGubiFish(Vec2(400, 200)), far);
+    EXPECT_EQ(tank->school().getNearestGubiFishFrom(Vec2(400, 200)), grown) << "any size, taken or not";
 }
 
 TEST_F(FishSteeringTest, HeadingTurnsAtMostSixDegreesAFrameTowardTheFood) {
@@ -241,12 +235,12 @@ TEST_F(FishSteeringTest, AGuppyEatenAsPreyIsDeadHiddenAndLeavesTheListNextFrame)
 TEST_F(FishSteeringTest, PauseAndResumeOfEveryFishTick) {
     GubiFish* a = tank->addGuppy(Vec2(300, 200));
     GubiFish* b = tank->addGuppy(Vec2(500, 200));
-    tank->stopAllFishesChangeStateAndDropCoinTimer();
+    tank->school().stopAllFishesChangeStateAndDropCoinTimer();
     EXPECT_TRUE(a->isTickPaused());
     EXPECT_TRUE(b->isTickPaused());
     harness.stepSeconds(20);
-    EXPECT_EQ(tank->getAllLiveFishesVector().size(), 2u) << "no starving while paused";
-    tank->resumeAllFishesChangeStateAndDropCoinTimer();
+    EXPECT_EQ(tank->school().getAllLiveFishesVector().size(), 2u) << "no starving while paused";
+    tank->school().resumeAllFishesChangeStateAndDropCoinTimer();
     EXPECT_FALSE(a->isTickPaused());
     EXPECT_FALSE(b->isTickPaused());
 
@@ -283,7 +277,7 @@ TEST_F(FishSteeringTest, SandboxGuppyChasesTheNearestOfWhatItEatsAndTiesGoToTheN
         pellet->setPosition(Vec2(400 - c.pellet, 200));
         ExoticFood* iceCream = sandbox->addExoticFood(FoodTypeIceCream, Vec2(400 + c.iceCream, 200));
         VTFishNeedFoodType need = VTFishNeedFoodTypeStars;
-        engine::Node* target = sandbox->findGubiFishTarget(fish, Vec2(400, 200), need);
+        engine::Node* target = sandbox->school().findGubiFishTarget(fish, Vec2(400, 200), need);
         EXPECT_EQ(need, c.expected) << c.pellet << " / " << c.iceCream;
         EXPECT_EQ(target,
                   c.expected == VTFishNeedFoodTypeFlakes ? static_cast<engine::Node*>(pellet) : iceCream);
@@ -291,7 +285,7 @@ TEST_F(FishSteeringTest, SandboxGuppyChasesTheNearestOfWhatItEatsAndTiesGoToTheN
     }
     fish->getNeedFoodTypeVec() = {VTFishNeedFoodTypeFlakes};
     VTFishNeedFoodType need = VTFishNeedFoodTypeStars;
-    sandbox->findGubiFishTarget(fish, Vec2(400, 200), need);
+    sandbox->school().findGubiFishTarget(fish, Vec2(400, 200), need);
     EXPECT_EQ(need, VTFishNeedFoodTypeFlakes);
 }
 
@@ -303,11 +297,11 @@ TEST_F(FishSteeringTest, OnlyFishThatTouchNoOtherChangeTheirDrawingOrder) {
     takenNeighbour->setIsTaken(true);
     for (GubiFish* fish : {a, b, alone, takenNeighbour})
         fish->pauseAllStateChangeAndDropCoinTimer();
-    EXPECT_FALSE(tank->isFishCanChangeZOrder(a));
-    EXPECT_FALSE(tank->isFishCanChangeZOrder(b));
-    EXPECT_TRUE(tank->isFishCanChangeZOrder(alone)) << "a taken fish does not count";
+    EXPECT_FALSE(tank->school().isFishCanChangeZOrder(a));
+    EXPECT_FALSE(tank->school().isFishCanChangeZOrder(b));
+    EXPECT_TRUE(tank->school().isFishCanChangeZOrder(alone)) << "a taken fish does not count";
     b->setIsSuckByPetWadsworth(true);
-    EXPECT_TRUE(tank->isFishCanChangeZOrder(a)) << "a held fish does not count";
+    EXPECT_TRUE(tank->school().isFishCanChangeZOrder(a)) << "a held fish does not count";
 }
 
 TEST_F(FishSteeringTest, FoodRightOnTheGuppyGivesAFiniteStepAndAMeal) {
@@ -357,10 +351,10 @@ TEST_F(FishSteeringTest, AMealCutShortByDeathLeavesNoPelletHalfTaken) {
         } else {
             ASSERT_TRUE(watch);
             EXPECT_FALSE(pellet->isExploding);
-            EXPECT_EQ(tank->getNearestNormalFoodForGubiFish(Vec2(100, 100)), pellet);
+            EXPECT_EQ(tank->food().nearestFoodForGuppy(Vec2(100, 100)), pellet);
             EXPECT_EQ(tank->getFoodManager()->getFoodCountAddedByManual(), 1);
         }
-        tank->clearFishes();
+        tank->school().clear();
         tank->getFoodManager()->reset();
     }
 }
@@ -373,11 +367,11 @@ TEST_F(FishSteeringTest, NoGuppyChasesFoodWhileAGusIsInTheTank) {
     ASSERT_NE(gus, nullptr);
     gus->setPosition(Vec2(600, 300));
     tank->addMonster(gus);
-    EXPECT_TRUE(tank->isGusMonsterExist());
+    EXPECT_TRUE(tank->monsterWatch().isGusMonsterExist());
     harness.stepFrames(10);
     EXPECT_FALSE(fish->getIsChasing());
     tank->removeMonsters();
-    EXPECT_FALSE(tank->isGusMonsterExist());
+    EXPECT_FALSE(tank->monsterWatch().isGusMonsterExist());
     fish->setIsFreeMoveEnded(true);
     harness.stepFrames(1);
     EXPECT_TRUE(fish->getIsChasing());
@@ -390,7 +384,7 @@ TEST_F(FishSteeringTest, TappedFoodGrowsAGuppyThatDropsASilverCoinAndTheUnfedSta
     GubiFish* guppies[3] = {tank->addGuppy(Vec2(250, 180)), tank->addGuppy(Vec2(400, 180)),
                             tank->addGuppy(Vec2(550, 180))};
     std::vector<engine::Weak<GubiFish>> watch(guppies, guppies + 3);
-    EXPECT_EQ(tank->getNormalCategoryFishCount(FishGeneralTypeGubi), 3);
+    EXPECT_EQ(tank->school().getNormalCategoryFishCount(FishGeneralTypeGubi), 3);
 
     GubiFish* grown = nullptr;
     int taps = 0;
@@ -427,8 +421,8 @@ TEST_F(FishSteeringTest, TappedFoodGrowsAGuppyThatDropsASilverCoinAndTheUnfedSta
     for (const auto& fish : watch)
         EXPECT_FALSE(fish) << "removed from the tank";
     EXPECT_TRUE(tank->getGubiFishes().empty());
-    EXPECT_TRUE(tank->getAllFishesVector().empty());
-    EXPECT_EQ(tank->getNormalCategoryFishCount(FishGeneralTypeGubi), 0);
+    EXPECT_TRUE(tank->school().getAllFishesVector().empty());
+    EXPECT_EQ(tank->school().getNormalCategoryFishCount(FishGeneralTypeGubi), 0);
     EXPECT_FALSE(tank->isHasLiveFish());
 }
 

@@ -42,7 +42,7 @@ class MoneyTank : public BaseGameLayer {
         GubiFish* fish = GubiFish::createWithSetup(setup);
         fish->setDelegate(this);
         addChild(fish, Middle_Z_Order);
-        gubiFishes.push_back(fish);
+        school().addGuppy(fish);
         return fish;
     }
     // A monster in the hub's list, kept out of the tank's update.
@@ -51,7 +51,7 @@ class MoneyTank : public BaseGameLayer {
             MonsterCreater::create(MonsterTypeSylvester, DirectionLeft, 0, 0, 0, 0, MonsterStateNormal, true);
         addChild(monster, 15);
         monster->pause();
-        monsters.push_back(monster);
+        monsterWatch().addRestoredMonster(monster);
     }
     void setFinalBoss(bool on) { isFinalBossTank = on; }
     using BaseGameLayer::showBubbles;
@@ -142,7 +142,7 @@ TEST_F(MoneyLoopTest, RisingAndPoppedCoinsMoveUpFirstAndTheSlowDownReachesEveryF
     Coin* plain = tank->createCoin(CoinTypeSilver, {300, 300}, false, false, false, true, false);
     Coin* collected = tank->createCoin(CoinTypeSilver, {500, 300}, true, false, false, true, false);
     EXPECT_TRUE(collected->getIsCollected());
-    tank->setAllCoinSlowDown(true);
+    tank->money().setAllCoinSlowDown(true);
     auto speedOf = [](Coin* c, int tag) {
         return dynamic_cast<engine::Speed*>(c->getActionByTag(tag))->getSpeed();
     };
@@ -150,16 +150,16 @@ TEST_F(MoneyLoopTest, RisingAndPoppedCoinsMoveUpFirstAndTheSlowDownReachesEveryF
     EXPECT_FLOAT_EQ(speedOf(plain, Coin::kSpinActionTag), 0.38f);
     EXPECT_FLOAT_EQ(speedOf(popped, Coin::kDropActionTag), 0.38f);
     EXPECT_FLOAT_EQ(speedOf(collected, Coin::kSpinActionTag), 0.82f) << "a collected coin keeps its pace";
-    tank->setAllCoinSlowDown(false);
+    tank->money().setAllCoinSlowDown(false);
     EXPECT_FLOAT_EQ(speedOf(plain, Coin::kDropActionTag), 0.82f);
 
     tank->setSlowingPetPresent(true);
     EXPECT_TRUE(tank->createCoin(CoinTypeStar, {100, 300}, false, false, false, true, false)->getIsSlow());
     tank->setSlowingPetPresent(false);
-    EXPECT_EQ(tank->getStarTypeCoinCount(), 1);
-    tank->clearCoin();
+    EXPECT_EQ(tank->money().getStarTypeCoinCount(), 1);
+    tank->money().clearCoins();
     EXPECT_TRUE(tank->getCoins().empty());
-    EXPECT_EQ(tank->getStarTypeCoinCount(), 0);
+    EXPECT_EQ(tank->money().getStarTypeCoinCount(), 0);
 }
 
 TEST_F(MoneyLoopTest, TheSlowDownReachesEveryFreeShellsFallAndSwimAndLeavesACollectedOne) {
@@ -176,14 +176,14 @@ TEST_F(MoneyLoopTest, TheSlowDownReachesEveryFreeShellsFallAndSwimAndLeavesAColl
         EXPECT_FLOAT_EQ(speedOf(s, Shell::kSwimActionTag), 0.82f);
     }
     const float collectedSwim = speedOf(collected, Shell::kSwimActionTag);
-    tank->setAllShellAnimationSlowDown(true);
+    tank->money().setAllShellAnimationSlowDown(true);
     for (Shell* s : {free, other}) {
         EXPECT_FLOAT_EQ(speedOf(s, Shell::kDropActionTag), 0.38f);
         EXPECT_FLOAT_EQ(speedOf(s, Shell::kSwimActionTag), 0.38f);
     }
     EXPECT_FLOAT_EQ(speedOf(collected, Shell::kSwimActionTag), collectedSwim)
         << "a collected shell keeps its pace";
-    tank->setAllShellAnimationSlowDown(false);
+    tank->money().setAllShellAnimationSlowDown(false);
     EXPECT_FLOAT_EQ(speedOf(free, Shell::kDropActionTag), 0.82f);
     EXPECT_FLOAT_EQ(speedOf(other, Shell::kSwimActionTag), 0.82f);
 }
@@ -191,17 +191,17 @@ TEST_F(MoneyLoopTest, TheSlowDownReachesEveryFreeShellsFallAndSwimAndLeavesAColl
 TEST_F(MoneyLoopTest, AStarFlyingToTheCounterStillCountsUntilItIsRemovable) {
     Coin* star = tank->createCoin(CoinTypeStar, {300, 200}, false, false, false, true, false);
     tank->createCoin(CoinTypeGoldenBeetle, {300, 100}, false, false, false, true, false);
-    EXPECT_EQ(tank->getGoldenBeetleCount(), 1);
+    EXPECT_EQ(tank->money().getGoldenBeetleCount(), 1);
     star->coinDidCollect(false);
     engine::Weak<Coin> watch(star);
     int frames = 0;
     while (watch && !watch->getIsCanRemove() && frames < 60) {
-        EXPECT_EQ(tank->getStarTypeCoinCount(), 1) << "frame " << frames;
+        EXPECT_EQ(tank->money().getStarTypeCoinCount(), 1) << "frame " << frames;
         harness.stepFrames(1);
         ++frames;
     }
     EXPECT_GE(frames, 20) << "it flew for 0.35 s";
-    EXPECT_EQ(tank->getStarTypeCoinCount(), 0);
+    EXPECT_EQ(tank->money().getStarTypeCoinCount(), 0);
 }
 
 TEST_F(MoneyLoopTest, AmpSparesTheFirstPlainGuppyAndPopsADiamondAtEachOther) {
@@ -295,17 +295,17 @@ TEST_F(MoneyLoopTest, MonstersAndVertDropByTankKindAndSandboxShellsGoOntoTheLast
     data->setVTAllowFishToDropShellsConfig(false);
     sandbox->monsterDropCoinAt({200, 300}, CoinTypeDiamond);
     sandbox->gubiFishDropShellAt(ShellTypeWhite, {200, 300});
-    EXPECT_TRUE(sandbox->getShells().empty());
+    EXPECT_TRUE(sandbox->money().shells().items().empty());
     sandbox->vertDropGlodCoinAt({300, 300});
-    ASSERT_EQ(sandbox->getShells().size(), 1u) << "Vert still gives shells";
-    EXPECT_EQ(sandbox->getShells()[0]->getShellType(), ShellTypeYellow);
+    ASSERT_EQ(sandbox->money().shells().items().size(), 1u) << "Vert still gives shells";
+    EXPECT_EQ(sandbox->money().shells().items()[0]->getShellType(), ShellTypeYellow);
     data->setVTAllowFishToDropShellsConfig(true);
     sandbox->monsterDropCoinAt({200, 300}, CoinTypeDiamond);
-    ASSERT_EQ(sandbox->getShells().size(), 2u);
-    EXPECT_EQ(sandbox->getShells()[1]->getShellType(), ShellTypeBlueConch);
+    ASSERT_EQ(sandbox->money().shells().items().size(), 2u);
+    EXPECT_EQ(sandbox->money().shells().items()[1]->getShellType(), ShellTypeBlueConch);
 
     long before = data->getTotalShelles();
-    Shell* shell = sandbox->getShells()[1];
+    Shell* shell = sandbox->money().shells().items()[1];
     engine::Weak<Shell> watch(shell);
     harness.stepFrames(1);
     harness.tap(shell->getPositionX(), shell->getPositionY());

@@ -51,7 +51,7 @@ class MonsterTank : public BaseGameLayer {
     void showMonsterWillComingWarnning() override {
         ++warnings;
         for (MonsterType type : announce)
-            addMonsterTypeToWillComeOutMap(type);
+            monsterWatch().addMonsterTypeToWillComeOutMap(type);
         BaseGameLayer::showMonsterWillComingWarnning();
     }
 
@@ -62,7 +62,7 @@ class MonsterTank : public BaseGameLayer {
         GubiFish* fish = GubiFish::createWithSetup(setup);
         fish->setDelegate(this);
         addChild(fish, Middle_Z_Order);
-        gubiFishes.push_back(fish);
+        school().addGuppy(fish);
         return fish;
     }
     // A monster standing in the tank, already through the door.
@@ -72,11 +72,10 @@ class MonsterTank : public BaseGameLayer {
         m->setDelegate(this);
         m->setPosition(at);
         m->setWeaponType(weapon);
-        monsters.push_back(m);
+        monsterWatch().addRestoredMonster(m);
         m->setDidMonsterHavePassThrough(true);
         return m;
     }
-    using BaseGameLayer::huntEatableThingForMonster;
     using BaseGameLayer::isFinalBossTank;
     using BaseGameLayer::secondsWithoutMonster;
 
@@ -132,7 +131,7 @@ TEST_F(MonsterHubTest, WarningOnTheTickOfTheIntervalThenTheDoorAndTheClockWaitsW
     EXPECT_EQ(tank->warnings, 0);
     EXPECT_EQ(framesUntil([&] { return tank->warnings == 1; }, 70), 60) << "the next tick warns";
     EXPECT_TRUE(tank->isMonsterComing);
-    ASSERT_NE(tank->getMonsterWarningLabel(), nullptr);
+    ASSERT_NE(tank->monsterWatch().getMonsterWarningLabel(), nullptr);
     ASSERT_EQ(tank->getMonstersWillComeOut().size(), 1u);
     Vec2 arrival = tank->getMonstersWillComeOut().begin()->second;
     EXPECT_GE(arrival.x, 150);
@@ -174,17 +173,17 @@ TEST_F(MonsterHubTest, DoorAnimationScalesTheMonsterInOnceAndAVisitWithoutMonste
         MonsterCreater::create(MonsterTypeBalrog, DirectionRight, 0, 0, 0, 0, MonsterStateNormal, false);
     tank->addChild(m);
     m->setPosition(400, 200);
-    tank->showMonsterPassThroughDoorAnimated({400, 200}, m);
+    tank->monsterWatch().showMonsterPassThroughDoorAnimated({400, 200}, m);
     EXPECT_LT(m->getScale(), 0.001f);
     harness.stepSeconds(0.85);
     EXPECT_TRUE(m->getDidMonsterHavePassThrough());
     EXPECT_NEAR(m->getPositionX(), 480, 0.5);
     EXPECT_NEAR(m->getPositionY(), 110, 0.5);
-    tank->showMonsterPassThroughDoorAnimated({100, 100}, m);
+    tank->monsterWatch().showMonsterPassThroughDoorAnimated({100, 100}, m);
     EXPECT_EQ(m->getScale(), 1.0f) << "no second door";
-    tank->addMonsterTypeToWillComeOutMap(MonsterTypeGus);
+    tank->monsterWatch().addMonsterTypeToWillComeOutMap(MonsterTypeGus);
     Vec2 first = tank->getMonstersWillComeOut().at(MonsterTypeGus);
-    tank->addMonsterTypeToWillComeOutMap(MonsterTypeGus);
+    tank->monsterWatch().addMonsterTypeToWillComeOutMap(MonsterTypeGus);
     EXPECT_EQ(tank->getMonstersWillComeOut().size(), 1u);
     EXPECT_EQ(tank->getMonstersWillComeOut().at(MonsterTypeGus), first);
 }
@@ -281,11 +280,11 @@ TEST_F(MonsterHubTest, TheSandboxSendsOneRandomMonsterOfTheFirstSixKindsToTheAtt
 // ---- Steering and bites.
 
 TEST_F(MonsterHubTest, SteeringTurnsAtMostFiveDegreesAFrameTowardTheNearestPreyAndNoneMeansFreeSwimming) {
-    EXPECT_EQ(tank->getNearestGubiFishPointFromMonster({400, 200}, {}), kNone);
-    EXPECT_EQ(BaseGameLayer::getNearestPoint({0, 0}, kNone, kNone), kNone);
-    EXPECT_EQ(BaseGameLayer::getNearestPoint({0, 0}, {10, 0}, {-10, 0}), (Vec2{-10, 0}))
+    EXPECT_EQ(tank->school().nearestHuntablePoint({400, 200}, {}), kNone);
+    EXPECT_EQ(MonsterWatch::nearestPoint({0, 0}, kNone, kNone), kNone);
+    EXPECT_EQ(MonsterWatch::nearestPoint({0, 0}, {10, 0}, {-10, 0}), (Vec2{-10, 0}))
         << "a tie goes to the candidate";
-    EXPECT_EQ(BaseGameLayer::getNearestPoint({0, 0}, {10, 0}, kNone), (Vec2{10, 0}));
+    EXPECT_EQ(MonsterWatch::nearestPoint({0, 0}, {10, 0}, kNone), (Vec2{10, 0}));
 
     MonsterBaseSprite* m = tank->bring(MonsterTypeSylvester, {400, 200});
     harness.stepFrames(2);
@@ -299,8 +298,8 @@ TEST_F(MonsterHubTest, SteeringTurnsAtMostFiveDegreesAFrameTowardTheNearestPreyA
     near->getFishSprite()->stopAllActions();
     far->getFishSprite()->setPosition(700, 300);
     near->getFishSprite()->setPosition(400, 330);
-    EXPECT_EQ(tank->getNearestGubiFishPointFromMonster({400, 200}, {}), (Vec2{400, 330}));
-    EXPECT_EQ(tank->getNearestGubiFishPointFromMonster({400, 200}, engine::Rect(600, 250, 200, 100)),
+    EXPECT_EQ(tank->school().nearestHuntablePoint({400, 200}, {}), (Vec2{400, 330}));
+    EXPECT_EQ(tank->school().nearestHuntablePoint({400, 200}, engine::Rect(600, 250, 200, 100)),
               (Vec2{700, 300}))
         << "an area restricts the search";
     m->stopAllActions();
@@ -308,7 +307,7 @@ TEST_F(MonsterHubTest, SteeringTurnsAtMostFiveDegreesAFrameTowardTheNearestPreyA
     float heading = 0;
     for (int frame = 0; frame < 20; ++frame) {
         Vec2 before = m->getPosition();
-        tank->huntEatableThingForMonster({}, 1.0f / 60);
+        tank->monsterWatch().huntEatableThingForMonster({}, 1.0f / 60);
         ASSERT_TRUE(m->getIsSteeredByHub());
         float turn = m->getSteerHeading() - heading;
         EXPECT_LE(std::fabs(turn), 5.0f) << frame;
@@ -486,15 +485,22 @@ TEST_F(MonsterHubTest, BallsHitMonstersAndShootDownMissilesAndEnergyBallsWhichLe
     ASSERT_EQ(tank->getMissiles().size(), 1u);
     Missile* missile = tank->getMissiles()[0];
     engine::Weak<Missile> missileHandle(missile);
-    tank->createBall(BallTypeBasketball, {100, 300}, false, false, missile, BallTargetTypeMissile);
-    tank->createBall(BallTypeFootball, {560, 200}, false, false, m, BallTargetTypeMonster);
+    tank->projectiles().createBall(BallTypeBasketball, {100, 300}, false, false, missile,
+                                   BallTargetTypeMissile);
+    tank->projectiles().createBall(BallTypeFootball, {560, 200}, false, false, m, BallTargetTypeMonster);
     ASSERT_EQ(tank->getBalls().size(), 2u);
-    harness.stepFrames(2);
+    engine::Weak<Ball> firstBall(tank->getBalls()[0]), secondBall(tank->getBalls()[1]);
+    harness.stepFrames(1);
+    ASSERT_EQ(tank->getBalls().size(), 2u) << "retired balls stay listed until the sweep";
+    EXPECT_TRUE(tank->getBalls()[0]->canRemove);
+    EXPECT_TRUE(tank->getBalls()[1]->canRemove);
+    harness.stepFrames(1);
     EXPECT_TRUE(tank->getMissiles().empty()) << "shot down";
     EXPECT_FALSE(fish->isLockedByMissle());
     EXPECT_GT(m->getHitedCount(), 0) << "the ball at the monster hit it";
-    EXPECT_TRUE(tank->getBalls()[0]->canRemove);
-    EXPECT_TRUE(tank->getBalls()[1]->canRemove);
+    EXPECT_TRUE(tank->getBalls().empty()) << "the sweep takes retired balls out of the list";
+    EXPECT_FALSE(firstBall) << "and out of the tank";
+    EXPECT_FALSE(secondBall);
     harness.stepSeconds(0.2);
     EXPECT_FALSE(missileHandle) << "a shot-down missile leaves the tank with its trail";
 
@@ -502,8 +508,8 @@ TEST_F(MonsterHubTest, BallsHitMonstersAndShootDownMissilesAndEnergyBallsWhichLe
     ASSERT_EQ(tank->getEnergyBalls().size(), 1u);
     EnergyBall* energyBall = tank->getEnergyBalls()[0];
     engine::Weak<EnergyBall> energyHandle(energyBall);
-    tank->createBall(BallTypeBalloon, energyBall->getPosition(), false, false, energyBall,
-                     BallTargetTypeEnergyBall);
+    tank->projectiles().createBall(BallTypeBalloon, energyBall->getPosition(), false, false, energyBall,
+                                   BallTargetTypeEnergyBall);
     harness.stepFrames(2);
     EXPECT_TRUE(tank->getEnergyBalls().empty());
     EXPECT_FALSE(energyHandle) << "a shot-down energy ball leaves the tank";

@@ -72,7 +72,7 @@ class SaveRestoreTest : public SaveTankTest {
     // with items and money, and reveal flags; running, as after a fresh start.
     SaveTank* runningTank() {
         SaveTank* tank = enter(GameTypeAdventure);
-        tank->clearFishes();
+        tank->school().clear();
         GubiFishSetup a;
         a.position = {150, 120};
         tank->addGuppy(a);
@@ -184,9 +184,9 @@ TEST_F(SaveRestoreTest, SavedTargetsAreFoundInTheListOfTheirKind) {
     SaveTank* tank = enter(GameTypeAdventure);
     const std::vector<GubiFish*> fish = tank->getGubiFishes();
     ASSERT_EQ(fish.size(), 2u);
-    EXPECT_EQ(tank->getFishIndexFromOwedVector(fish[0]), 0);
-    EXPECT_EQ(tank->getFishIndexFromOwedVector(fish[1]), 1);
-    EXPECT_EQ(tank->getFishIndexFromOwedVector(nullptr), -1);
+    EXPECT_EQ(tank->school().getFishIndexFromOwedVector(fish[0]), 0);
+    EXPECT_EQ(tank->school().getFishIndexFromOwedVector(fish[1]), 1);
+    EXPECT_EQ(tank->school().getFishIndexFromOwedVector(nullptr), -1);
     struct Case {
         int kind, index;
         BaseFish* expected;
@@ -203,7 +203,8 @@ TEST_F(SaveRestoreTest, SavedTargetsAreFoundInTheListOfTheirKind) {
         {-3, 0, nullptr},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(tank->getFishFromOwedVectorBy(c.kind, c.index), c.expected) << c.kind << " " << c.index;
+        EXPECT_EQ(tank->school().getFishFromOwedVectorBy(c.kind, c.index), c.expected)
+            << c.kind << " " << c.index;
 }
 
 TEST_F(SaveRestoreTest, DamagedTextsRestoreWhatReadsAndNothingElse) {
@@ -269,7 +270,7 @@ TEST_F(SaveRestoreTest, EachModeSavesItsOwnBarFormAndAnEmptyTankEmptyTexts) {
     GameData* d = GameData::getInstance();
     SaveTank* challenge = enter(GameTypeChallenge);
     challenge->getTopMenuPanel()->showGubiFish(104);
-    challenge->clearFishes();
+    challenge->school().clear();
     challenge->getFoodManager()->reset();
     challenge->saveGameDataToLocal();
     EXPECT_EQ(d->getTopMenuPanelConfig(GameTypeChallenge).rfind("0|104@", 0), 0u)

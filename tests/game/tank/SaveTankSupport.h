@@ -72,7 +72,7 @@ class SaveTank : public BaseGameLayer {
         GubiFish* fish = GubiFish::createWithSetup(setup);
         fish->setDelegate(this);
         addChild(fish, Middle_Z_Order);
-        gubiFishes.push_back(fish);
+        school().addGuppy(fish);
         return fish;
     }
 
@@ -94,7 +94,7 @@ class SaveTank : public BaseGameLayer {
         monster->setDelegate(this);
         monster->setPosition(at);
         monster->setWeaponType(3);
-        monsters.push_back(monster);
+        monsterWatch().addRestoredMonster(monster);
         return monster;
     }
     Missile* addMissile(BaseSprite* target, engine::Vec2 at, float rotation) {
@@ -102,7 +102,7 @@ class SaveTank : public BaseGameLayer {
         addChild(missile, 75);
         missile->setPosition(at);
         missile->setTarget(target);
-        missiles.push_back(missile);
+        projectiles().addMissile(missile);
         return missile;
     }
     EnergyBall* addEnergyBall(BaseSprite* target, engine::Vec2 at, bool touched) {
@@ -110,11 +110,9 @@ class SaveTank : public BaseGameLayer {
         addChild(ball, Middle_Z_Order);
         ball->setPosition(at);
         ball->setTarget(target);
-        energyBalls.push_back(ball);
+        projectiles().addEnergyBall(ball);
         return ball;
     }
-    const std::vector<Missile*>& getMissiles() const { return missiles; }
-    const std::vector<EnergyBall*>& getEnergyBalls() const { return energyBalls; }
 
     using BaseGameLayer::checkIfGameOver;
     using BaseGameLayer::restartGameIfCheckNoLiveFishesAfterInitFunCall;

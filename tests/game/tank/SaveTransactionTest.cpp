@@ -39,7 +39,7 @@ class SaveTransactionTest : public SaveTankTest {
   protected:
     SaveTank* tankWithThreeGuppiesAndCoins() {
         SaveTank* tank = enter(GameTypeAdventure);
-        tank->clearFishes();
+        tank->school().clear();
         for (float x : {150.0f, 350.0f, 550.0f}) {
             GubiFishSetup setup;
             setup.position = {x, 200};
@@ -115,7 +115,7 @@ TEST_F(SaveTransactionTest, EachChangeOfManyKeysIsOneCommit) {
         {"autosave", GameTypeAdventure, [](SaveTank* t) { t->saveGameDataToLocal(); }},
         {"game over", GameTypeAdventure,
          [&h](SaveTank* t) {
-             t->clearFishes();
+             t->school().clear();
              t->checkIfGameOver();
              h.stepSeconds(0.3);
          }},

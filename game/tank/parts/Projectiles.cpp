@@ -1,26 +1,20 @@
-// The hub's side of what flies in a tank:
-//   missiles      launched for the Destructor at the nearest targets, homing by heading, lost targets, hits
-//   energy balls  launched for Ulysses, flying along both axes, hits on targets, walls and Ulysses
-//   balls         the ball-throwing pet's balls, homing on monsters, missiles and energy balls
-//   bombs         the smoke of an explosion, and burning-bomb coins that land on a fish
-// Whatever finishes leaves its list in the step that finishes it and the tank at once (an exploded
-// missile removes itself 1.8 s later).
+// Sections: targets, missiles, energy balls, balls, smoke, sweep and pause.
 
+#include "game/tank/parts/Projectiles.h"
+
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
+#include "engine/scene/SpriteFrameCache.h"
 #include "game/creatures/fish/BaseFish.h"
 #include "game/creatures/fish/GubiFish.h"
 #include "game/creatures/items/Ball.h"
-#include "game/creatures/items/Coin.h"
 #include "game/creatures/items/EnergyBall.h"
 #include "game/creatures/items/Missile.h"
 #include "game/creatures/monsters/MonsterBaseSprite.h"
 #include "game/foundation/AnimationActions.h"
 #include "game/foundation/Audio.h"
 #include "game/foundation/NameConstants.h"
-#include "game/tank/BaseGameLayer.h"
-
-#include "engine/actions/ActionInstant.h"
-#include "engine/actions/ActionInterval.h"
-#include "engine/scene/SpriteFrameCache.h"
+#include "game/tank/parts/TankFacts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -30,8 +24,6 @@ using namespace engine;
 namespace {
 
 constexpr int kWeaponZ = Middle_Z_Order * 5;
-constexpr int kMaxMissiles = 3;
-constexpr int kMaxEnergyBalls = 2;
 constexpr float kMissileSpeed = 105;
 
 // Where a target is: a guppy's fish sprite, or the sprite itself.
@@ -45,35 +37,31 @@ Rect targetBox(BaseSprite* target) {
     return body ? body->getBoundingBox() : target->getBoundingBox();
 }
 
-template <class T> void eraseFrom(std::vector<T*>& list, const T* item) {
-    auto it = std::find(list.begin(), list.end(), item);
-    if (it != list.end())
-        list.erase(it);
-}
-
 Rect shrunk(const Rect& box, float by) {
     return Rect(box.origin + Vec2(by, by), Size(box.size.width - 2 * by, box.size.height - 2 * by));
 }
 
 } // namespace
 
+Projectiles::Projectiles(const TankFacts& facts, Needs needs) : facts_(facts), needs_(needs) {}
+
 // ---- Targets
 
-std::vector<BaseSprite*> BaseGameLayer::getAllLivedAndNotSuckByPetAndNotLockedByWeaponFishesVector() const {
+std::vector<BaseSprite*> Projectiles::getAllLivedAndNotSuckByPetAndNotLockedByWeaponFishesVector() const {
     std::vector<BaseSprite*> targets;
-    for (BaseFish* fish : getAllLivedAndNotSuckByPetFishesVector())
+    for (BaseFish* fish : needs_.fish.getAllLivedAndNotSuckByPetFishesVector())
         if (!fish->isStoreFish() && !fish->isLockedByMissle() && !fish->isLockedByEnergyBall() &&
             !fish->getIsTaken())
             targets.push_back(fish);
     return targets;
 }
 
-std::vector<BaseSprite*> BaseGameLayer::getWeaponTargets() const {
-    return isFinalBossTank ? getLiveAndNotLockedByWeaponPetVector()
-                           : getAllLivedAndNotSuckByPetAndNotLockedByWeaponFishesVector();
+std::vector<BaseSprite*> Projectiles::getWeaponTargets() const {
+    return facts_.isFinalBossTank ? needs_.pets.getLiveAndNotLockedByWeaponPetVector()
+                                  : getAllLivedAndNotSuckByPetAndNotLockedByWeaponFishesVector();
 }
 
-void BaseGameLayer::bubbleSortForMonsterAndFishDistance(std::vector<BaseSprite*>& sprites, Vec2 from) {
+void Projectiles::bubbleSortForMonsterAndFishDistance(std::vector<BaseSprite*>& sprites, Vec2 from) {
     for (size_t pass = 0; pass + 1 < sprites.size(); ++pass)
         for (size_t i = 0; i + 1 < sprites.size() - pass; ++i)
             if (targetPosition(sprites[i]).distance(from) > targetPosition(sprites[i + 1]).distance(from))
@@ -82,51 +70,58 @@ void BaseGameLayer::bubbleSortForMonsterAndFishDistance(std::vector<BaseSprite*>
 
 // ---- Missiles
 
-void BaseGameLayer::monsterFireMissleAt(Vec2 point) {
+void Projectiles::monsterFireMissleAt(Vec2 point) {
     std::vector<BaseSprite*> targets = getWeaponTargets();
     bubbleSortForMonsterAndFishDistance(targets, point);
-    int n = std::min(int(targets.size()), kMaxMissiles - int(missiles.size()));
+    int n = std::min(int(targets.size()), kMaxMissiles - int(missiles_.size()));
     for (int i = 0; i < n; ++i) {
         Audio::getInstace()->playMissleFireSound();
         Missile* missile = Missile::create(0);
         if (!missile)
             return;
-        addChild(missile, kWeaponZ);
+        facts_.layer->addChild(missile, kWeaponZ);
         missile->setPosition(point);
-        missile->setDelegate(this);
+        missile->setDelegate(needs_.missileDelegate);
         missile->setTarget(targets[size_t(i)]);
         targets[size_t(i)]->setLockedByMissle(true);
-        missiles.push_back(missile);
+        missiles_.add(missile);
     }
 }
 
-void BaseGameLayer::updateMissiles(float dt) {
-    for (Missile* missile : missiles)
+void Projectiles::addMissile(Missile* missile) {
+    if (!missile->getParent())
+        facts_.layer->addChild(missile, kWeaponZ);
+    missile->setDelegate(needs_.missileDelegate);
+    missiles_.add(missile);
+}
+
+void Projectiles::updateMissiles(float dt) {
+    for (Missile* missile : missiles_)
         updateMissleTrackPosition(missile, dt);
     checkTheFishesStateOfMissleTrackingAndDisappearMissleIfFishDead();
     checkMissleAndTargetFishDistanceAndExplodeIfCan();
 }
 
-void BaseGameLayer::updateMissleTrackPosition(Missile* missile, float dt) {
+void Projectiles::updateMissleTrackPosition(Missile* missile, float dt) {
     BaseSprite* target = missile->getTarget();
     if (!target)
         return;
     Vec2 p = missile->getPosition();
     Vec2 t = targetPosition(target);
     float rotation = missile->getRotation();
-    rotation += adjustEachStepDegree(std::atan2(t.y - p.y, t.x - p.x), rotation, 5);
+    rotation += TankFacts::adjustEachStepDegree(std::atan2(t.y - p.y, t.x - p.x), rotation, 5);
     missile->setRotation(rotation);
     float r = rotation * 0.017453292f;
     missile->setPosition(p + Vec2(std::cos(r) * kMissileSpeed * dt, -std::sin(r) * kMissileSpeed * dt));
 }
 
-void BaseGameLayer::checkTheFishesStateOfMissleTrackingAndDisappearMissleIfFishDead() {
+void Projectiles::checkTheFishesStateOfMissleTrackingAndDisappearMissleIfFishDead() {
     // The target's state decides; a target that is gone altogether counts as lost.
     auto lost = [this](BaseSprite* target) {
         if (!target)
             return true;
-        if (isFinalBossTank)
-            return isWeaponTargetPetDead(target);
+        if (facts_.isFinalBossTank)
+            return needs_.pets.isWeaponTargetPetDead(target);
         auto* fish = dynamic_cast<BaseFish*>(target);
         if (!fish)
             return false;
@@ -137,23 +132,22 @@ void BaseGameLayer::checkTheFishesStateOfMissleTrackingAndDisappearMissleIfFishD
                guppy->getIsSuckByPetWadsworth();
     };
     std::vector<Missile*> gone;
-    for (Missile* missile : missiles) {
+    for (Missile* missile : missiles_) {
         BaseSprite* target = missile->getTarget();
         if (!lost(target))
             continue;
         if (target)
             target->setLockedByMissle(false);
-        if (!isFinalBossTank)
+        if (!facts_.isFinalBossTank)
             missile->disapearBecauseOfTheTargerFishDead();
         gone.push_back(missile);
     }
     for (Missile* missile : gone) {
         setBallCanRemoveStateAndHidden(missile);
-        eraseFrom(missiles, missile);
-        missile->removeFromParent();
+        missiles_.leave(missile);
     }
     std::vector<EnergyBall*> dropped;
-    for (EnergyBall* ball : energyBalls) {
+    for (EnergyBall* ball : energyBalls_) {
         BaseSprite* target = ball->getTarget();
         if (!lost(target))
             continue;
@@ -165,14 +159,13 @@ void BaseGameLayer::checkTheFishesStateOfMissleTrackingAndDisappearMissleIfFishD
         ball->setVisible(false);
         ball->stopAllActions();
         setBallCanRemoveStateAndHidden(ball);
-        eraseFrom(energyBalls, ball);
-        ball->removeFromParent();
+        energyBalls_.leave(ball);
     }
 }
 
-void BaseGameLayer::checkMissleAndTargetFishDistanceAndExplodeIfCan() {
+void Projectiles::checkMissleAndTargetFishDistanceAndExplodeIfCan() {
     std::vector<Missile*> exploded;
-    for (Missile* missile : missiles) {
+    for (Missile* missile : missiles_) {
         BaseSprite* target = missile->getTarget();
         if (!target)
             continue;
@@ -181,59 +174,65 @@ void BaseGameLayer::checkMissleAndTargetFishDistanceAndExplodeIfCan() {
             continue;
         missile->explode();
         target->setLockedByMissle(false);
-        if (isFinalBossTank)
-            killPetByMonster(target);
+        if (facts_.isFinalBossTank)
+            needs_.pets.killPetByMonster(target);
         else if (auto* fish = dynamic_cast<BaseFish*>(target))
             fish->setDeadAndDropAnimated();
         exploded.push_back(missile);
     }
     for (Missile* missile : exploded) {
         setBallCanRemoveStateAndHidden(missile);
-        eraseFrom(missiles, missile);
+        missiles_.leave(missile, TreeExit::OnItsOwn);
     }
 }
 
-void BaseGameLayer::missleDidDestoryByTouch(Missile* missile) {
+void Projectiles::missleDidDestoryByTouch(Missile* missile) {
     if (BaseSprite* target = missile->getTarget())
         target->setLockedByMissle(false);
     setBallCanRemoveStateAndHidden(missile);
-    eraseFrom(missiles, missile);
+    missiles_.leave(missile, TreeExit::OnItsOwn);
 }
 
 // ---- Energy balls
 
-bool BaseGameLayer::monsterCanFireEnergyBall() {
-    if (int(energyBalls.size()) >= kMaxEnergyBalls)
+bool Projectiles::monsterCanFireEnergyBall() const {
+    if (int(energyBalls_.size()) >= kMaxEnergyBalls)
         return false;
-    return energyBalls.size() < getWeaponTargets().size();
+    return energyBalls_.size() < getWeaponTargets().size();
 }
 
-void BaseGameLayer::monsterFireEnergyBallAt(Vec2 point) {
+void Projectiles::monsterFireEnergyBallAt(Vec2 point) {
     std::vector<BaseSprite*> targets = getWeaponTargets();
     if (targets.empty())
         return;
     bubbleSortForMonsterAndFishDistance(targets, point);
-    int n = std::min(int(targets.size()), kMaxEnergyBalls - int(energyBalls.size()));
+    int n = std::min(int(targets.size()), kMaxEnergyBalls - int(energyBalls_.size()));
     for (int i = 0; i < n; ++i) {
         Audio::getInstace()->playUnleashSound();
         EnergyBall* ball = EnergyBall::create({110, 110}, false, false);
         if (!ball)
             return;
-        addChild(ball, Middle_Z_Order);
+        facts_.layer->addChild(ball, Middle_Z_Order);
         ball->setPosition(point + Vec2(5.0f * float(i), 5.0f * float(i)));
         ball->setTarget(targets[size_t(i)]);
         targets[size_t(i)]->setLockedByEnergyBall(true);
-        energyBalls.push_back(ball);
+        energyBalls_.add(ball);
     }
 }
 
-void BaseGameLayer::updateEnergyBalls(float dt) {
-    for (EnergyBall* ball : energyBalls)
+void Projectiles::addEnergyBall(EnergyBall* ball) {
+    if (!ball->getParent())
+        facts_.layer->addChild(ball, kWeaponZ);
+    energyBalls_.add(ball);
+}
+
+void Projectiles::updateEnergyBalls(float dt) {
+    for (EnergyBall* ball : energyBalls_)
         updateEnergyBallTrackPosition(ball, dt);
     checkEnergyBallesRegionAndExplodeIfCan();
 }
 
-void BaseGameLayer::updateEnergyBallTrackPosition(EnergyBall* ball, float dt) {
+void Projectiles::updateEnergyBallTrackPosition(EnergyBall* ball, float dt) {
     BaseSprite* target = ball->getTarget();
     if (!target)
         return;
@@ -246,18 +245,18 @@ void BaseGameLayer::updateEnergyBallTrackPosition(EnergyBall* ball, float dt) {
     ball->setPosition({p.x + (t.x - p.x) / d * speeds.x * dt, p.y + (t.y - p.y) / d * speeds.y * dt});
 }
 
-void BaseGameLayer::checkEnergyBallesRegionAndExplodeIfCan() {
-    const float w = visibleSize.width, h = visibleSize.height, band = h - TOP_MENU_HEIGHT;
+void Projectiles::checkEnergyBallesRegionAndExplodeIfCan() {
+    const float w = facts_.visibleSize.width, band = facts_.waterTop();
     const Rect walls[] = {Rect(-1, 0, 1.5f, band), Rect(0, band, w, 1.2f), Rect(w, 0, 1, band),
                           Rect(0, 0, w, 1)};
     std::vector<EnergyBall*> exploded;
-    for (EnergyBall* ball : energyBalls) {
+    for (EnergyBall* ball : energyBalls_) {
         Rect hitBox = shrunk(ball->getBoundingBox(), 35);
         BaseSprite* target = ball->getTarget();
         bool explode = false;
         if (target && hitBox.intersectsRect(targetBox(target))) {
-            if (isFinalBossTank)
-                killPetByMonster(target);
+            if (facts_.isFinalBossTank)
+                needs_.pets.killPetByMonster(target);
             else if (auto* fish = dynamic_cast<BaseFish*>(target))
                 fish->setDeadAndDropAnimated();
             explode = true;
@@ -266,14 +265,14 @@ void BaseGameLayer::checkEnergyBallesRegionAndExplodeIfCan() {
             explode = true;
         } else if (ball->getIsTouched()) {
             MonsterBaseSprite* struck = nullptr;
-            for (MonsterBaseSprite* monster : monsters)
+            for (MonsterBaseSprite* monster : needs_.monsters.monsterList())
                 if (monster->getMonsterType() == MonsterTypeUlysses &&
                     hitBox.intersectsRect(shrunk(monster->getBoundingBox(), 30))) {
                     struck = monster;
                     break;
                 }
             if (struck) {
-                struck->hitByEnergyBall(); // may end the visit; the loop above is done with `monsters`
+                struck->hitByEnergyBall(); // may end the visit; the loop above is done with the monsters
                 explode = true;
             }
         }
@@ -283,44 +282,40 @@ void BaseGameLayer::checkEnergyBallesRegionAndExplodeIfCan() {
             target->setLockedByEnergyBall(false);
         ball->setVisible(false);
         ball->stopAllActions();
-        startBombExplosionAnimateAt(ball->getPosition());
+        needs_.effects.startBombExplosionAnimateAt(ball->getPosition());
         exploded.push_back(ball);
     }
     for (EnergyBall* ball : exploded) {
         setBallCanRemoveStateAndHidden(ball);
-        eraseFrom(energyBalls, ball);
-        ball->removeFromParent();
+        energyBalls_.leave(ball);
     }
 }
 
-void BaseGameLayer::checkTheFishesStateOfEnergyBallOrMissleTrackingAndDisappearEnergyBallOrMissleIfFishDead(
-    BaseFish* fish) {
-    std::vector<EnergyBall*> balls_;
-    for (EnergyBall* ball : energyBalls)
+void Projectiles::dropWeaponsAimedAt(BaseFish* fish) {
+    std::vector<EnergyBall*> balls;
+    for (EnergyBall* ball : energyBalls_)
         if (ball->getTarget() == fish)
-            balls_.push_back(ball);
-    for (EnergyBall* ball : balls_) {
-        eraseFrom(energyBalls, ball);
+            balls.push_back(ball);
+    for (EnergyBall* ball : balls) {
+        energyBalls_.leave(ball);
         setBallCanRemoveStateAndHidden(ball);
         ball->setVisible(false);
-        ball->removeFromParent();
     }
-    std::vector<Missile*> missiles_;
-    for (Missile* missile : missiles)
+    std::vector<Missile*> missiles;
+    for (Missile* missile : missiles_)
         if (missile->getTarget() == fish)
-            missiles_.push_back(missile);
-    for (Missile* missile : missiles_) {
-        eraseFrom(missiles, missile);
+            missiles.push_back(missile);
+    for (Missile* missile : missiles) {
+        missiles_.leave(missile);
         setBallCanRemoveStateAndHidden(missile);
         missile->setVisible(false);
-        missile->removeFromParent();
     }
 }
 
 // ---- Balls
 
-void BaseGameLayer::createBall(int ballType, Vec2 point, bool canRemove, bool byPrestoShape,
-                               BaseSprite* target, BallTargetType targetType) {
+void Projectiles::createBall(int ballType, Vec2 point, bool canRemove, bool byPrestoShape, BaseSprite* target,
+                             BallTargetType targetType) {
     if (!target || !target->isVisible())
         return;
     Ball* ball = Ball::create(ballType, false);
@@ -331,12 +326,12 @@ void BaseGameLayer::createBall(int ballType, Vec2 point, bool canRemove, bool by
     ball->setTarget(target);
     ball->ballTargetType = targetType;
     ball->setPosition(point);
-    addChild(ball, Middle_Z_Order);
-    balls.push_back(ball);
+    facts_.layer->addChild(ball, Middle_Z_Order);
+    balls_.add(ball);
 }
 
-void BaseGameLayer::updateBallTrackPosition(float dt) {
-    for (Ball* ball : balls) {
+void Projectiles::updateBallTrackPosition(float dt) {
+    for (Ball* ball : balls_) {
         BaseSprite* target = ball->getTarget();
         if (ball->canRemove || !target || !target->isVisible()) {
             ball->stopAllActions();
@@ -348,15 +343,15 @@ void BaseGameLayer::updateBallTrackPosition(float dt) {
         Vec2 p = ball->getPosition();
         Vec2 t = target->getPosition();
         float rotation = ball->getRotation();
-        rotation += adjustEachStepDegree(std::atan2(t.y - p.y, t.x - p.x), rotation, 5);
+        rotation += TankFacts::adjustEachStepDegree(std::atan2(t.y - p.y, t.x - p.x), rotation, 5);
         ball->setRotation(rotation);
         float r = rotation * 0.017453292f;
         ball->setPosition(p + Vec2(std::cos(r) * speed * dt, -std::sin(r) * speed * dt));
     }
 }
 
-void BaseGameLayer::checkBallAndTargetSpritePositionAndDamageIfCan() {
-    for (Ball* ball : std::vector<Ball*>(balls)) {
+void Projectiles::checkBallAndTargetSpritePositionAndDamageIfCan() {
+    for (Ball* ball : std::vector<Ball*>(balls_.items())) {
         BaseSprite* target = ball->getTarget();
         if (ball->canRemove || !target)
             continue;
@@ -376,7 +371,7 @@ void BaseGameLayer::checkBallAndTargetSpritePositionAndDamageIfCan() {
                 monster->hitByBallThatFireByPetStanley();
         } else if (auto* missile = dynamic_cast<Missile*>(target)) {
             if (missile->isVisible() && !missile->getCanRemove()) {
-                startBombExplosionAnimateAt(missile->getPosition());
+                needs_.effects.startBombExplosionAnimateAt(missile->getPosition());
                 missleDidDestoryByTouch(missile);
                 missile->setCanRemove(); // fades and leaves the tank with its trail
             }
@@ -386,19 +381,18 @@ void BaseGameLayer::checkBallAndTargetSpritePositionAndDamageIfCan() {
                 energyBall->stopAllActions();
                 if (BaseSprite* aimedAt = energyBall->getTarget())
                     aimedAt->setLockedByEnergyBall(false);
-                eraseFrom(energyBalls, energyBall);
-                startBombExplosionAnimateAt(energyBall->getPosition());
+                energyBalls_.leave(energyBall); // shot down: out of the tank, not only hidden
+                needs_.effects.startBombExplosionAnimateAt(energyBall->getPosition());
                 ball->canRemove = true;
                 ball->setVisible(false);
                 setBallCanRemoveStateAndHidden(energyBall);
-                energyBall->removeFromParent(); // shot down: out of the tank, not only hidden
             }
         }
     }
 }
 
-void BaseGameLayer::setBallCanRemoveStateAndHidden(Node* sprite) {
-    for (Ball* ball : balls) {
+void Projectiles::setBallCanRemoveStateAndHidden(Node* sprite) {
+    for (Ball* ball : balls_) {
         if (ball->canRemove || ball->getTarget() != sprite)
             continue;
         ball->setTarget(nullptr);
@@ -408,9 +402,9 @@ void BaseGameLayer::setBallCanRemoveStateAndHidden(Node* sprite) {
     }
 }
 
-// ---- Bombs
+// ---- Smoke
 
-void BaseGameLayer::startBombExplosionAnimateAt(Vec2 point) {
+void Projectiles::showSmokeAt(Vec2 point) {
     const Vec2 offsets[] = {{0, 0}, {0, 26}, {-16, 18}};
     const uint8_t opacities[] = {255, 200, 155};
     for (int i = 0; i < 3; ++i) {
@@ -418,7 +412,7 @@ void BaseGameLayer::startBombExplosionAnimateAt(Vec2 point) {
             SpriteFrameCache::instance().getSpriteFrameOrPlaceholder(std::string(SMOKE) + "-1.png"));
         smoke->setPosition(point + offsets[i]);
         smoke->setOpacity(opacities[i]);
-        addChild(smoke, kWeaponZ);
+        facts_.layer->addChild(smoke, kWeaponZ);
         smoke->runAction(
             Sequence::create(DelayTime::create(0.1f * float(i)),
                              Animate::create(foundation::animationForPlay(SMOKE, 0.042f))->reverse(),
@@ -427,45 +421,24 @@ void BaseGameLayer::startBombExplosionAnimateAt(Vec2 point) {
     Audio::getInstace()->playExplodeSound();
 }
 
-void BaseGameLayer::bombExplosionAnimateAt(Vec2 point) {
-    startBombExplosionAnimateAt(point);
+// ---- Sweep and pause
+
+void Projectiles::sweep() {
+    missiles_.sweep();
+    energyBalls_.sweep();
+    balls_.sweep([](Ball* ball) { return ball->canRemove; });
 }
 
-void BaseGameLayer::checkBombAndFishesRegionAndExploseIfCan() {
-    for (Coin* coin : coins) {
-        if (coin->getCoinType() != CoinTypeBurningBomb || coin->getIsCollected() || !coin->getIsBombArmed())
-            continue;
-        for (BaseFish* fish : getAllLivedAndNotSuckByPetFishesVector()) {
-            if (fish->isStoreFish() || !targetBox(fish).intersectsRect(coin->getBoundingBox()))
-                continue;
-            fish->setDeadAndDropAnimated();
-            startBombExplosionAnimateAt(coin->getPosition());
-            coin->setVisible(false);
-            coin->stopAllActions();
-            coin->pause();
-            eraseFrom(coins, coin);
-            coin->removeFromParent();
-            return; // one bomb a frame
-        }
-    }
-}
-
-// ---- Pause
-
-void BaseGameLayer::pauseMonstersAndWeapons() {
-    for (MonsterBaseSprite* monster : monsters)
-        monster->pause();
-    for (Missile* missile : missiles)
+void Projectiles::pauseAll() {
+    for (Missile* missile : missiles_)
         missile->pause();
-    for (EnergyBall* ball : energyBalls)
+    for (EnergyBall* ball : energyBalls_)
         ball->myPause();
 }
 
-void BaseGameLayer::resumeMonstersAndWeapons() {
-    for (MonsterBaseSprite* monster : monsters)
-        monster->resume();
-    for (Missile* missile : missiles)
+void Projectiles::resumeAll() {
+    for (Missile* missile : missiles_)
         missile->resume();
-    for (EnergyBall* ball : energyBalls)
+    for (EnergyBall* ball : energyBalls_)
         ball->myResume();
 }

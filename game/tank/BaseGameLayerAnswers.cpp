@@ -1,0 +1,242 @@
+// The hub's answers: every delegate call of the creatures and of the purchase bar handed to the part
+// that owns it, and the defaults of the overridable operations the parts reach through the hub.
+
+#include "game/creatures/fish/GubiFish.h"
+#include "game/foundation/Audio.h"
+#include "game/foundation/NameConstants.h"
+#include "game/tank/BaseGameLayer.h"
+#include "game/tank/FoodManager.h"
+#include "game/tank/TopMenuPanel.h"
+
+using namespace engine;
+
+// ---- The purchase bar.
+
+int BaseGameLayer::getMoney() const {
+    return bar_.getMoney();
+}
+void BaseGameLayer::changeMoneyAnimatedBy(int delta) {
+    bar_.changeMoneyAnimatedBy(delta);
+}
+void BaseGameLayer::blinkNotEnoughMoney() {
+    bar_.blinkNotEnoughMoney();
+}
+int BaseGameLayer::getTopMenuWeaponLevel() const {
+    return bar_.getWeaponLevel();
+}
+bool BaseGameLayer::getIsBlueDrugItemSelected() const {
+    return bar_.getIsBlueDrugItemSelected();
+}
+void BaseGameLayer::setIsBlueDrugItemSelected(bool selected) {
+    bar_.setIsBlueDrugItemSelected(selected);
+}
+int BaseGameLayer::getTopMenuFoodType() const {
+    return bar_.getFoodType();
+}
+int BaseGameLayer::getTopMenuFoodCountLevel() const {
+    return bar_.getFoodCountLevel();
+}
+int BaseGameLayer::getBlueDrugPrice() const {
+    return bar_.getBlueDrugPrice();
+}
+void BaseGameLayer::increaseAllVisibleItemsPrice() {
+    bar_.increaseAllVisibleItemsPrice();
+}
+void BaseGameLayer::pauseTopMenuPanel() {
+    bar_.pause();
+}
+void BaseGameLayer::resumeTopMenuPanel() {
+    bar_.resume();
+}
+void BaseGameLayer::saveTopMenuPanelData() {
+    bar_.saveWithMoney(isBossTank());
+}
+void BaseGameLayer::addGubiFishBtnDidPress(Ref* /*sender*/) {
+    school_.addBoughtGuppy();
+}
+
+// ---- Effects and the visit's hooks.
+
+void BaseGameLayer::showBlood(Vec2 point) {
+    monsters_.showBloodAt(point);
+}
+void BaseGameLayer::startBombExplosionAnimateAt(Vec2 point) {
+    projectiles_.showSmokeAt(point);
+}
+void BaseGameLayer::showBubblesAt(Vec2 position, int count, bool withSound) {
+    money_.showBubblesAt(position, count, withSound);
+}
+void BaseGameLayer::showBubbles() {
+    money_.showBubbles();
+}
+void BaseGameLayer::showMonsterWillComingWarnning() {
+    monsters_.announceVisit();
+}
+void BaseGameLayer::showMonster() {
+    monsters_.bringAnnounced();
+}
+Vec2 BaseGameLayer::getVirtulaTankMonsterComeOutPosition() {
+    return {visibleSize.width / 2 + 66, visibleSize.height / 2};
+}
+void BaseGameLayer::bossMonsterDied() {
+    unscheduleAdventureGameCountingTimeTimer();
+}
+void BaseGameLayer::showBossTankEgg() {
+    bar_.showBossTankEgg();
+}
+
+// ---- Pets: the slowing and the sonar pet (or the shapeshifter in their shape).
+
+bool BaseGameLayer::isSlowingPetInTank() const {
+    BasePet* madeByPresto = prestoMadePets[PetSlotSeymour];
+    return pickedPets[PetSlotSeymour] != nullptr || (madeByPresto && currentPrestoShape == madeByPresto);
+}
+bool BaseGameLayer::isBlipInTank() const {
+    BasePet* madeByPresto = prestoMadePets[PetSlotBlip];
+    return pickedPets[PetSlotBlip] != nullptr || (madeByPresto && currentPrestoShape == madeByPresto);
+}
+
+// ---- Fish.
+
+void BaseGameLayer::gubiFishEatTheCorrectFood(Node* target, VTFishNeedFoodType type, bool showBloodEffect) {
+    school_.gubiFishEatTheCorrectFood(target, type, showBloodEffect);
+}
+void BaseGameLayer::smallOrMediumGubiFishEatTheBlueDrug(BaseFoodSprite* drug) {
+    school_.smallOrMediumGubiFishEatTheBlueDrug(drug);
+}
+void BaseGameLayer::petAmpDischargeToTank() {
+    school_.petAmpDischargeToTank();
+}
+
+// ---- Coins and shells.
+
+void BaseGameLayer::gubiFishDropCoinAt(CoinType type, Vec2 point) {
+    money_.fishDropCoinAt(type, point);
+}
+void BaseGameLayer::gubiFishDropShellAt(ShellType type, Vec2 point) {
+    money_.fishDropShellAt(type, point);
+}
+void BaseGameLayer::specialFishDropCoin(Vec2 point, CoinType type) {
+    money_.fishDropCoinAt(type, point);
+}
+void BaseGameLayer::specailFishDidDropShell(Vec2 point, ShellType type) {
+    money_.fishDropShellAt(type, point);
+}
+void BaseGameLayer::starCatcherFishPushOutDiamondAt(Vec2 point) {
+    money_.starCatcherFishPushOutDiamondAt(point);
+}
+void BaseGameLayer::monsterDropCoinAt(Vec2 point, CoinType type) {
+    money_.monsterDropCoinAt(point, type);
+}
+void BaseGameLayer::vertDropGlodCoinAt(Vec2 point) {
+    money_.vertDropGlodCoinAt(point);
+}
+void BaseGameLayer::petShrapnelDropBombAt(Vec2 point) {
+    money_.petShrapnelDropBombAt(point);
+}
+void BaseGameLayer::petNostradamusReleaseRunnyNose(Vec2 point) {
+    money_.petNostradamusReleaseRunnyNose(point);
+}
+void BaseGameLayer::petBrinkleyReleaseTheCoin(CoinType type, Vec2 point) {
+    money_.petBrinkleyReleaseTheCoin(type, point);
+}
+void BaseGameLayer::petBrinkleyInVirtualTankReleaseStar(Vec2 point) {
+    money_.petBrinkleyInVirtualTankReleaseStar(point);
+}
+void BaseGameLayer::petBrinkleyInVirtualTankReleaseShell(ShellType type, Vec2 point) {
+    money_.petBrinkleyInVirtualTankReleaseShell(type, point);
+}
+void BaseGameLayer::coinDidCollectAnimateFinishWith(int money, int /*second*/) {
+    money_.coinDidCollectAnimateFinishWith(money);
+}
+void BaseGameLayer::coinInVirtulaTankCollectedAnimatedDidFinish(int shellCount) {
+    money_.addShellsToBalance(shellCount);
+}
+void BaseGameLayer::shellMoveToTopMenuAfterCollectedAnimatedDidFinish(int shellCount) {
+    money_.addShellsToBalance(shellCount);
+}
+Coin* BaseGameLayer::createCoin(CoinType type, Vec2 position, bool collected, bool sound, bool rise,
+                                bool touchable, bool pop) {
+    return money_.createCoin(type, position, collected, sound, rise, touchable, pop);
+}
+Shell* BaseGameLayer::createShell(ShellType type, Vec2 position, bool collected, bool pop, bool rise) {
+    return money_.createShell(type, position, collected, pop, rise);
+}
+
+// ---- Monsters.
+
+void BaseGameLayer::monsterDidDead(MonsterBaseSprite* monster) {
+    monsters_.monsterDidDead(monster);
+}
+void BaseGameLayer::monsterRecoveryStateBegin(MonsterBaseSprite* /*monster*/) {
+    monsters_.monsterRecoveryStateBegin();
+}
+void BaseGameLayer::monsterRecoveryStateEnd(MonsterBaseSprite* /*monster*/) {
+    monsters_.monsterRecoveryStateEnd();
+}
+void BaseGameLayer::monsterWasHitWhenInRecoveryState(MonsterBaseSprite* /*monster*/) {
+    monsters_.monsterWasHitWhenInRecoveryState();
+}
+void BaseGameLayer::monsterBossReleaseSmallSylvMonster(MonsterBaseSprite* boss) {
+    monsters_.monsterBossReleaseSmallSylvMonster(boss);
+}
+
+// ---- Projectiles.
+
+void BaseGameLayer::monsterFireMissleAt(Vec2 point) {
+    projectiles_.monsterFireMissleAt(point);
+}
+bool BaseGameLayer::monsterCanFireEnergyBall() {
+    return projectiles_.monsterCanFireEnergyBall();
+}
+void BaseGameLayer::monsterFireEnergyBallAt(Vec2 point) {
+    projectiles_.monsterFireEnergyBallAt(point);
+}
+void BaseGameLayer::missleDidDestoryByTouch(Missile* missile) {
+    projectiles_.missleDidDestoryByTouch(missile);
+}
+void BaseGameLayer::bombExplosionAnimateAt(Vec2 point) {
+    startBombExplosionAnimateAt(point);
+}
+
+// ---- Saving.
+
+void BaseGameLayer::saveGameDataToLocal() {
+    recorder_.savePlayTank();
+}
+void BaseGameLayer::saveAllVirtualTankGameDataToLocal() {
+    recorder_.saveSandboxTank();
+}
+
+// ---- Read access.
+
+FoodManager* BaseGameLayer::getFoodManager() const {
+    return food_.manager();
+}
+TopMenuPanel* BaseGameLayer::getTopMenuPanel() const {
+    return bar_.panel();
+}
+const std::vector<MonsterBaseSprite*>& BaseGameLayer::getMonsters() const {
+    return monsters_.monsterList();
+}
+const std::vector<GubiFish*>& BaseGameLayer::getGubiFishes() const {
+    return school_.guppies();
+}
+const std::vector<Coin*>& BaseGameLayer::getCoins() const {
+    return money_.coins().items();
+}
+const std::vector<Missile*>& BaseGameLayer::getMissiles() const {
+    return projectiles_.getMissiles();
+}
+const std::vector<EnergyBall*>& BaseGameLayer::getEnergyBalls() const {
+    return projectiles_.getEnergyBalls();
+}
+const std::vector<Ball*>& BaseGameLayer::getBalls() const {
+    return projectiles_.getBalls();
+}
+const std::map<MonsterType, Vec2>& BaseGameLayer::getMonstersWillComeOut() const {
+    return monsters_.getMonstersWillComeOut();
+}
+Label* BaseGameLayer::getTipLabel() const {
+    return tip_.getTipLabel();
+}

@@ -1,0 +1,180 @@
+#pragma once
+// The narrow interfaces through which the parts of a tank reach each other. The hub gives each part the
+// few it needs when it builds them; no part sees another part's class or the hub's fields. The ones the
+// hub answers itself (money, the bar's readings, effects, pets) are overridable operations of the hub,
+// so a level class or a test tank may stand in for them.
+
+#include "engine/base/Geometry.h"
+#include "game/foundation/GameTypes.h"
+
+#include <vector>
+
+namespace engine {
+class Node;
+}
+class BaseFish;
+class BaseFoodSprite;
+class BaseSprite;
+class Coin;
+class ExoticFood;
+class GubiFish;
+class MonsterBaseSprite;
+class Shell;
+
+// The money the purchase bar keeps and shows. Without a bar (the sandbox) it is 0 and nothing is charged.
+class Wallet {
+  public:
+    virtual int getMoney() const = 0;
+    virtual void changeMoneyAnimatedBy(int delta) = 0;
+    virtual void blinkNotEnoughMoney() = 0;
+
+  protected:
+    ~Wallet() = default;
+};
+
+// What the parts read from the purchase bar, or ask of it.
+class BarControls {
+  public:
+    virtual int getTopMenuWeaponLevel() const = 0;
+    virtual bool getIsBlueDrugItemSelected() const = 0;
+    virtual void setIsBlueDrugItemSelected(bool selected) = 0;
+    virtual int getTopMenuFoodType() const = 0;
+    virtual int getTopMenuFoodCountLevel() const = 0;
+    virtual int getBlueDrugPrice() const = 0;
+    virtual void increaseAllVisibleItemsPrice() = 0;
+
+  protected:
+    ~BarControls() = default;
+};
+
+// Short-lived effects drawn over the tank.
+class TankEffects {
+  public:
+    // Where prey was eaten.
+    virtual void showBlood(engine::Vec2 point) = 0;
+    // The smoke and sound of an explosion.
+    virtual void startBombExplosionAnimateAt(engine::Vec2 point) = 0;
+    virtual void showBubblesAt(engine::Vec2 position, int count, bool withSound) = 0;
+
+  protected:
+    ~TankEffects() = default;
+};
+
+// The pets as the other parts see them. The hub answers with no pets; the pets' part takes its place.
+class PetSide {
+  public:
+    virtual bool isPetBlipPresent() const = 0;
+    virtual bool isPetNostradamusPresent() const = 0;
+    virtual void startPetNostradamusSneezeAnimation() = 0;
+    virtual void setMonsterExistingForAllPet(bool exist) = 0;
+    virtual void setPetGumboState(int state) = 0;
+    virtual void adjustPetsThatHaveAttackingProperyLocalZOrder(int z) = 0;
+    virtual void putPetWadsworthAtMiddleZOrder() = 0;
+    // Final boss tank: monsters hunt and kill pets; missiles and energy balls aim at them.
+    virtual engine::Vec2 getNearestPetPositionForMonster(engine::Vec2 from) const = 0;
+    virtual void petsKilledByMonsterAtRegion(engine::Rect region, MonsterBaseSprite* monster) = 0;
+    virtual std::vector<BaseSprite*> getLiveAndNotLockedByWeaponPetVector() const = 0;
+    virtual bool isWeaponTargetPetDead(BaseSprite* pet) const = 0;
+    virtual void killPetByMonster(BaseSprite* pet) = 0;
+    // The slowing pet (or the shapeshifter in its shape) is in the tank.
+    virtual bool isSlowingPetInTank() const = 0;
+    // The sonar pet (or the shapeshifter in its shape) is in the tank.
+    virtual bool isBlipInTank() const = 0;
+
+  protected:
+    ~PetSide() = default;
+};
+
+// Food as the fish and the monsters see it (the food part).
+class FoodSource {
+  public:
+    // The nearest pellet or exotic food a guppy may eat; null when none.
+    virtual BaseFoodSprite* nearestFoodForGuppy(engine::Vec2 point) const = 0;
+    virtual ExoticFood* nearestExoticFood(engine::Vec2 point, FoodType type) const = 0;
+    // A pellet that was eaten: it fades out and is swept.
+    virtual void foodEaten(BaseFoodSprite* food) = 0;
+    // For the monsters: the nearest pellet (in `area`, an empty area does not restrict) and exotic food,
+    // or (-1000, -1000); one bite on food in a region, true when some food met it.
+    virtual engine::Vec2 nearestPelletPointForMonster(engine::Vec2 from, engine::Rect area) const = 0;
+    virtual engine::Vec2 nearestExoticFoodPointForMonster(engine::Vec2 from) const = 0;
+    virtual bool pelletEatenByMonsterAtRegion(engine::Rect region, MonsterBaseSprite* monster) = 0;
+    virtual bool exoticFoodEatenByMonsterAtRegion(engine::Rect region, MonsterBaseSprite* monster) = 0;
+
+  protected:
+    ~FoodSource() = default;
+};
+
+// The fish as the monsters, the weapons and the collectables see them (the school).
+class FishPrey {
+  public:
+    // Live fish not held by a pet, in list order.
+    virtual std::vector<BaseFish*> getAllLivedAndNotSuckByPetFishesVector() const = 0;
+    virtual const std::vector<GubiFish*>& guppies() const = 0;
+    // The nearest guppy a monster may hunt (in `area`), or (-1000, -1000).
+    virtual engine::Vec2 nearestHuntablePoint(engine::Vec2 from, engine::Rect area) const = 0;
+    // One bite on a guppy in the region; true when one was eaten.
+    virtual bool guppyEatenByMonsterAtRegion(engine::Rect region, MonsterBaseSprite* monster) = 0;
+    // The one-second tick of every live fish.
+    virtual void stopAllFishesChangeStateAndDropCoinTimer() = 0;
+    virtual void resumeAllFishesChangeStateAndDropCoinTimer() = 0;
+    // Peace after a visit: the storm pet's lighting off every free guppy.
+    virtual void endPetGumboLighting() = 0;
+
+  protected:
+    ~FishPrey() = default;
+};
+
+// The monsters as the others see them (the monster watch).
+class MonsterPresence {
+  public:
+    virtual bool hasMonsters() const = 0;
+    virtual bool isGusMonsterExist() const = 0;
+    virtual const std::vector<MonsterBaseSprite*>& monsterList() const = 0;
+
+  protected:
+    ~MonsterPresence() = default;
+};
+
+// The weapons in flight as the others see them (the projectiles).
+class WeaponRelease {
+  public:
+    // No missile or energy ball keeps this fish as its target.
+    virtual void dropWeaponsAimedAt(BaseFish* fish) = 0;
+    // Balls aimed at the sprite lose it and are retired.
+    virtual void setBallCanRemoveStateAndHidden(engine::Node* sprite) = 0;
+
+  protected:
+    ~WeaponRelease() = default;
+};
+
+// Coins and shells made for the others (the money part).
+class CoinMint {
+  public:
+    virtual Coin* createCoin(CoinType type, engine::Vec2 position, bool collected, bool sound, bool rise,
+                             bool touchable, bool pop) = 0;
+    virtual Shell* createShell(ShellType type, engine::Vec2 position, bool collected, bool pop,
+                               bool rise) = 0;
+
+  protected:
+    ~CoinMint() = default;
+};
+
+// What a monster visit asks of the tank around it: its overridable arrival steps (a level class chooses
+// its monsters before the warning), the tunes, the sandbox's attractor, and the boss's end.
+class MonsterVisitHooks {
+  public:
+    virtual void showMonsterWillComingWarnning() = 0;
+    virtual void showMonster() = 0;
+    virtual void startPlayBGMusic() = 0;
+    virtual void playMonsterBattleBgMusic() = 0;
+    virtual void showAlienAttactorTopTriangleFlashAnimate() = 0;
+    virtual void showAlienWillComeThroughtAlienAttractorYellowLightInVirtualTank(float seconds) = 0;
+    virtual engine::Vec2 getVirtulaTankMonsterComeOutPosition() = 0;
+    // The boss died: the adventure clock stops.
+    virtual void bossMonsterDied() = 0;
+    // The final boss tank's last monster died: the boss egg shows on the bar.
+    virtual void showBossTankEgg() = 0;
+
+  protected:
+    ~MonsterVisitHooks() = default;
+};

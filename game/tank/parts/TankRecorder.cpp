@@ -1,0 +1,404 @@
+// Sections: play-tank save, play-tank restore, sandbox save.
+
+#include "game/tank/parts/TankRecorder.h"
+
+#include "engine/platform/Log.h"
+#include "engine/platform/SettingsStore.h"
+#include "game/creatures/fish/GubiFish.h"
+#include "game/creatures/items/BaseFoodSprite.h"
+#include "game/creatures/items/Coin.h"
+#include "game/creatures/items/EnergyBall.h"
+#include "game/creatures/items/ExoticFood.h"
+#include "game/creatures/items/Missile.h"
+#include "game/creatures/monsters/MonsterCreater.h"
+#include "game/foundation/GameData.h"
+#include "game/foundation/LumoLocalizedStringGetter.h"
+#include "game/tank/FoodManager.h"
+#include "game/tank/parts/FishSchool.h"
+#include "game/tank/parts/MonsterWatch.h"
+#include "game/tank/parts/Projectiles.h"
+#include "game/tank/parts/PurchaseBar.h"
+#include "game/tank/parts/TankFacts.h"
+#include "game/tank/parts/TankFood.h"
+#include "game/tank/parts/TankMoney.h"
+#include "game/tank/parts/TankProgress.h"
+#include "game/tank/parts/TipLine.h"
+#include "game/tank/records/TankRecords.h"
+
+#include <algorithm>
+
+using namespace engine;
+
+namespace {
+
+// Saved numbers are outside input: each becomes an enumerator only within its range.
+Direction toDirection(int value) {
+    return value == DirectionRight ? DirectionRight : DirectionLeft;
+}
+GubiFishType toGubiFishType(int value) {
+    return GubiFishType(std::clamp(value, int(GubiFishTypeSmall), int(GubiFishTypeKing)));
+}
+FishStatus toFishStatus(int value) {
+    return FishStatus(std::clamp(value, int(FishStatusNormal), int(FishStatusDead)));
+}
+FoodType toFoodType(int value) {
+    return value >= FoodTypeSmall && value <= FoodTypePizza ? FoodType(value) : FoodTypeSmall;
+}
+// The food manager drops pellets only.
+FoodType toPelletType(int value) {
+    return value >= FoodTypeSmall && value <= FoodTypeLargest ? FoodType(value) : FoodTypeSmall;
+}
+
+} // namespace
+
+TankRecorder::TankRecorder(const TankFacts& facts, Parts parts) : facts_(facts), parts_(std::move(parts)) {}
+
+// ---- Play-tank save
+
+void TankRecorder::savePlayTank() {
+    const auto saving = GameData::save();
+    if (facts_.isSandbox())
+        return;
+    saveFood();
+    parts_.bar.save(facts_.isFinalBossTank, parts_.currentMoney());
+    saveGuppies();
+    saveCoins();
+    saveMonsters();
+    // Special fish and star catchers: a record each, with their kinds.
+    saveBaseRecord();
+    saveMissiles();
+    // Guppy crunchers: a record each, with their kind.
+    saveEnergyBalls();
+    // Pets, the boss tank's live pets and the shapeshifter's records, with the pets.
+    SettingsStore::instance().flush();
+}
+
+void TankRecorder::saveFood() {
+    FoodManager* manager = parts_.food.manager();
+    std::vector<records::FoodRecord> list;
+    for (BaseFoodSprite* food : manager->getFoodSpriteVec()) {
+        if (food->isCanRemove)
+            continue;
+        list.push_back(
+            {food->getPosition(), int(food->getFoodType()), food->isExploding, food->getIsSpitOutByPet()});
+    }
+    GameData* data = GameData::getInstance();
+    data->saveFoodConfig(records::writeRecordList(list), facts_.gameType);
+    if (!facts_.isSandbox()) {
+        data->saveFoodTypeData(int(manager->getCurrentFoodType()), facts_.gameType);
+        data->saveMaxCanDropFoodCountData(manager->getMaxManualDropCount(), facts_.gameType);
+    }
+}
+
+void TankRecorder::saveGuppies() {
+    std::vector<records::GuppyRecord> list;
+    for (GubiFish* fish : parts_.school.guppies()) {
+        records::GuppyRecord r;
+        r.position = fish->getFishSprite()->getPosition();
+        r.direction = int(fish->getDirection());
+        r.fishType = int(fish->getFishType());
+        r.fishState = fish->getFishState();
+        r.hasEatedFoodCount = fish->getHasEatedFoodCount();
+        r.isStarFish = fish->getIsStarFish();
+        r.isSuckByPetWadsworth = fish->getIsSuckByPetWadsworth();
+        r.hasPassedSecondForDropCoin = fish->getHasPassedSecondForDropCoin();
+        r.remainSecondForMonitorFishState = fish->getRemainSecondForMonitorFishState();
+        r.isNeedFood = fish->getIsNeedFood();
+        r.currentFoodType = int(fish->getCurrentFoodType());
+        r.fishGeneralType = int(fish->getFishGeneralType());
+        list.push_back(r);
+    }
+    GameData::getInstance()->saveGubiFishesConfig(records::writeRecordList(list), facts_.gameType);
+}
+
+void TankRecorder::saveCoins() {
+    std::vector<records::CoinRecord> list;
+    for (Coin* coin : parts_.money.coins()) {
+        if (coin->getIsCanRemove())
+            continue;
+        list.push_back({int(coin->getCoinType()), coin->getPosition(), coin->getIsCollected()});
+    }
+    GameData::getInstance()->saveCoinCoinfig(records::writeRecordList(list), facts_.gameType);
+}
+
+void TankRecorder::saveMonsters() {
+    std::vector<records::MonsterRecord> list;
+    for (MonsterBaseSprite* m : parts_.monsters.monsters()) {
+        if (m->getIsDead())
+            continue;
+        records::MonsterRecord r;
+        r.monsterType = int(m->getMonsterType());
+        r.weaponType = m->getWeaponType();
+        r.hitedCount = m->getHitedCount();
+        r.direction = int(m->getDirection());
+        r.eatedFoodCount = m->getEatedFoodCnt();
+        r.position = m->getPosition();
+        r.passedSecond = m->getPassedSecond();
+        r.monsterState = m->isMonsterInRecoveryState() ? 1 : 0;
+        r.totalHitCountByTouchForChangeMonsterState = m->getTotalHitCountByTouchForChangeMonsterState();
+        r.isOnBottom = m->getIsOnBottom();
+        list.push_back(r);
+    }
+    GameData::getInstance()->saveMonsterConfig(records::writeRecordList(list), facts_.gameType);
+}
+
+void TankRecorder::saveMissiles() {
+    std::vector<records::MissileRecord> list;
+    if (!facts_.isFinalBossTank) {
+        for (Missile* missile : parts_.projectiles.getMissiles()) {
+            auto* fish = dynamic_cast<BaseFish*>(missile->getTarget());
+            if (missile->getCanRemove() || !fish || fish->getFishStatus() == FishStatusDead)
+                continue;
+            int index = parts_.school.getFishIndexFromOwedVector(fish);
+            if (index < 0)
+                continue;
+            list.push_back(
+                {missile->getRotation(), missile->getPosition(), {int(fish->getFishGeneralType()), index}});
+        }
+    }
+    GameData::getInstance()->saveMisslesDataConfig(records::writeRecordList(list), facts_.gameType);
+}
+
+void TankRecorder::saveEnergyBalls() {
+    std::vector<records::EnergyBallRecord> list;
+    if (!facts_.isFinalBossTank) {
+        for (EnergyBall* ball : parts_.projectiles.getEnergyBalls()) {
+            auto* fish = dynamic_cast<BaseFish*>(ball->getTarget());
+            records::FishTarget target;
+            if (fish) {
+                target.fishGeneralType = int(fish->getFishGeneralType());
+                target.index = parts_.school.getFishIndexFromOwedVector(fish);
+            }
+            list.push_back({ball->getSpeeds(), ball->getPosition(), ball->getIsTouched(), target});
+        }
+    }
+    GameData::getInstance()->saveEnergyBallesDataConfig(records::writeRecordList(list), facts_.gameType);
+}
+
+void TankRecorder::saveBaseRecord() {
+    const TankProgress& p = parts_.progress;
+    records::BaseGameRecord r;
+    r.levelMarker1 = p.levelMarker1;
+    r.levelMarker2 = p.levelMarker2;
+    r.isCarnivoreBought = p.isCarnivoreBought;
+    switch (facts_.gameType) {
+    case GameTypeTimeTrial:
+        r.modeClock = p.timeTrialPassedSeconds;
+        break;
+    case GameTypeAdventure:
+        r.modeClock = p.adventureUsedSeconds;
+        break;
+    case GameTypeChallenge:
+        r.modeClock = p.challengeUsedSeconds;
+        break;
+    default:
+        break;
+    }
+    r.levelMarker4 = p.levelMarker4;
+    r.isMonsterComing = p.isMonsterComing;
+    r.secondsWithoutMonster = p.secondsWithoutMonster;
+    r.isGuppyCruncherBought = p.isGuppyCruncherBought;
+    r.isBeetleMuncherBought = p.isBeetleMuncherBought;
+    r.isBossMonsterDead = p.isBossMonsterDead;
+    for (const auto& [type, point] : parts_.monsters.getMonstersWillComeOut())
+        r.monstersWillComeOut[int(type)] = point;
+    GameData::getInstance()->saveBaseGameConfig(r.write(), facts_.gameType);
+}
+
+// ---- Play-tank restore
+
+void TankRecorder::restorePlayTankCreatures() {
+    restoreGuppies();
+    restoreFood();
+    restoreCoins();
+    // Special fish and star catchers: one per record, with their kinds.
+    restoreBaseRecord();
+    // Guppy crunchers: one per record, with their kind.
+}
+
+void TankRecorder::restoreMonstersMissilesAndEnergyBalls() {
+    restoreMonsters();
+    restoreMissiles();
+    restoreEnergyBalls();
+}
+
+void TankRecorder::restoreGuppies() {
+    const std::string text = GameData::getInstance()->getGubiFishesConfig(facts_.gameType);
+    for (const records::GuppyRecord& r : records::readRecordList<records::GuppyRecord>(text)) {
+        GubiFish* fish = nullptr;
+        if (r.fishGeneralType == FishGeneralTypeGubi) {
+            fish = GubiFish::createFromLocalConfig(
+                r.position, toDirection(r.direction), toGubiFishType(r.fishType), toFishStatus(r.fishState),
+                r.hasEatedFoodCount, r.isStarFish, r.isSuckByPetWadsworth, r.hasPassedSecondForDropCoin,
+                r.remainSecondForMonitorFishState, r.isNeedFood, toFoodType(r.currentFoodType),
+                FishCategoryNotFromStore, FishMoodContented, "", 0, 0, GubiColoredFishTypeFirst,
+                VTPreNameNone, false);
+        } else {
+            // Breeders (FishGeneralType 5) are restored here once BreederFish is in the game.
+            continue;
+        }
+        if (!fish) {
+            log(LogLevel::Warning, "save", "a saved guppy could not be made; it is left out");
+            continue;
+        }
+        parts_.school.addGuppy(fish);
+    }
+}
+
+void TankRecorder::restoreFood() {
+    GameData* data = GameData::getInstance();
+    FoodManager* manager = parts_.food.manager();
+    for (const records::FoodRecord& r :
+         records::readRecordList<records::FoodRecord>(data->getFoodConfig(facts_.gameType))) {
+        if (r.foodType == FoodTypeBlueDrug)
+            manager->addBlueDrug(r.position, r.isExploding);
+        else if (r.foodType >= FoodTypeSmall && r.foodType <= FoodTypeLargest)
+            manager->addFood(r.position, FoodType(r.foodType), r.isExploding, r.isSpitOutByPet,
+                             DirectionLeft);
+    }
+    if (facts_.isSandbox())
+        return;
+    manager->setMaxManualDropCount(data->getMaxCanDropFoodCountData(facts_.gameType));
+    manager->setCurrentFoodType(toPelletType(data->getFoodTypeData(facts_.gameType)));
+}
+
+void TankRecorder::restoreCoins() {
+    const std::string text = GameData::getInstance()->getCoinConfig(facts_.gameType);
+    for (const records::CoinRecord& r : records::readRecordList<records::CoinRecord>(text)) {
+        if (r.coinType < CoinTypeSilver || r.coinType > CoinTypeRunnyNose)
+            continue;
+        parts_.money.createCoin(CoinType(r.coinType), r.position, r.isCollected, false, false, true, false);
+    }
+}
+
+void TankRecorder::restoreMonsters() {
+    const std::string text = GameData::getInstance()->getMonsterConfig(facts_.gameType);
+    for (const records::MonsterRecord& r : records::readRecordList<records::MonsterRecord>(text)) {
+        if (r.monsterType <= MonsterTypeNone || r.monsterType > MonsterTypeMonsterBoss)
+            continue;
+        const MonsterType type = MonsterType(r.monsterType);
+        MonsterBaseSprite* monster = MonsterCreater::create(
+            type, toDirection(r.direction), r.hitedCount, r.eatedFoodCount, r.passedSecond,
+            r.totalHitCountByTouchForChangeMonsterState,
+            r.monsterState == 1 ? MonsterStateRecovery : MonsterStateNormal, r.isOnBottom);
+        if (!monster)
+            continue;
+        parts_.monsters.addRestoredMonster(monster);
+        monster->setPosition(r.position);
+        monster->setWeaponType(r.weaponType);
+        monster->setDidMonsterHavePassThrough(true);
+        if (type == MonsterTypePsychoSquid && r.monsterState == 1)
+            parts_.tip.showTipBottomLabelWithText(
+                LumoLocalizedStringGetter::getStringByKey("stopShootingTip"));
+        const bool bar =
+            facts_.isFinalBossTank ? type == MonsterTypeMonsterBoss : parts_.pets.isPetBlipPresent();
+        if (bar) {
+            monster->setIsBloodBarShown(true);
+            monster->setBloodProgressBarVisible(true);
+        }
+        // Outside the final boss tank Gumbo lights up and the attacking pets rise to depth 75; both
+        // come with the pets.
+    }
+    if (facts_.isSandbox() && parts_.monsters.hasMonsters())
+        parts_.hooks.playMonsterBattleBgMusic();
+}
+
+void TankRecorder::restoreMissiles() {
+    const std::string text = GameData::getInstance()->getMisslesDataConfig(facts_.gameType);
+    for (const records::MissileRecord& r : records::readRecordList<records::MissileRecord>(text)) {
+        BaseFish* target = parts_.school.getFishFromOwedVectorBy(r.target.fishGeneralType, r.target.index);
+        if (!target)
+            continue;
+        Missile* missile = Missile::create(r.rotation);
+        if (!missile)
+            continue;
+        missile->setPosition(r.position);
+        missile->setTarget(target);
+        target->setLockedByMissle(true);
+        parts_.projectiles.addMissile(missile);
+    }
+}
+
+void TankRecorder::restoreEnergyBalls() {
+    const std::string text = GameData::getInstance()->getEnergyBallesDataConfig(facts_.gameType);
+    for (const records::EnergyBallRecord& r : records::readRecordList<records::EnergyBallRecord>(text)) {
+        BaseFish* target = parts_.school.getFishFromOwedVectorBy(r.target.fishGeneralType, r.target.index);
+        if (!target)
+            continue;
+        // Restored ready to be touched at once.
+        EnergyBall* ball = EnergyBall::create(r.startPoint, r.isTouched, true);
+        if (!ball)
+            continue;
+        ball->setPosition(r.position);
+        ball->setTarget(target);
+        target->setLockedByEnergyBall(true);
+        parts_.projectiles.addEnergyBall(ball);
+    }
+}
+
+void TankRecorder::restoreBaseRecord() {
+    TankProgress& p = parts_.progress;
+    auto record = records::BaseGameRecord::read(GameData::getInstance()->getBaseGameConfig(facts_.gameType));
+    if (record) {
+        const records::BaseGameRecord& r = *record;
+        p.levelMarker1 = r.levelMarker1;
+        p.levelMarker2 = r.levelMarker2;
+        p.isCarnivoreBought = r.isCarnivoreBought;
+        if (r.modeClock) {
+            switch (facts_.gameType) {
+            case GameTypeTimeTrial: {
+                const int maxSeconds = parts_.timeTrialMaxSeconds();
+                p.timeTrialPassedSeconds = int(std::clamp<long>(*r.modeClock, 0, maxSeconds));
+                parts_.showTimeTrialRemain(parts_.timeTrialMaxSeconds() - p.timeTrialPassedSeconds);
+                break;
+            }
+            case GameTypeAdventure:
+                p.adventureUsedSeconds = *r.modeClock;
+                break;
+            case GameTypeChallenge:
+                p.challengeUsedSeconds = *r.modeClock;
+                break;
+            default:
+                break;
+            }
+        }
+        p.levelMarker4 = r.levelMarker4;
+        p.isMonsterComing = r.isMonsterComing;
+        p.secondsWithoutMonster = r.secondsWithoutMonster;
+        p.isGuppyCruncherBought = r.isGuppyCruncherBought;
+        p.isBeetleMuncherBought = r.isBeetleMuncherBought;
+        p.isBossMonsterDead = r.isBossMonsterDead;
+        std::map<MonsterType, Vec2> announced = parts_.monsters.getMonstersWillComeOut();
+        for (const auto& [type, point] : r.monstersWillComeOut) {
+            if (type < MonsterTypeNone || type > MonsterTypeMonsterBoss)
+                continue;
+            announced.emplace(MonsterType(type), point);
+        }
+        parts_.monsters.setMonstersWillComeOut(std::move(announced));
+    }
+    // The pet the shapeshifter had turned into is restored here with the pets.
+}
+
+// ---- Sandbox save
+
+void TankRecorder::saveSandboxTank() {
+    const auto saving = GameData::save();
+    if (!facts_.isSandbox())
+        return;
+    GameData* data = GameData::getInstance();
+    data->saveVirtualTankGameBaseConfigData(
+        records::VTBaseGameRecord{parts_.progress.isMonsterComing, parts_.progress.secondsWithoutMonster}
+            .write());
+    // The special fish, the sandbox guppies and the shells are saved here by the sandbox tank's work,
+    // which brings their store fields; until then their texts are left as they are.
+    saveFood();
+    std::vector<records::ExoticFoodRecord> exotic;
+    for (ExoticFood* food : parts_.food.exoticFoods())
+        if (food && !food->isCanRemove)
+            exotic.push_back({food->getPosition(), int(food->getFoodType())});
+    data->saveExoticFoodConfigData(records::writeRecordList(exotic));
+    saveCoins();
+    // Guppy crunchers, star catchers, monsters, pets, the shapeshifter's records, missiles and energy
+    // balls follow with their kinds.
+    SettingsStore::instance().flush();
+}
