@@ -1,7 +1,8 @@
 // One frame of a running play tank: the hub's fifteen update steps and named timers, 200 guppies steered
-// toward 100 falling pellets, 50 falling coins in the hub's coin list, the actions that move them, their
-// touch listeners and the headless drawing visit. Every 4 s of play the tank is topped up again outside
-// the measured time, so the figure stays that of a full tank.
+// toward 100 falling pellets, 50 falling coins in the hub's coin list, 3 monsters hunting, the actions
+// that move them, their touch listeners and the headless drawing visit. Every 4 s of play the tank is
+// topped up again outside the measured time, so the figure stays that of a full tank. The tank never
+// ends: rows without guppies time a running tank, not a game over.
 //
 // The autosave frame: the same full tank saved on a settings file, timed as the frame that saves (its
 // steps plus the save) and the frames that follow it while the save is written.
@@ -14,6 +15,7 @@
 #include "game/creatures/FishTestSupport.h"
 #include "game/creatures/fish/GubiFish.h"
 #include "game/creatures/items/Coin.h"
+#include "game/creatures/monsters/MonsterCreater.h"
 #include "game/foundation/GameData.h"
 #include "game/foundation/NameConstants.h"
 #include "game/tank/BaseGameLayer.h"
@@ -45,6 +47,23 @@ class BenchTank : public BaseGameLayer {
         return nullptr;
     }
     int getMoney() const override { return 1000000; }
+    void checkIfGameOver() override {}
+
+    // Replaces the tank's monsters by `count` fresh ones of the first kinds, spread over the water.
+    void refillMonsters(size_t count) {
+        for (MonsterBaseSprite* monster : monsters)
+            monster->removeFromParent();
+        monsters.clear();
+        const MonsterType kinds[] = {MonsterTypeSylvester, MonsterTypeBalrog, MonsterTypeGus};
+        while (monsters.size() < count) {
+            MonsterBaseSprite* monster = MonsterCreater::create(kinds[monsters.size() % 3], DirectionRight,
+                                                                1000, 0, 0, 0, MonsterStateNormal, false);
+            addChild(monster, Middle_Z_Order);
+            monster->setDelegate(this);
+            monster->setPosition(150.0f + 250.0f * float(monsters.size()), 200.0f);
+            monsters.push_back(monster);
+        }
+    }
 
     // Replaces the tank's guppies by `count` fresh small ones spread over the water.
     void refillGuppies(size_t count) {
@@ -102,9 +121,11 @@ void BM_TankFrame(benchmark::State& state) {
     const size_t pellets = size_t(state.range(0));
     const size_t coins = size_t(state.range(1));
     const size_t guppies = size_t(state.range(2));
+    const size_t monsters = size_t(state.range(3));
     fillPellets(food, pellets);
     tank->refillCoins(coins);
     tank->refillGuppies(guppies);
+    tank->refillMonsters(monsters);
     int frame = 0;
     for (auto _ : state) {
         harness.stepFrames(1);
@@ -113,12 +134,15 @@ void BM_TankFrame(benchmark::State& state) {
             fillPellets(food, pellets);
             tank->refillCoins(coins);
             tank->refillGuppies(guppies);
+            tank->refillMonsters(monsters);
             state.ResumeTiming();
         }
     }
     state.counters["pellets"] = double(food->getFoodSpriteVec().size());
     state.counters["coins"] = double(tank->getCoins().size());
     state.counters["guppies"] = double(tank->getGubiFishes().size());
+    state.counters["monsters"] = double(tank->getMonsters().size());
+    state.counters["running"] = tank->isRunning();
 }
 
 double millisecondsSince(std::chrono::steady_clock::time_point start) {
@@ -145,22 +169,32 @@ void BM_AutosaveFrame(benchmark::State& state) {
     tank->saveGameDataToLocal();
     store.flush();
     double worstSaveFrame = 0, worstNextFrame = 0;
+    int saves = 0, framesOver4ms = 0;
     for (auto _ : state) {
+        if (++saves % 60 == 0) {
+            fillPellets(tank->getFoodManager(), 100);
+            tank->refillCoins(50);
+            tank->refillGuppies(200);
+        }
         auto start = std::chrono::steady_clock::now();
         harness.stepFrames(1);
         tank->saveGameDataToLocal();
         const double saveFrame = millisecondsSince(start);
         state.SetIterationTime(saveFrame / 1000.0);
         worstSaveFrame = std::max(worstSaveFrame, saveFrame);
+        framesOver4ms += saveFrame > 4.0;
         for (int i = 0; i < 3; ++i) {
             start = std::chrono::steady_clock::now();
             harness.stepFrames(1);
-            worstNextFrame = std::max(worstNextFrame, millisecondsSince(start));
+            const double frame = millisecondsSince(start);
+            worstNextFrame = std::max(worstNextFrame, frame);
+            framesOver4ms += frame > 4.0;
         }
         store.flush();
     }
     state.counters["worst_save_frame_ms"] = worstSaveFrame;
     state.counters["worst_next_frame_ms"] = worstNextFrame;
+    state.counters["frames_over_4ms"] = framesOver4ms;
     store.openInMemory();
     fs::remove_all(dir);
 }
@@ -170,9 +204,10 @@ void BM_AutosaveFrame(benchmark::State& state) {
 BENCHMARK(BM_AutosaveFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 BENCHMARK(BM_TankFrame)
-    ->Args({0, 0, 0})
-    ->Args({100, 50, 0})
-    ->Args({100, 50, 200})
+    ->Args({0, 0, 0, 0})
+    ->Args({100, 50, 0, 0})
+    ->Args({100, 50, 200, 0})
+    ->Args({100, 50, 200, 3})
     ->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

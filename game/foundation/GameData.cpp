@@ -17,10 +17,6 @@ void GameData::flushOnBackgroundOrQuit() {
 }
 
 engine::SettingsStore::Transaction GameData::change() {
-    return engine::SettingsStore::Transaction(engine::SettingsStore::instance());
-}
-
-engine::SettingsStore::Transaction GameData::save() {
     return engine::SettingsStore::Transaction(engine::SettingsStore::instance(),
                                               engine::SettingsStore::Transaction::Mode::Background);
 }

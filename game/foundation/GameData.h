@@ -25,10 +25,10 @@ class GameData {
 
     // Commits every pending write; the program calls it when it goes to the background and on quit.
     void flushOnBackgroundOrQuit();
-    // Held for the length of a change of several keys: one commit at its end, waited for (change) or
-    // written by the store's writer thread while play goes on (save, for a tank's save).
+    // Held for the length of a change of several keys (a tank's save, a level's start, a game over):
+    // one commit at its end, written by the store's writer thread while play goes on. A flush or the
+    // program's quit waits for it.
     [[nodiscard]] static engine::SettingsStore::Transaction change();
-    [[nodiscard]] static engine::SettingsStore::Transaction save();
 
     // Money and shells.
     void saveMoney(int value, GameType type);

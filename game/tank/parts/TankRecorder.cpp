@@ -56,7 +56,7 @@ TankRecorder::TankRecorder(const TankFacts& facts, Parts parts) : facts_(facts),
 // ---- Play-tank save
 
 void TankRecorder::savePlayTank() {
-    const auto saving = GameData::save();
+    const auto saving = GameData::change();
     if (facts_.isSandbox())
         return;
     saveFood();
@@ -382,7 +382,7 @@ void TankRecorder::restoreBaseRecord() {
 // ---- Sandbox save
 
 void TankRecorder::saveSandboxTank() {
-    const auto saving = GameData::save();
+    const auto saving = GameData::change();
     if (!facts_.isSandbox())
         return;
     GameData* data = GameData::getInstance();
