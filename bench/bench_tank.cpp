@@ -51,17 +51,14 @@ class BenchTank : public BaseGameLayer {
 
     // Replaces the tank's monsters by `count` fresh ones of the first kinds, spread over the water.
     void refillMonsters(size_t count) {
-        for (MonsterBaseSprite* monster : monsters)
-            monster->removeFromParent();
-        monsters.clear();
+        monsterWatch().clear();
         const MonsterType kinds[] = {MonsterTypeSylvester, MonsterTypeBalrog, MonsterTypeGus};
-        while (monsters.size() < count) {
-            MonsterBaseSprite* monster = MonsterCreater::create(kinds[monsters.size() % 3], DirectionRight,
-                                                                1000, 0, 0, 0, MonsterStateNormal, false);
-            addChild(monster, Middle_Z_Order);
-            monster->setDelegate(this);
-            monster->setPosition(150.0f + 250.0f * float(monsters.size()), 200.0f);
-            monsters.push_back(monster);
+        while (monsterWatch().monsters().size() < count) {
+            const size_t n = monsterWatch().monsters().size();
+            MonsterBaseSprite* monster = MonsterCreater::create(kinds[n % 3], DirectionRight, 1000, 0, 0, 0,
+                                                                MonsterStateNormal, false);
+            monster->setPosition(150.0f + 250.0f * float(n), 200.0f);
+            monsterWatch().addRestoredMonster(monster);
         }
     }
 
