@@ -200,6 +200,9 @@ constexpr Field<Kind, Path...> field(const char* name, FieldRule rule = kOptiona
 
 // ---- What is built from a field list
 
+// A kind's field list, made once at compile time.
+template <class Record> inline constexpr auto fieldsOf = Record::fields();
+
 // The fields' texts joined by `separator`, in list order.
 template <class Record, class Fields>
 std::string writeFields(const Record& r, const Fields& fields, char separator = '|') {
@@ -280,14 +283,14 @@ std::optional<Record> readFieldsOf(const std::string& text, std::size_t minField
                                    std::size_t maxFields = static_cast<std::size_t>(-1)) {
     FieldReader f(text);
     Record r;
-    if (f.size() < minFields || f.size() > maxFields || !readFields(f, r, Record::fields()))
+    if (f.size() < minFields || f.size() > maxFields || !readFields(f, r, fieldsOf<Record>))
         return std::nullopt;
     return r;
 }
 
 // "name=text" of every field of a kind with one field list.
 template <class Record> std::string describe(const Record& r) {
-    return describeFields(r, Record::fields());
+    return describeFields(r, fieldsOf<Record>);
 }
 
 } // namespace records

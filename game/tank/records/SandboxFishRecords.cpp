@@ -18,15 +18,15 @@ template <class Record> std::optional<Record> readExactly(const std::string& tex
     return readFieldsOf<Record>(text, Record::kFieldCount, Record::kFieldCount);
 }
 
-static_assert(fieldCount(VTGuppyRecord::fields()) == VTGuppyRecord::kFieldCount);
-static_assert(fieldCount(VTSpecialFishRecord::fields()) == VTSpecialFishRecord::kFieldCount);
-static_assert(fieldCount(VTGuppyCruncherRecord::fields()) == VTGuppyCruncherRecord::kFieldCount);
-static_assert(fieldCount(VTStarCatcherRecord::fields()) == VTStarCatcherRecord::kFieldCount);
+static_assert(fieldCount(fieldsOf<VTGuppyRecord>) == VTGuppyRecord::kFieldCount);
+static_assert(fieldCount(fieldsOf<VTSpecialFishRecord>) == VTSpecialFishRecord::kFieldCount);
+static_assert(fieldCount(fieldsOf<VTGuppyCruncherRecord>) == VTGuppyCruncherRecord::kFieldCount);
+static_assert(fieldCount(fieldsOf<VTStarCatcherRecord>) == VTStarCatcherRecord::kFieldCount);
 
 } // namespace
 
 std::string VTGuppyRecord::write() const {
-    return writeFields(*this, fields());
+    return writeFields(*this, fieldsOf<VTGuppyRecord>);
 }
 
 std::optional<VTGuppyRecord> VTGuppyRecord::read(const std::string& text) {
@@ -37,7 +37,7 @@ std::optional<VTGuppyRecord> VTGuppyRecord::read(const std::string& text) {
 }
 
 std::string VTSpecialFishRecord::write() const {
-    return writeFields(*this, fields());
+    return writeFields(*this, fieldsOf<VTSpecialFishRecord>);
 }
 
 std::optional<VTSpecialFishRecord> VTSpecialFishRecord::read(const std::string& text) {
@@ -50,7 +50,7 @@ std::optional<VTSpecialFishRecord> VTSpecialFishRecord::read(const std::string& 
 std::string VTGuppyCruncherRecord::write() const {
     VTGuppyCruncherRecord r = *this;
     r.position.y = kCruncherBottomY;
-    return writeFields(r, fields());
+    return writeFields(r, fieldsOf<VTGuppyCruncherRecord>);
 }
 
 std::optional<VTGuppyCruncherRecord> VTGuppyCruncherRecord::read(const std::string& text) {
@@ -58,7 +58,7 @@ std::optional<VTGuppyCruncherRecord> VTGuppyCruncherRecord::read(const std::stri
 }
 
 std::string VTStarCatcherRecord::write() const {
-    return writeFields(*this, fields());
+    return writeFields(*this, fieldsOf<VTStarCatcherRecord>);
 }
 
 std::optional<VTStarCatcherRecord> VTStarCatcherRecord::read(const std::string& text) {

@@ -8,7 +8,7 @@ namespace {
 constexpr float kCruncherBottomY = 50;
 
 template <class Record> std::string written(const Record& r) {
-    return writeFields(r, Record::fields());
+    return writeFields(r, fieldsOf<Record>);
 }
 
 // Every field is needed but the last ones a kind lists as optional.
