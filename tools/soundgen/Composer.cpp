@@ -264,7 +264,7 @@ Score compose(const TuneSpec& spec) {
     std::vector<int> progression = degrees(rng.pick(style.progressions));
     const int bpb = style.beatsPerBar;
 
-    int step = 7 + rng.below(3); // the melody's scale step, an octave above the tonic
+    int step = 7 + rng.below(3); // the melody's scale step from the tonic: it starts an octave up
     std::vector<int> motif = rng.pick(style.rhythms);
     auto add = [&](double beat, double length, int channel, int key, int velocity) {
         if (key >= 0 && key <= 127 && length > 0)
@@ -310,7 +310,7 @@ Score compose(const TuneSpec& spec) {
             }
             int velocity = (strong ? 92 : 78) + rng.below(8);
             add(start + at, length * (last && !score.loop ? 0.8 : 0.92), kLead,
-                tonic + 12 + semitones(step, style.minor), velocity);
+                tonic + semitones(step, style.minor), velocity);
             at += length;
         }
 

@@ -10,6 +10,7 @@ namespace soundgen {
 namespace {
 
 constexpr float kPeak = 0.8f;
+constexpr size_t kBlock = 64;
 
 struct Timed {
     size_t frame;
@@ -47,9 +48,13 @@ bool renderScore(const Score& score, const std::string& soundfont, std::vector<f
     fluid_synth_set_reverb_group_roomsize(synth, -1, 0.5);
     fluid_synth_set_reverb_group_level(synth, -1, 0.35);
 
-    const size_t length = size_t(std::lround(score.seconds * kTuneRate));
+    // The synthesiser starts notes on its own 64-frame blocks: a loop lasts whole blocks, so that both
+    // passes start every note at the same place and the second ends as the first did.
+    size_t length = size_t(std::lround(score.seconds * kTuneRate));
+    if (score.loop)
+        length = std::max<size_t>(1, (length + kBlock / 2) / kBlock) * kBlock;
     const int passes = score.loop ? 2 : 1;
-    const double framesPerBeat = score.secondsPerBeat() * kTuneRate;
+    const double framesPerBeat = double(length) / score.beats;
     std::vector<Timed> events;
     for (int pass = 0; pass < passes; ++pass)
         for (const Note& n : score.notes) {

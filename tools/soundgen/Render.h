@@ -1,8 +1,8 @@
 #pragma once
 // Scores played through a General MIDI soundfont with FluidSynth, to stereo float samples of exactly
-// the score's length. A looping score is played twice and its second pass kept, so the tails of its
-// last notes sound under its first bar and the loop has no seam; a score that plays once fades out
-// over its last 50 ms.
+// the score's length (a looping score's rounded to whole blocks of 64 frames). A looping score is played
+// twice and its second pass kept, so the tails of its last notes sound under its first bar and the loop has
+// no seam; a score that plays once fades out over its last 50 ms.
 
 #include "Composer.h"
 
