@@ -1,5 +1,6 @@
-// Start-up cost of the data pack: the fifteen atlases decoded into the frame cache, then every frame of
-// the animation list (colour variants of the first guppy animation included) looked up by name.
+// Start-up cost of the data pack: the fifteen atlases read into the frame cache, then every frame of
+// the animation list (colour variants of the first guppy animation included) looked up by name; with
+// the argument 1 also until every atlas has inflated.
 // AQ_BENCH_DATAPACK_ROOT=DIR measures another generated pack (DIR holds res/).
 
 #include "engine/base/Ref.h"
@@ -10,6 +11,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <set>
 #include <string>
 
 using namespace engine;
@@ -41,22 +43,30 @@ void BM_LoadAtlasesAndAnimationList(benchmark::State& state) {
         ValueVector animations =
             FileUtils::instance().getValueVectorFromFile("config/SpriteFramesConfig.plist");
         frames = missing = 0;
+        std::set<const Texture2D*> textures;
         for (const Value& a : animations) {
             std::string name = a["filename"].asString();
             for (int k = 1; k <= a["count"].asInt(); ++k) {
                 SpriteFrame* f = cache.getSpriteFrameByName(name + "-" + std::to_string(k) + ".png");
                 ++frames;
                 missing += f ? 0 : 1;
+                if (f)
+                    textures.insert(f->getTexture());
                 benchmark::DoNotOptimize(f);
             }
         }
+        // The atlases inflate on threads of their own; with the argument 1 the time runs until every
+        // listed frame's pixels are there.
+        if (state.range(0) == 1)
+            for (const Texture2D* t : textures)
+                benchmark::DoNotOptimize(t->getPixels().data());
         AutoreleasePool::instance().clear();
     }
     state.counters["frames_cached"] = double(cache.size());
     state.counters["list_frames"] = double(frames);
     state.counters["missing"] = double(missing);
 }
-BENCHMARK(BM_LoadAtlasesAndAnimationList)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_LoadAtlasesAndAnimationList)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
 

@@ -2,6 +2,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace engine {
@@ -103,7 +104,7 @@ std::vector<uint8_t> TextureContainer::encode(int width, int height, const std::
     return out;
 }
 
-DecodedTexture TextureContainer::decode(const std::vector<uint8_t>& bytes, const TextureKey& key) {
+DecodedTexture TextureContainer::inspect(const std::vector<uint8_t>& bytes, const TextureKey& key) {
     if (bytes.size() < kHeaderSize)
         return failure(bytes.empty() ? "empty file" : "truncated header");
     const uint8_t* p = bytes.data();
@@ -121,26 +122,61 @@ DecodedTexture TextureContainer::decode(const std::vector<uint8_t>& bytes, const
         return failure("wrong key");
     if (crc32(p + kHeaderSize, length) != get32(p + 24))
         return failure("damaged: payload checksum mismatch");
-
-    std::vector<uint8_t> payload(bytes.begin() + kHeaderSize, bytes.end());
-    scramble(payload.data(), payload.size(), key);
     DecodedTexture d;
-    d.pixels.resize(size_t(width) * height * 4);
-    z_stream z{};
-    if (inflateInit2(&z, -15) != Z_OK)
-        return failure("cannot start decompression");
-    z.next_in = payload.data();
-    z.avail_in = uInt(payload.size());
-    z.next_out = d.pixels.data();
-    z.avail_out = uInt(d.pixels.size());
-    int rc = inflate(&z, Z_FINISH);
-    bool complete = rc == Z_STREAM_END && z.total_out == d.pixels.size() && z.avail_in == 0;
-    inflateEnd(&z);
-    if (!complete)
-        return failure("damaged: payload does not decompress to the pixels");
     d.ok = true;
     d.width = int(width);
     d.height = int(height);
+    return d;
+}
+
+bool TextureContainer::inflatePixels(const std::vector<uint8_t>& bytes, const TextureKey& key, uint8_t* out,
+                                     size_t size, std::string& error, const std::atomic<bool>* cancelled) {
+    constexpr size_t kSlice = 256 * 1024;
+    std::vector<uint8_t> payload(bytes.begin() + ptrdiff_t(kHeaderSize), bytes.end());
+    scramble(payload.data(), payload.size(), key);
+    z_stream z{};
+    if (inflateInit2(&z, -15) != Z_OK) {
+        error = "cannot start decompression";
+        return false;
+    }
+    z.next_in = payload.data();
+    z.avail_in = uInt(payload.size());
+    int rc = Z_OK;
+    size_t done = 0;
+    while (rc == Z_OK && done < size) {
+        if (cancelled && cancelled->load(std::memory_order_relaxed)) {
+            inflateEnd(&z);
+            error = "cancelled";
+            return false;
+        }
+        size_t slice = std::min(kSlice, size - done);
+        z.next_out = out + done;
+        z.avail_out = uInt(slice);
+        rc = inflate(&z, Z_NO_FLUSH);
+        done = z.total_out;
+    }
+    // The stream must end exactly at the last pixel, with nothing after it.
+    if (rc == Z_OK && done == size) {
+        uint8_t extra = 0;
+        z.next_out = &extra;
+        z.avail_out = 1;
+        rc = inflate(&z, Z_FINISH);
+    }
+    bool complete = rc == Z_STREAM_END && z.total_out == size && z.avail_in == 0;
+    inflateEnd(&z);
+    if (!complete)
+        error = "damaged: payload does not decompress to the pixels";
+    return complete;
+}
+
+DecodedTexture TextureContainer::decode(const std::vector<uint8_t>& bytes, const TextureKey& key) {
+    DecodedTexture d = inspect(bytes, key);
+    if (!d.ok)
+        return d;
+    d.pixels.resize(size_t(d.width) * size_t(d.height) * 4);
+    std::string why;
+    if (!inflatePixels(bytes, key, d.pixels.data(), d.pixels.size(), why))
+        return failure(why);
     return d;
 }
 

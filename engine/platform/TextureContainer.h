@@ -16,6 +16,7 @@
 // The key is four 32-bit parts; the same parts encode and decode.
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -42,6 +43,14 @@ class TextureContainer {
     static std::vector<uint8_t> encode(int width, int height, const std::vector<uint8_t>& rgba,
                                        const TextureKey& key, int compressionLevel = 6);
     static DecodedTexture decode(const std::vector<uint8_t>& bytes, const TextureKey& key);
+    // Every check decode makes short of inflating (header, key, payload checksum): ok with the size
+    // and no pixels, or the error decode would give.
+    static DecodedTexture inspect(const std::vector<uint8_t>& bytes, const TextureKey& key);
+    // Inflates container bytes that inspect accepted into `out` (width * height * 4 bytes), a slice at
+    // a time; false with the reason when the payload does not inflate to exactly that, or when
+    // `cancelled` (checked between slices) turns true.
+    static bool inflatePixels(const std::vector<uint8_t>& bytes, const TextureKey& key, uint8_t* out,
+                              size_t size, std::string& error, const std::atomic<bool>* cancelled = nullptr);
 
     static uint32_t keyCheck(const TextureKey& key);
     static uint32_t crc32(const uint8_t* data, size_t size);

@@ -6,6 +6,7 @@
 
 #include <cassert>
 #include <cstdlib>
+#include <memory>
 
 namespace engine {
 
@@ -94,12 +95,24 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistPath, con
     if (texPath.empty()) {
         problem = "texture '" + texName + "' not found";
     } else {
-        DecodedTexture decoded = TextureContainer::decode(files.getDataFromFile(texPath), key_);
-        if (!decoded.ok)
-            problem = "texture '" + texName + "': " + decoded.error;
-        else
-            texture = Texture2D::createWithPixels(decoded.width, decoded.height, std::move(decoded.pixels),
-                                                  texName);
+        // Everything but the inflating is checked here; the pixels inflate on a thread of their own
+        // while start-up goes on, and the first draw from the atlas waits for them.
+        auto bytes = std::make_shared<const std::vector<uint8_t>>(files.getDataFromFile(texPath));
+        DecodedTexture header = TextureContainer::inspect(*bytes, key_);
+        if (!header.ok) {
+            problem = "texture '" + texName + "': " + header.error;
+        } else {
+            TextureKey key = key_;
+            size_t size = size_t(header.width) * size_t(header.height) * 4;
+            texture = Texture2D::createPending(
+                header.width, header.height,
+                [bytes, key, size](std::vector<uint8_t>& rgba, std::string& why,
+                                   const std::atomic<bool>& cancelled) {
+                    rgba.resize(size);
+                    return TextureContainer::inflatePixels(*bytes, key, rgba.data(), size, why, &cancelled);
+                },
+                texName);
+        }
     }
 
     int placeholders = 0;

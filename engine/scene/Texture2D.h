@@ -1,12 +1,18 @@
 #pragma once
 // An image in memory: RGBA 8-8-8-8, premultiplied alpha off, rows from the top. Back ends that draw
 // keep their own copy (a GPU or SDL texture) in the back-end slot, made on first use.
+//
+// A texture may be made before its pixels (createPending): they are then being made on a thread of
+// their own, its size is known at once, and the first getPixels() waits for them. Only the thread
+// that made the texture reads it.
 
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,10 +24,24 @@ class Texture2D : public Ref {
                                        std::string name = {});
     bool init(int width, int height, std::vector<uint8_t> rgba, std::string name);
 
+    // The pixels come from `make`, run at once on another thread; it is told through `cancelled` when
+    // the texture goes before it is done. When it gives no pixels (or the wrong number), the first
+    // getPixels() logs "<name>: <why>" once and the texture shows the placeholder's squares.
+    using PixelMaker =
+        std::function<bool(std::vector<uint8_t>& rgba, std::string& why, const std::atomic<bool>& cancelled)>;
+    static Texture2D* createPending(int width, int height, PixelMaker make, std::string name);
+    bool initPending(int width, int height, PixelMaker make, std::string name);
+    // False once the pixels are there (or were never pending).
+    bool isPending() const { return pending_ != nullptr; }
+
     int getPixelsWide() const { return width_; }
     int getPixelsHigh() const { return height_; }
     Size getContentSize() const { return {float(width_), float(height_)}; }
-    const std::vector<uint8_t>& getPixels() const { return pixels_; }
+    const std::vector<uint8_t>& getPixels() const {
+        if (pending_)
+            finishPending();
+        return pixels_;
+    }
     const std::string& getName() const { return name_; }
 
     // Smoothing on (linear) or off (nearest), per texture.
@@ -35,8 +55,12 @@ class Texture2D : public Ref {
     ~Texture2D() override;
 
   private:
+    struct Pending;
+    void finishPending() const;
+
     int width_ = 0, height_ = 0;
-    std::vector<uint8_t> pixels_;
+    mutable std::vector<uint8_t> pixels_;
+    mutable std::unique_ptr<Pending> pending_;
     std::string name_;
     bool antiAlias_ = true;
 };

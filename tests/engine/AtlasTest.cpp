@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -178,6 +179,80 @@ TEST_F(AtlasTest, BrokenAtlasGivesOneErrorAndPlaceholderFrames) {
     std::string list = dir.write("broken.plist", "<plist><dict><key>frames</key>");
     EXPECT_FALSE(SpriteFrameCache::instance().addSpriteFramesWithFile(list, "broken.pvr.ccz"));
     EXPECT_EQ(log.lines.size(), 2u) << "a malformed list is one more line";
+}
+
+// The header of `container` rewritten to claim `height` rows; the payload (and its checksum) stay.
+std::vector<uint8_t> claimingHeight(std::vector<uint8_t> container, uint32_t height) {
+    for (int i = 0; i < 4; ++i)
+        container[12 + size_t(i)] = uint8_t(height >> (8 * i));
+    return container;
+}
+
+TEST_F(AtlasTest, PixelsInflateLaterAndAPayloadThatPassesItsChecksumButFallsShortShowsSquares) {
+    // Half the rows a header claims: every check short of inflating passes.
+    const std::vector<uint8_t> good = TextureContainer::encode(64, 32, patternPixels(64, 32), kKey);
+    const std::vector<uint8_t> shortOne =
+        claimingHeight(TextureContainer::encode(64, 16, patternPixels(64, 16), kKey), 32);
+    DecodedTexture header = TextureContainer::inspect(shortOne, kKey);
+    ASSERT_TRUE(header.ok) << header.error;
+    EXPECT_EQ(header.height, 32);
+    EXPECT_TRUE(header.pixels.empty());
+    EXPECT_NE(TextureContainer::decode(shortOne, kKey).error.find("damaged"), std::string::npos);
+    std::vector<uint8_t> out(64 * 32 * 4);
+    std::string why;
+    std::atomic<bool> cancelled{true};
+    EXPECT_FALSE(TextureContainer::inflatePixels(good, kKey, out.data(), out.size(), why, &cancelled));
+    EXPECT_EQ(why, "cancelled");
+
+    struct Case {
+        const char* label;
+        std::vector<uint8_t> container;
+        bool inflates;
+    };
+    const Case cases[] = {{"good", good, true}, {"short", shortOne, false}};
+    for (const Case& c : cases) {
+        testsupport::resetDataPackState();
+        TempDir dir;
+        useKey(kKey);
+        LogCapture log;
+        ASSERT_TRUE(SpriteFrameCache::instance().addSpriteFramesWithFile(writeAtlas(dir, c.container), ""))
+            << c.label;
+        SpriteFrame* fish = SpriteFrameCache::instance().getSpriteFrameByName("fish-1.png");
+        ASSERT_NE(fish, nullptr) << c.label;
+        EXPECT_FALSE(fish->isPlaceholder()) << c.label;
+        Texture2D* texture = fish->getTexture();
+        EXPECT_TRUE(texture->isPending()) << c.label << ": nothing has asked for the pixels yet";
+        EXPECT_EQ(texture->getPixelsWide(), 64) << c.label;
+        EXPECT_TRUE(log.lines.empty()) << c.label;
+
+        const std::vector<uint8_t>& pixels = texture->getPixels();
+        EXPECT_FALSE(texture->isPending()) << c.label;
+        ASSERT_EQ(pixels.size(), 64u * 32u * 4u) << c.label;
+        if (c.inflates) {
+            EXPECT_EQ(pixels, patternPixels(64, 32));
+            EXPECT_TRUE(log.lines.empty());
+            continue;
+        }
+        ASSERT_EQ(log.lines.size(), 1u) << c.label;
+        EXPECT_EQ(log.lines[0].level, LogLevel::Error);
+        EXPECT_NE(log.lines[0].text.find("tiny.pvr.ccz"), std::string::npos) << log.lines[0].text;
+        EXPECT_NE(log.lines[0].text.find("damaged"), std::string::npos) << log.lines[0].text;
+        auto at = [&](int x, int y) { return &pixels[(size_t(y) * 64 + size_t(x)) * 4]; };
+        EXPECT_EQ(std::vector<uint8_t>(at(0, 0), at(0, 0) + 4), (std::vector<uint8_t>{255, 0, 255, 255}));
+        EXPECT_EQ(std::vector<uint8_t>(at(8, 0), at(8, 0) + 4), (std::vector<uint8_t>{0, 0, 0, 255}));
+        EXPECT_EQ(std::vector<uint8_t>(at(8, 8), at(8, 8) + 4), (std::vector<uint8_t>{255, 0, 255, 255}));
+        texture->getPixels();
+        EXPECT_EQ(log.lines.size(), 1u) << "logged once";
+    }
+
+    // A texture dropped before anyone asked for its pixels stops its inflating and goes quietly.
+    testsupport::resetDataPackState();
+    TempDir dir;
+    useKey(kKey);
+    LogCapture log;
+    ASSERT_TRUE(SpriteFrameCache::instance().addSpriteFramesWithFile(writeAtlas(dir, good), ""));
+    testsupport::resetDataPackState();
+    EXPECT_TRUE(log.lines.empty());
 }
 
 TEST_F(AtlasTest, UnknownFrameGetsAPlaceholderLoggedOnce) {
