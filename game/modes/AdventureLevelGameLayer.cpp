@@ -103,11 +103,11 @@ void AdventureLevelGameLayer::showPets() {
     case LevelPets::Snail:
     case LevelPets::SnailNiko:
     case LevelPets::SnailNikoItchy:
-        pickedPets[PetSlotSnail] = createPetSnail(data->getPetSnailConfig(GameTypeAdventure));
+        showPetByName(PET_SNAIL_NAME);
         if (pets != LevelPets::Snail)
-            showPetNiko();
+            showPetByName(PET_NIKO_NAME);
         if (pets == LevelPets::SnailNikoItchy)
-            pickedPets[PetSlotItchy] = createPetItchy(data->getPetItechyConfig(GameTypeAdventure));
+            showPetByName(PET_ITCHY_NAME);
         break;
     case LevelPets::Picked:
         showPetsFromPickedConfig();

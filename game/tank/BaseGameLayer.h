@@ -9,6 +9,7 @@
 //   PurchaseBar    the purchase bar and the money it keeps
 //   TankRecorder   the tank's records: save and restore
 //   TipLine        the tip line
+//   TankPets       the pets: their slots, records, timers and steering, callbacks and the shapeshift
 // The hub builds the parts and gives each the narrow interfaces of game/tank/parts/TankPorts.h it needs;
 // it answers every delegate call of the creatures by handing it to the owning part in one line, runs the
 // frame's steps in order, the named timers and the mode clocks, routes touches, ends the modes, and
@@ -20,7 +21,7 @@
 //   BaseGameLayerAnswers.cpp    the delegate answers and the overridable operations' defaults
 //   BaseGameLayerTouch.cpp      the touch route, purchase-bar buttons, snapshot, screens it opens
 //   BaseGameLayerModeEnds.cpp   the egg's end, time up, game over, restart
-//   BaseGameLayerLevelServices.cpp  the pets a level asks for (until the pets' part)
+//   BaseGameLayerLevelServices.cpp  the pets a level asks for
 //
 // Removal: every list belongs to one part; what leaves the tank is marked and the sweep step of the
 // frame (`sweepRemoved`) takes every marked entry out of every list and the tree.
@@ -30,7 +31,6 @@
 #include "engine/scene/Layer.h"
 #include "game/creatures/delegates/AmpDelegate.h"
 #include "game/creatures/delegates/AngieDelegate.h"
-#include "game/creatures/delegates/BasePetCommonDelegate.h"
 #include "game/creatures/delegates/BaseSpecialFishDelegate.h"
 #include "game/creatures/delegates/BlipDelegate.h"
 #include "game/creatures/delegates/BrinkleyDelegate.h"
@@ -44,9 +44,7 @@
 #include "game/creatures/delegates/MonsterDelegate.h"
 #include "game/creatures/delegates/NimbusDelegate.h"
 #include "game/creatures/delegates/NostradamusDelegate.h"
-#include "game/creatures/delegates/PetNikoDelegate.h"
 #include "game/creatures/delegates/PregoDelegate.h"
-#include "game/creatures/delegates/PrestoChangePickerSpriteDelegate.h"
 #include "game/creatures/delegates/RhubarbDelegate.h"
 #include "game/creatures/delegates/RufusDelegate.h"
 #include "game/creatures/delegates/ShellDelegate.h"
@@ -65,6 +63,7 @@
 #include "game/tank/parts/TankFacts.h"
 #include "game/tank/parts/TankFood.h"
 #include "game/tank/parts/TankMoney.h"
+#include "game/tank/parts/TankPets.h"
 #include "game/tank/parts/TankPorts.h"
 #include "game/tank/parts/TankProgress.h"
 #include "game/tank/parts/TankRecorder.h"
@@ -98,36 +97,6 @@ class Shell;
 class TopMenuPanel;
 class VTTopMenuPanel;
 
-// The pet kinds in the order of the hub's slots. The Presto-made slots use the same indices; their
-// Presto entry stays empty.
-enum PetSlot {
-    PetSlotSnail,
-    PetSlotItchy,
-    PetSlotPrego,
-    PetSlotZorf,
-    PetSlotNiko,
-    PetSlotClyde,
-    PetSlotVert,
-    PetSlotRufus,
-    PetSlotMeryl,
-    PetSlotWadsworth,
-    PetSlotSeymour,
-    PetSlotShrapnel,
-    PetSlotGumbo,
-    PetSlotBlip,
-    PetSlotRhubarb,
-    PetSlotNimbus,
-    PetSlotAmp,
-    PetSlotGash,
-    PetSlotAngie,
-    PetSlotPresto,
-    PetSlotBrinkley,
-    PetSlotNostradamus,
-    PetSlotStanley,
-    PetSlotWalter,
-    PetSlotCount,
-};
-
 class BaseGameLayer : public engine::Layer,
                       protected TankFacts,
                       public TankProgress,
@@ -135,11 +104,11 @@ class BaseGameLayer : public engine::Layer,
                       public BarControls,
                       public TankEffects,
                       public PetSide,
+                      public TankPetsHost,
                       public MonsterVisitHooks,
                       public GubiFishDelegate,
                       public MonsterDelegate,
                       public NimbusDelegate,
-                      public PetNikoDelegate,
                       public BaseSpecialFishDelegate,
                       public ItchyDelegate,
                       public PregoDelegate,
@@ -158,8 +127,6 @@ class BaseGameLayer : public engine::Layer,
                       public AmpDelegate,
                       public GashDelegate,
                       public AngieDelegate,
-                      public BasePetCommonDelegate,
-                      public PrestoChangePickerSpriteDelegate,
                       public BrinkleyDelegate,
                       public NostradamusDelegate,
                       public VTTopMenuPanelDelegate,
@@ -214,6 +181,8 @@ class BaseGameLayer : public engine::Layer,
     PurchaseBar& purchaseBar() { return bar_; }
     const PurchaseBar& purchaseBar() const { return bar_; }
     TipLine& tipLine() { return tip_; }
+    TankPets& pets() { return pets_; }
+    const TankPets& pets() const { return pets_; }
 
     // ---- Overridable operations of the hub, with their defaults.
     // Sandbox decorations; nothing in a play tank.
@@ -263,24 +232,42 @@ class BaseGameLayer : public engine::Layer,
     virtual void pauseTopMenuPanel();
     virtual void resumeTopMenuPanel();
 
-    // ---- Pets as the other parts see them; the pets' part fills these (BaseGameLayerAnswers.cpp).
-    bool isPetBlipPresent() const override { return false; }
-    bool isPetNostradamusPresent() const override { return false; }
-    void startPetNostradamusSneezeAnimation() override {}
-    void setMonsterExistingForAllPet(bool /*exist*/) override {}
-    void setPetGumboState(int /*state*/) override {}
-    void adjustPetsThatHaveAttackingProperyLocalZOrder(int /*z*/) override {}
-    void putPetWadsworthAtMiddleZOrder() override {}
-    engine::Vec2 getNearestPetPositionForMonster(engine::Vec2 /*from*/) const override {
-        return {-1000, -1000};
-    }
-    void petsKilledByMonsterAtRegion(engine::Rect /*region*/, MonsterBaseSprite* /*monster*/) override {}
-    std::vector<BaseSprite*> getLiveAndNotLockedByWeaponPetVector() const override { return {}; }
-    bool isWeaponTargetPetDead(BaseSprite* /*pet*/) const override { return true; }
-    void killPetByMonster(BaseSprite* /*pet*/) override {}
+    // ---- Pets as the other parts see them, answered by the pets' part (BaseGameLayerAnswers.cpp).
+    bool isPetBlipPresent() const override;
+    bool isPetNostradamusPresent() const override;
+    void startPetNostradamusSneezeAnimation() override;
+    void setMonsterExistingForAllPet(bool exist) override;
+    void setPetGumboState(int state) override;
+    void adjustPetsThatHaveAttackingProperyLocalZOrder(int z) override;
+    void putPetWadsworthAtMiddleZOrder() override;
+    engine::Vec2 getNearestPetPositionForMonster(engine::Vec2 from) const override;
+    void petsKilledByMonsterAtRegion(engine::Rect region, MonsterBaseSprite* monster) override;
+    std::vector<BaseSprite*> getLiveAndNotLockedByWeaponPetVector() const override;
+    bool isWeaponTargetPetDead(BaseSprite* pet) const override;
+    void killPetByMonster(BaseSprite* pet) override;
     bool isSlowingPetInTank() const override;
     bool isBlipInTank() const override;
-    bool isHasLivePet() const { return false; }
+    void savePets() override;
+    void restorePrestoShape() override;
+    bool isHasLivePet() const { return pets_.isHasLivePet(); }
+
+    // ---- What the pets ask of their tank (BaseGameLayerAnswers.cpp).
+    engine::Node* petLayer() override { return this; }
+    GameType petGameType() const override { return gameType; }
+    bool petTankIsFinalBoss() const override { return isFinalBossTank; }
+    int petTankNumber() const override;
+    const std::vector<Coin*>& petCoins() const override;
+    const std::vector<Shell*>& petShells() const override;
+    BaseFoodSprite* petNearestNormalFood(engine::Vec2 from) const override;
+    bool petMonstersPresent() const override;
+    void petSetCollectablesSlow(bool slow) override;
+    void petAddMoneyAnimated(int money) override { changeMoneyAnimatedBy(money); }
+    void petSandboxShellsChanged() override { updateVirtualTankShellCount(); }
+    void petShowBubblesAt(engine::Vec2 at, int count) override { showBubblesAt(at, count, false); }
+    void petShowTip(const std::string& text) override;
+    void petHideMonsterCrosshairs() override;
+    void petShowBlood(engine::Vec2 at) override { showBlood(at); }
+    PetDelegates petDropDelegates() override { return {this, this, this, this, nullptr}; }
 
     // ---- Delegate answers, each handed to its part (BaseGameLayerAnswers.cpp).
     // TopMenuPanelDelegate (the bar charges before these run, except the blue drug).
@@ -384,13 +371,10 @@ class BaseGameLayer : public engine::Layer,
     // The pets of the picked-pet list of the tank's GameType, in list order (empty names passed over).
     virtual void showPetsFromPickedConfig();
     // The named pet from its saved record of the tank's GameType; a name that is no pet shows nothing.
-    // The pet's creature is made by the pets' side; the hub notes the name among its shown pets.
+    // A pet not in the game yet, or one already shown, shows nothing.
     virtual void showPetByName(const std::string& name);
-    BasePet* createPetSnail(const std::string& record);
-    BasePet* createPetItchy(const std::string& record);
-    void showPetNiko();
-    // The pet names shown in this tank, in the order shown.
-    const std::vector<std::string>& getShownPetNames() const { return shownPetNames; }
+    // The names of the pets shown in this tank, in the order shown.
+    std::vector<std::string> getShownPetNames() const;
 
     // ---- Saving: the autosave's targets.
     virtual void saveGameDataToLocal();
@@ -470,18 +454,19 @@ class BaseGameLayer : public engine::Layer,
     virtual void checkStarCatcherFishEatStarRegionAndEatIfCan() {}
     virtual void letStarCatcherFishesMoveToProperPosition() {}
     virtual void letGuppyCruncherFishesMoveToProperPositionAndCheckIfCanHunt() {}
-    // The pets' steps of the frame, timers and restart (the pets' part).
-    virtual void startAllPetTimers() {}
-    virtual void stopAllPetTimers() {}
-    virtual void showBossTankSavedLivePets() {}
-    virtual void letPetsMoveBeforeBombs(float /*dt*/) {}
-    virtual void letPetsCollectCoinsAndItchyMove(float /*dt*/) {}
+    // The pets' steps of the frame, timers and restart (the pets' part; the kinds not in the game yet
+    // add theirs there).
+    virtual void startAllPetTimers() { pets_.startAllPetTimers(); }
+    virtual void stopAllPetTimers() { pets_.stopAllPetTimers(); }
+    virtual void showBossTankSavedLivePets() { pets_.showBossTankPetesFromLocal(); }
+    virtual void letPetsMoveBeforeBombs(float dt) { pets_.letPetsMoveBeforeBombs(dt); }
+    virtual void letPetsCollectCoinsAndItchyMove(float /*dt*/) { pets_.letPetsCollectCoins(); }
     virtual void releaseAllSuckByPetWadsworthAfterNoMonster() {}
     virtual void checkFishesAndPetsWhenPetWalterFireFist() {}
     virtual void setTheNumberOfFishesThatEatNormalFoodTypeToPetZorf() {}
-    virtual void clearAllPetes() {}
-    virtual void showAllPetsOut() {}
-    virtual void resumePetSnailAfterRestart() {}
+    virtual void clearAllPetes() { pets_.clearAllPetes(); }
+    virtual void showAllPetsOut() { pets_.showAllPetsOut(); }
+    virtual void resumePetSnailAfterRestart();
     // Mode ends. The game over is overridable for tanks that must run empty (tests, benchmarks).
     virtual void checkIfGameOver();
     virtual void restartGameIfCheckNoLiveFishesAfterInitFunCall();
@@ -517,13 +502,6 @@ class BaseGameLayer : public engine::Layer,
     bool isPausedByDialog = false;
     bool hasEntered = false;
 
-    // Pet slots: children of the layer, empty when absent (the pets' part takes them over).
-    std::array<BasePet*, PetSlotCount> pickedPets{};
-    std::array<BasePet*, PetSlotCount> prestoMadePets{};
-    BasePet* currentPrestoShape = nullptr;
-    std::vector<std::string> shownPetNames;
-    PrestoChangePickerSprite* prestoChangePicker = nullptr;
-
     // Sandbox music.
     unsigned playingMidiId = 0;
 
@@ -545,4 +523,5 @@ class BaseGameLayer : public engine::Layer,
     MonsterWatch monsters_;
     FishSchool school_;
     TankRecorder recorder_;
+    TankPets pets_;
 };

@@ -2,7 +2,9 @@
 // that owns it, and the defaults of the overridable operations the parts reach through the hub.
 
 #include "game/creatures/fish/GubiFish.h"
+#include "game/creatures/pets/BasePet.h"
 #include "game/foundation/Audio.h"
+#include "game/foundation/GameData.h"
 #include "game/foundation/NameConstants.h"
 #include "game/tank/BaseGameLayer.h"
 #include "game/tank/FoodManager.h"
@@ -85,15 +87,96 @@ void BaseGameLayer::showBossTankEgg() {
     bar_.showBossTankEgg();
 }
 
-// ---- Pets: the slowing and the sonar pet (or the shapeshifter in their shape).
+// ---- Pets, answered by the pets' part.
 
+bool BaseGameLayer::isPetBlipPresent() const {
+    return pets_.isPetBlipPresent();
+}
+bool BaseGameLayer::isPetNostradamusPresent() const {
+    return pets_.isPetNostradamusPresent();
+}
+void BaseGameLayer::startPetNostradamusSneezeAnimation() {
+    pets_.startPetNostradamusSneezeAnimation();
+}
+void BaseGameLayer::setMonsterExistingForAllPet(bool exist) {
+    pets_.setMonsterExistingForAllPet(exist);
+}
+void BaseGameLayer::setPetGumboState(int state) {
+    pets_.setPetGumboState(state);
+}
+void BaseGameLayer::adjustPetsThatHaveAttackingProperyLocalZOrder(int z) {
+    pets_.adjustPetsThatHaveAttackingProperyLocalZOrder(z);
+}
+void BaseGameLayer::putPetWadsworthAtMiddleZOrder() {
+    pets_.putPetWadsworthAtMiddleZOrder();
+}
+Vec2 BaseGameLayer::getNearestPetPositionForMonster(Vec2 from) const {
+    return pets_.getNearestPetPositionForMonster(from);
+}
+void BaseGameLayer::petsKilledByMonsterAtRegion(Rect region, MonsterBaseSprite* /*monster*/) {
+    pets_.petsKilledByMonsterAtRegion(region);
+}
+std::vector<BaseSprite*> BaseGameLayer::getLiveAndNotLockedByWeaponPetVector() const {
+    std::vector<BaseSprite*> targets;
+    for (BasePet* pet : pets_.getLiveAndNotLockedByWeaponPetVector())
+        targets.push_back(pet);
+    return targets;
+}
+bool BaseGameLayer::isWeaponTargetPetDead(BaseSprite* pet) const {
+    return pets_.isWeaponTargetPetDead(pet);
+}
+void BaseGameLayer::killPetByMonster(BaseSprite* pet) {
+    pets_.killPetByMonster(pet);
+}
 bool BaseGameLayer::isSlowingPetInTank() const {
-    BasePet* madeByPresto = prestoMadePets[PetSlotSeymour];
-    return pickedPets[PetSlotSeymour] != nullptr || (madeByPresto && currentPrestoShape == madeByPresto);
+    return pets_.isSlowingPetInTank();
 }
 bool BaseGameLayer::isBlipInTank() const {
-    BasePet* madeByPresto = prestoMadePets[PetSlotBlip];
-    return pickedPets[PetSlotBlip] != nullptr || (madeByPresto && currentPrestoShape == madeByPresto);
+    return pets_.isPetBlipPresent();
+}
+void BaseGameLayer::savePets() {
+    pets_.saveAll();
+}
+void BaseGameLayer::restorePrestoShape() {
+    pets_.initThePetThatChangeFromPrestoFromLocal();
+}
+void BaseGameLayer::resumePetSnailAfterRestart() {
+    if (BasePet* snail = pets_.picked(records::PetKind::Snail))
+        snail->resume();
+}
+
+// ---- What the pets ask of their tank.
+
+int BaseGameLayer::petTankNumber() const {
+    if (gameType == GameTypeVirtualTank) {
+        VTBackdropType kind = GameData::getInstance()->getVirtuakTankCurrentUsingBackdropType();
+        return kind >= VTBackdropTypeTank1 && kind <= VTBackdropTypeTank4 ? int(kind) : 0;
+    }
+    if (isBossTank())
+        return 0;
+    return isTank1() ? 1 : isTank2() ? 2 : isTank3() ? 3 : isTank4() ? 4 : 0;
+}
+const std::vector<Coin*>& BaseGameLayer::petCoins() const {
+    return money_.coins().items();
+}
+const std::vector<Shell*>& BaseGameLayer::petShells() const {
+    return money_.shells().items();
+}
+BaseFoodSprite* BaseGameLayer::petNearestNormalFood(Vec2 from) const {
+    return food_.nearestFoodForGuppy(from);
+}
+bool BaseGameLayer::petMonstersPresent() const {
+    return monsters_.hasMonsters();
+}
+void BaseGameLayer::petSetCollectablesSlow(bool slow) {
+    money_.setAllCoinSlowDown(slow);
+    money_.setAllShellAnimationSlowDown(slow);
+}
+void BaseGameLayer::petShowTip(const std::string& text) {
+    tip_.showTipBottomLabelWithText(text);
+}
+void BaseGameLayer::petHideMonsterCrosshairs() {
+    monsters_.hideMonsterComingCrossHaires();
 }
 
 // ---- Fish.

@@ -36,7 +36,8 @@ BaseGameLayer::BaseGameLayer()
       school_(*this, {food_, monsters_, projectiles_, *this, *this, money_, tip_, this}),
       recorder_(*this, {*this, school_, food_, money_, monsters_, projectiles_, bar_, tip_, *this, *this,
                         [this] { return getMoney(); }, [this] { return getTimeTrialMaxTimeInSecond(); },
-                        [this](int seconds) { showTimeTrialRemainTime(seconds); }}) {
+                        [this](int seconds) { showTimeTrialRemainTime(seconds); }}),
+      pets_(*this) {
     layer = this;
 }
 
@@ -49,7 +50,6 @@ bool BaseGameLayer::init() {
     isUpdateSuspended = true;
     minShowMonsterInterval = 30;
     isMonsterAllowed = false;
-    prestoMadePets.fill(nullptr);
 
     buildBackdrop();
     showBubbulator();
@@ -258,6 +258,7 @@ void BaseGameLayer::sweepRemoved() {
     food_.sweepPellets();
     monsters_.sweep();
     projectiles_.sweep();
+    pets_.sweep();
 }
 
 // ---- Timers
@@ -443,6 +444,7 @@ void BaseGameLayer::pauseAllMovedItem() {
     pauseTopMenuPanel();
     money_.pauseCoins();
     monsters_.pauseAll();
+    pets_.pauseAllPets();
     projectiles_.pauseAll();
 }
 
@@ -454,6 +456,7 @@ void BaseGameLayer::resumeAllMovedItem() {
     resumeTopMenuPanel();
     money_.resumeCoins();
     monsters_.resumeAll();
+    pets_.resumeAllPets();
     projectiles_.resumeAll();
 }
 

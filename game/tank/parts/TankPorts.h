@@ -80,6 +80,10 @@ class PetSide {
     virtual bool isSlowingPetInTank() const = 0;
     // The sonar pet (or the shapeshifter in its shape) is in the tank.
     virtual bool isBlipInTank() const = 0;
+    // The tank's save: every picked pet's record, the boss tank's live pets, the shapeshifter's shape.
+    virtual void savePets() = 0;
+    // The end of a play tank's base-record restore: the shape the shapeshifter had taken.
+    virtual void restorePrestoShape() = 0;
 
   protected:
     ~PetSide() = default;

@@ -69,7 +69,7 @@ void TankRecorder::savePlayTank() {
     saveMissiles();
     // Guppy crunchers: a record each, with their kind.
     saveEnergyBalls();
-    // Pets, the boss tank's live pets and the shapeshifter's records, with the pets.
+    parts_.pets.savePets();
     SettingsStore::instance().flush();
 }
 
@@ -376,7 +376,7 @@ void TankRecorder::restoreBaseRecord() {
         }
         parts_.monsters.setMonstersWillComeOut(std::move(announced));
     }
-    // The pet the shapeshifter had turned into is restored here with the pets.
+    parts_.pets.restorePrestoShape();
 }
 
 // ---- Sandbox save
@@ -398,7 +398,7 @@ void TankRecorder::saveSandboxTank() {
             exotic.push_back({food->getPosition(), int(food->getFoodType())});
     data->saveExoticFoodConfigData(records::writeRecordList(exotic));
     saveCoins();
-    // Guppy crunchers, star catchers, monsters, pets, the shapeshifter's records, missiles and energy
-    // balls follow with their kinds.
+    parts_.pets.savePets();
+    // Guppy crunchers, star catchers, monsters, missiles and energy balls follow with their kinds.
     SettingsStore::instance().flush();
 }

@@ -55,11 +55,10 @@ class MoneyTank : public BaseGameLayer {
     }
     void setFinalBoss(bool on) { isFinalBossTank = on; }
     using BaseGameLayer::showBubbles;
-    // Stands in for the slowing pet's slot (the pet classes come with their issue).
-    void setSlowingPetPresent(bool on) {
-        pickedPets[PetSlotSeymour] = on ? reinterpret_cast<BasePet*>(this) : nullptr;
-    }
-    ~MoneyTank() override { pickedPets[PetSlotSeymour] = nullptr; }
+    // Stands in for the slowing pet.
+    void setSlowingPetPresent(bool on) { slowingPet = on; }
+    bool isSlowingPetInTank() const override { return slowingPet; }
+    bool slowingPet = false;
 };
 
 class MoneyLoopTest : public testsupport::CollectableTest {

@@ -10,7 +10,7 @@
 #include "game/foundation/GameData.h"
 #include "game/foundation/NameConstants.h"
 #include "game/tank/PrestoChangePickerSprite.h"
-#include "game/tank/TankPets.h"
+#include "game/tank/parts/TankPets.h"
 
 #include "engine/platform/SettingsStore.h"
 #include "engine/scene/Layer.h"

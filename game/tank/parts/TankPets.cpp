@@ -1,4 +1,4 @@
-#include "game/tank/TankPets.h"
+#include "game/tank/parts/TankPets.h"
 
 #include "game/creatures/items/BaseFoodSprite.h"
 #include "game/creatures/items/Coin.h"
@@ -721,19 +721,39 @@ bool TankPets::isSlowingPetInTank() const {
     return picked_[at(PetKind::Seymour)] || (made && !made->isLeftShape());
 }
 
+bool TankPets::isPetBlipPresent() const {
+    BasePet* made = made_[at(PetKind::Blip)];
+    return picked_[at(PetKind::Blip)] || (made && !made->isLeftShape());
+}
+
+void TankPets::setPetGumboState(int /*state*/) {}
+
+void TankPets::adjustPetsThatHaveAttackingProperyLocalZOrder(int z) {
+    for (PetKind kind : {PetKind::Itchy, PetKind::Rufus, PetKind::Gash})
+        forEachInPlay(kind, [z](BasePet& pet) { pet.setLocalZOrder(z); });
+}
+
+void TankPets::putPetWadsworthAtMiddleZOrder() {
+    if (BasePet* pet = picked_[at(PetKind::Wadsworth)])
+        pet->setLocalZOrder(Middle_Z_Order);
+    if (BasePet* pet = made_[at(PetKind::Wadsworth)]; pet && pet != currentShape_)
+        pet->setLocalZOrder(Middle_Z_Order);
+}
+
 void TankPets::pauseAllPets() {
-    for (BasePet* pet : allPets())
-        pet->pause();
+    for (BasePet* pet : picked_)
+        if (pet && pet != picked_[at(PetKind::Clyde)])
+            pet->pause();
+    if (currentShape_)
+        currentShape_->pause();
 }
 
 void TankPets::resumeAllPets() {
-    BasePet* presto = picked_[at(PetKind::Presto)];
-    bool shapeLive = isShapeLive();
-    for (BasePet* pet : allPets()) {
-        if (pet->isLeftShape() || (pet == presto && shapeLive))
-            continue;
-        pet->resume();
-    }
+    for (BasePet* pet : picked_)
+        if (pet && pet != picked_[at(PetKind::Clyde)])
+            pet->resume();
+    if (currentShape_)
+        currentShape_->resume();
 }
 
 void TankPets::sweep() {

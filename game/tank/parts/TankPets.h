@@ -156,7 +156,13 @@ class TankPets final : public BasePetCommonDelegate,
     void setMonsterExistingForAllPet(bool exist);
     bool isPetNostradamusPresent() const;
     bool isSlowingPetInTank() const;
-    // Pauses or resumes every pet that is in play (left shapes and a hidden Presto stay paused).
+    bool isPetBlipPresent() const;
+    // The storm pet's state; nothing until its kind is in the game.
+    void setPetGumboState(int state);
+    // The pets that fight monsters rise over them while they visit.
+    void adjustPetsThatHaveAttackingProperyLocalZOrder(int z);
+    void putPetWadsworthAtMiddleZOrder();
+    // The tank's pause: every picked pet but Clyde, which keeps moving, and the current shape.
     void pauseAllPets();
     void resumeAllPets();
     // The removal sweep: left shapes leave the tank.
