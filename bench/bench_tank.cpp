@@ -2,7 +2,8 @@
 // toward 100 falling pellets, 50 falling coins in the hub's coin list, 3 monsters hunting, the actions
 // that move them, their touch listeners and the headless drawing visit. Every 4 s of play the tank is
 // topped up again outside the measured time, so the figure stays that of a full tank. The tank never
-// ends: rows without guppies time a running tank, not a game over.
+// ends: rows without guppies time a running tank, not a game over. With the fifth argument 1, the nine
+// pets of the game swim, count and collect in it too.
 //
 // The autosave frame: the same full tank saved on a settings file, timed as the frame that saves (its
 // steps plus the save) and the frames that follow it while the save is written.
@@ -110,10 +111,20 @@ void BM_TankFrame(benchmark::State& state) {
     for (const char* name : {"small-food", "medium-food", "large-food"})
         addAnimation(name, 10);
     fishtest::registerGuppyArt();
+    for (const char* name :
+         {PET_SNAIL_CRAWL, PET_SNAIL_TURNAROUND, PET_CLYDE_SWIMMING, PET_SEYMOUR_SWIMMING,
+          PET_SEYMOUR_TURNAROUND, PET_VERT_SWIMMING, PET_VERT_TURNAROUND, PET_SHRAPNEL_SWIMMING,
+          PET_SHRAPNEL_TURNAROUND, PET_NOSTRADAMUS_SWIMMING, PET_NOSTRADAMUS_TURNAROUND,
+          PET_BRINKLEY_SWIMMING, PET_BRINKLEY_TURNAROUND, PET_NIKO_BREATHE, PET_NIKO_OPEN_WITH_PEARL,
+          PET_NIKO_CLOSE_NO_PEARL, PET_PRESDO_SWIMMING, PET_PRESDO_TURNAROUND})
+        addAnimation(name, 10);
+    GameData::getInstance()->saveAdventureModePickedPetsConfig(
+        state.range(4) ? "Snail|Niko|Clyde|Vert|Seymour|Shrapnel|Presdo|Brinkley|Nostradamus" : "");
     Scene* scene = harness.runEmptyScene();
     BenchTank* tank = BenchTank::create();
     scene->addChild(tank);
     tank->isMonsterAllowed = true;
+    tank->showPetsFromPickedConfig();
     FoodManager* food = tank->getFoodManager();
     const size_t pellets = size_t(state.range(0));
     const size_t coins = size_t(state.range(1));
@@ -140,6 +151,7 @@ void BM_TankFrame(benchmark::State& state) {
     state.counters["guppies"] = double(tank->getGubiFishes().size());
     state.counters["monsters"] = double(tank->getMonsters().size());
     state.counters["running"] = tank->isRunning();
+    state.counters["pets"] = double(tank->pets().allPets().size());
 }
 
 double millisecondsSince(std::chrono::steady_clock::time_point start) {
@@ -201,10 +213,11 @@ void BM_AutosaveFrame(benchmark::State& state) {
 BENCHMARK(BM_AutosaveFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 BENCHMARK(BM_TankFrame)
-    ->Args({0, 0, 0, 0})
-    ->Args({100, 50, 0, 0})
-    ->Args({100, 50, 200, 0})
-    ->Args({100, 50, 200, 3})
+    ->Args({0, 0, 0, 0, 0})
+    ->Args({100, 50, 0, 0, 0})
+    ->Args({100, 50, 200, 0, 0})
+    ->Args({100, 50, 200, 3, 0})
+    ->Args({100, 50, 200, 3, 1})
     ->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

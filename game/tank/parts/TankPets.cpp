@@ -175,6 +175,15 @@ std::vector<std::string> names(const std::string& list) {
     return out;
 }
 
+// Pet keys commit the store on every write: a record that did not change is not written again.
+void writeIfChanged(GameData* data, std::string (GameData::*read)(GameType),
+                    void (GameData::*write)(const std::string&, GameType), const std::string& text,
+                    GameType type) {
+    if (read && (data->*read)(type) == text)
+        return;
+    (data->*write)(text, type);
+}
+
 PetState stateOf(const records::PetRecord& r) {
     PetState s;
     s.position = r.position;
@@ -461,8 +470,11 @@ std::string TankPets::recordOf(PetKind kind, const BasePet* pet) const {
 
 void TankPets::saveAllPetConfigData() {
     GameData* data = GameData::getInstance();
-    for (PetKind kind : kSaveOrder)
-        (data->*kindOf(kind).writeRecord)(recordOf(kind, picked_[at(kind)]), host_.petGameType());
+    for (PetKind kind : kSaveOrder) {
+        const Kind& k = kindOf(kind);
+        writeIfChanged(data, k.readRecord, k.writeRecord, recordOf(kind, picked_[at(kind)]),
+                       host_.petGameType());
+    }
 }
 
 void TankPets::saveBossTankLivePetesName() {
@@ -473,7 +485,8 @@ void TankPets::saveBossTankLivePetesName() {
         pets.push_back(walter);
     for (BasePet* pet : pets)
         list += (list.empty() ? "" : "|") + pet->getPetName();
-    GameData::getInstance()->saveBossTankPetNameConfig(list, host_.petGameType());
+    writeIfChanged(GameData::getInstance(), &GameData::getBossTankPetNameConfig,
+                   &GameData::saveBossTankPetNameConfig, list, host_.petGameType());
 }
 
 void TankPets::saveCurrentPetOfPrestoChangeBaseConfigData() {
@@ -483,26 +496,25 @@ void TankPets::saveCurrentPetOfPrestoChangeBaseConfigData() {
         std::snprintf(progress, sizeof progress, "%f", currentShape_->getPrestoChangePorgress());
         text = currentShape_->getPetName() + "|" + progress;
     }
-    GameData::getInstance()->saveCurrentPetOfPrestoChangeBaseConfigData(text, host_.petGameType());
+    writeIfChanged(GameData::getInstance(), &GameData::getCurrentPetOfPrestoChangeBaseConfigData,
+                   &GameData::saveCurrentPetOfPrestoChangeBaseConfigData, text, host_.petGameType());
 }
 
 void TankPets::saveThePetThatChangeFromPrestoConfigData() {
+    // Every record blank but those of the filled slots (the same as blanking all, then writing those).
     GameData* data = GameData::getInstance();
     GameType type = host_.petGameType();
-    data->clearAllPetFromPrestoChangeConfigData(type);
     for (const Kind& kind : kKindTable) {
         BasePet* pet = made_[at(kind.kind)];
-        if (!pet || !kind.readShapeRecord)
-            continue;
         std::string text;
-        if (kind.kind == PetKind::Niko) {
-            if (!pet->isLeftShape())
-                text = records::writePrestoNikoRecord(static_cast<Niko*>(pet)->getPearlCounter(),
-                                                      pet->getPosition());
-        } else {
-            text = recordOf(kind.kind, pet);
-        }
-        (data->*kind.writeShapeRecord)(text, type);
+        if (pet && kind.readShapeRecord && !pet->isLeftShape())
+            text = kind.kind == PetKind::Niko
+                       ? records::writePrestoNikoRecord(static_cast<Niko*>(pet)->getPearlCounter(),
+                                                        pet->getPosition())
+                       : recordOf(kind.kind, pet);
+        // Angie's record is never written but blank, which a change has made it.
+        if (kind.readShapeRecord)
+            writeIfChanged(data, kind.readShapeRecord, kind.writeShapeRecord, text, type);
     }
 }
 

@@ -1,0 +1,254 @@
+// Pets through the program, headless, by scripted touches and scene dumps: Snail collecting a coin
+// nobody tapped in level 1-2 (reached from a fresh data folder by the adventure's road script), Niko's
+// pearl in level 1-3, and the shapeshifting pet turned into Vert by a long press and the picker, kept
+// over a resume. Positions to touch are read from the program's own dumps; the runs are deterministic
+// (fixed frame step, seed 1), so each later run replays the earlier ones' frames.
+
+#include "engine/platform/SettingsStore.h"
+#include "game/foundation/GameData.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string readFile(const fs::path& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// One node of a scene dump (the dump writes one node per line).
+struct DumpNode {
+    std::string type, cls, frame, text;
+    int tag = -1;
+    float x = 0, y = 0;
+    bool visible = false;
+};
+
+std::vector<DumpNode> nodesOf(const std::string& dump) {
+    std::vector<DumpNode> nodes;
+    static const std::regex line(
+        "\"type\": \"([A-Za-z]+)\", \"class\": (null|\"[A-Za-z0-9]+\"), [^\\n]*\"tag\": ([-0-9]+), "
+        "[^\\n]*\"x\": ([-0-9.]+), \"y\": "
+        "([-0-9.]+), [^\\n]*\"visible\": (true|false), [^\\n]*\"frame\": (null|\"[^\"]*\"), \"text\": "
+        "(null|\"[^\"]*\")");
+    for (std::sregex_iterator it(dump.begin(), dump.end(), line), end; it != end; ++it) {
+        const std::smatch& m = *it;
+        DumpNode n;
+        n.type = m[1].str();
+        n.cls = m[2].str() == "null" ? "" : m[2].str().substr(1, m[2].length() - 2);
+        n.tag = std::stoi(m[3].str());
+        n.x = std::stof(m[4].str());
+        n.y = std::stof(m[5].str());
+        n.visible = m[6].str() == "true";
+        n.frame = m[7].str() == "null" ? "" : m[7].str().substr(1, m[7].length() - 2);
+        n.text = m[8].str() == "null" ? "" : m[8].str().substr(1, m[8].length() - 2);
+        nodes.push_back(n);
+    }
+    return nodes;
+}
+
+std::optional<DumpNode> firstOfClass(const std::vector<DumpNode>& nodes, const std::string& cls) {
+    for (const DumpNode& n : nodes)
+        if (n.cls == cls)
+            return n;
+    return std::nullopt;
+}
+
+// The purchase bar's money counter: the label at the bar's right end.
+int moneyOf(const std::vector<DumpNode>& nodes) {
+    for (const DumpNode& n : nodes)
+        if (n.type == "Label" && n.visible && n.x > 700 && n.y > 370 && !n.text.empty() &&
+            n.text.find_first_not_of("0123456789") == std::string::npos)
+            return std::stoi(n.text);
+    return -1;
+}
+
+class PetsPlayE2E : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("aquarium-pets-" + std::to_string(::getpid()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    // Runs the program from a copy of the data folder `from` (empty: a fresh one) for `frames` frames
+    // with the script lines; the data folder it leaves is `dir/data`. The scene dump's nodes.
+    std::vector<DumpNode> run(int frames, const std::vector<std::string>& script, const fs::path& from = {}) {
+        fs::remove_all(dir / "data");
+        if (!from.empty())
+            fs::copy(from, dir / "data", fs::copy_options::recursive);
+        fs::path input = dir / "input.txt";
+        std::ofstream out(input);
+        for (const std::string& line : script)
+            out << line << "\n";
+        out.close();
+        fs::path dump = dir / "dump.json";
+        fs::remove(dump);
+        std::string command = std::string("'") + AQ_AQUARIUM_PROGRAM + "' --headless --seed 1 --frames " +
+                              std::to_string(frames) + " --dump-scene '" + dump.string() + "' --data-dir '" +
+                              (dir / "data").string() + "' --input '" + input.string() + "' 2>'" +
+                              (dir / "stderr.txt").string() + "'";
+        int raw = std::system(command.c_str());
+        status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        return nodesOf(readFile(dump));
+    }
+    // A data folder whose adventure resumes at the level, with these pets hatched and picked.
+    fs::path seededFolder(const std::string& level, const std::string& hatched, const std::string& picked) {
+        fs::path folder = dir / "seed";
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        engine::SettingsStore::instance().open(folder.string());
+        GameData* data = GameData::getInstance();
+        data->setGameLastStageInfo("TANK|" + level);
+        data->saveWhichTankForAdventureMenu(level);
+        data->saveHatchedPetConfig(hatched);
+        data->saveAdventureModePickedPetsConfig(picked);
+        data->flushOnBackgroundOrQuit();
+        engine::SettingsStore::instance().openInMemory();
+        return folder;
+    }
+    // The main menu's Adventure button, as the menu's first frames show it.
+    std::string resumeTap(const fs::path& folder) {
+        std::vector<DumpNode> menu = run(3, {}, folder);
+        for (const DumpNode& n : menu)
+            if (n.type == "Label" && n.text == "Adventure")
+                return "5 tap " + std::to_string(n.x) + " " + std::to_string(n.y);
+        ADD_FAILURE() << "no Adventure button in the menu";
+        return {};
+    }
+    static std::string at(int frame, const char* what, float x, float y) {
+        return std::to_string(frame) + " " + what + " " + std::to_string(x) + " " + std::to_string(y);
+    }
+
+    fs::path dir;
+    int status = -1;
+};
+
+// Level 1-2 from a fresh data folder: the road script's taps, then pellets over the guppies until
+// they grow and drop coins. Nothing touches the water after the last pellet; the coin that falls later
+// reaches the counter because Snail crawls to it along the floor.
+TEST_F(PetsPlayE2E, SnailCollectsACoinNobodyTappedAndTheMoneyRises) {
+    std::vector<std::string> script;
+    std::istringstream road(readFile(AQ_ROAD_INPUT));
+    for (std::string line; std::getline(road, line);)
+        if (!line.empty() && line[0] != '#')
+            script.push_back(line);
+    constexpr int kFirstPellet = 10160, kPellets = 40, kGap = 60;
+    for (int i = 0; i < kPellets; ++i)
+        script.push_back(at(kFirstPellet + kGap * i, "tap", 400, 300));
+    const int lastTouch = kFirstPellet + kGap * (kPellets - 1);
+
+    std::vector<DumpNode> before = run(12900, script, {});
+    ASSERT_EQ(status, 0) << readFile(dir / "stderr.txt");
+    ASSERT_GT(12900, lastTouch);
+    EXPECT_EQ(firstOfClass(before, "Tank12GameLayer").has_value(), true);
+    std::optional<DumpNode> snail = firstOfClass(before, "Snail");
+    ASSERT_TRUE(snail);
+    EXPECT_EQ(snail->y, 40) << "Snail keeps to the floor";
+    ASSERT_TRUE(firstOfClass(before, "Coin")) << "a coin is in the water";
+    int money = moneyOf(before);
+    ASSERT_GT(money, 0);
+
+    std::vector<DumpNode> after = run(13100, script, {});
+    ASSERT_EQ(status, 0);
+    EXPECT_GT(moneyOf(after), money) << "no touch since frame " << lastTouch;
+    EXPECT_EQ(firstOfClass(after, "Snail")->y, 40);
+}
+
+// Level 1-3 resumed from the menu; Niko sits on tank 1's floor and opens after 39 s. A tap on the pearl
+// adds 250 to what the same run shows without it.
+TEST_F(PetsPlayE2E, NikosPearlTappedInLevelOneThreeAddsTwoHundredFifty) {
+    fs::path seed = seededFolder("TANK1-3", "Snail|Niko", "");
+    std::vector<std::string> script{resumeTap(seed)};
+    for (int f = 60; f < 2600; f += 150)
+        script.push_back(at(f, "tap", 400, 300)); // pellets, so the guppies live
+    std::vector<DumpNode> open = run(2440, script, seed);
+    ASSERT_EQ(status, 0) << readFile(dir / "stderr.txt");
+    std::optional<DumpNode> niko = firstOfClass(open, "Niko");
+    ASSERT_TRUE(niko);
+    EXPECT_NE(niko->frame.find("pet-niko-open-with-pearl"), std::string::npos) << niko->frame;
+
+    std::vector<DumpNode> untouched = run(2520, script, seed);
+    script.push_back(at(2450, "tap", niko->x, niko->y));
+    std::vector<DumpNode> tapped = run(2520, script, seed);
+    ASSERT_EQ(status, 0);
+    EXPECT_EQ(moneyOf(tapped), moneyOf(untouched) + 250);
+    EXPECT_NE(firstOfClass(tapped, "Niko")->frame.find("close-no-pearl"), std::string::npos)
+        << "the pearl is gone";
+}
+
+// A tank with the shapeshifting pet picked: a 0.3 s press on it opens the picker of the hatched pets,
+// the fourth button (Vert) puts a Vert where Presto swam, and the next run's continue keeps it.
+TEST_F(PetsPlayE2E, ALongPressTurnsPrestoIntoVertAndAResumeKeepsIt) {
+    fs::path seed = seededFolder("TANK1-5", "Snail|Niko|Presdo|Vert", "Presdo");
+    std::vector<std::string> script{resumeTap(seed)};
+    std::vector<DumpNode> nodes = run(120, script, seed);
+    ASSERT_EQ(status, 0) << readFile(dir / "stderr.txt");
+    std::optional<DumpNode> presto = firstOfClass(nodes, "Presto");
+    ASSERT_TRUE(presto);
+    EXPECT_TRUE(presto->visible);
+    script.push_back(at(121, "down", presto->x, presto->y));
+    script.push_back(at(139, "up", presto->x, presto->y));
+
+    nodes = run(150, script, seed);
+    std::optional<DumpNode> picker = firstOfClass(nodes, "PrestoChangePickerSprite");
+    ASSERT_TRUE(picker);
+    EXPECT_TRUE(picker->visible);
+    std::vector<DumpNode> buttons;
+    for (const DumpNode& n : nodes)
+        if (n.type == "MenuItemSprite" && n.frame == "PetItemPickerBgNormalForPersdoChange.png")
+            buttons.push_back(n);
+    ASSERT_EQ(buttons.size(), 4u) << "one button per hatched pet";
+    script.push_back(at(160, "tap", buttons[3].x, buttons[3].y));
+
+    nodes = run(200, script, seed);
+    std::optional<DumpNode> vert = firstOfClass(nodes, "Vert");
+    ASSERT_TRUE(vert);
+    EXPECT_TRUE(vert->visible);
+    EXPECT_NEAR(vert->x, presto->x, 40) << "where Presto was";
+    EXPECT_FALSE(firstOfClass(nodes, "Presto")->visible);
+    EXPECT_FALSE(firstOfClass(nodes, "PrestoChangePickerSprite")->visible);
+
+    // Past the autosave, with pellets so the guppies live; then a new run continues the saved tank.
+    for (int f = 200; f < 1300; f += 150)
+        script.push_back(at(f, "tap", 400, 300));
+    run(1300, script, seed);
+    ASSERT_EQ(status, 0);
+    fs::path saved = dir / "saved";
+    fs::remove_all(saved);
+    fs::copy(dir / "data", saved, fs::copy_options::recursive);
+    std::string again = resumeTap(saved);
+    nodes = run(60, {again}, saved);
+    std::optional<DumpNode> continueButton;
+    for (const DumpNode& n : nodes)
+        if (n.type == "MenuItemSprite" && n.tag == 1)
+            continueButton = n;
+    ASSERT_TRUE(firstOfClass(nodes, "ContinueGameOrNotDialogLayer"));
+    ASSERT_TRUE(continueButton);
+    nodes = run(120, {again, at(70, "tap", continueButton->x, continueButton->y)}, saved);
+    ASSERT_EQ(status, 0);
+    EXPECT_FALSE(firstOfClass(nodes, "ContinueGameOrNotDialogLayer").has_value() &&
+                 firstOfClass(nodes, "ContinueGameOrNotDialogLayer")->visible);
+    vert = firstOfClass(nodes, "Vert");
+    ASSERT_TRUE(vert) << "the shape came back";
+    EXPECT_TRUE(vert->visible);
+    EXPECT_FALSE(firstOfClass(nodes, "Presto")->visible);
+}
+
+} // namespace
