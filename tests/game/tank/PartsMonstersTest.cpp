@@ -165,6 +165,7 @@ TEST_F(PartTest, TheRecordsOfOneSetOfPartsRestoreTheSameTankIntoAnother) {
         parts.recorder.savePlayTank();
     }
     EXPECT_EQ(GameData::getInstance()->getMoney(GameTypeAdventure), 345);
+    EXPECT_EQ(ports.petSaves, 1) << "the pets save with the tank";
 
     engine::Node* second = engine::Node::create();
     scene->addChild(second);
@@ -174,6 +175,7 @@ TEST_F(PartTest, TheRecordsOfOneSetOfPartsRestoreTheSameTankIntoAnother) {
     PartsOnALayer parts(restoredFacts, restoredProgress, ports, &fishDelegate);
     parts.recorder.restorePlayTankCreatures();
     parts.recorder.restoreMonstersMissilesAndEnergyBalls();
+    EXPECT_EQ(ports.shapeRestores, 1) << "the shapeshifter's shape after the base record";
     ASSERT_EQ(parts.school.guppies().size(), 1u);
     EXPECT_EQ(parts.school.guppies()[0]->getFishType(), GubiFishTypeMedium);
     EXPECT_EQ(parts.school.guppies()[0]->getParent(), second);

@@ -62,6 +62,8 @@ class FakePorts : public Wallet,
     void killPetByMonster(BaseSprite*) override {}
     bool isSlowingPetInTank() const override { return slowingPet; }
     bool isBlipInTank() const override { return false; }
+    void savePets() override { ++petSaves; }
+    void restorePrestoShape() override { ++shapeRestores; }
     // MonsterVisitHooks.
     void showMonsterWillComingWarnning() override { ++warnings; }
     void showMonster() override { ++arrivals; }
@@ -115,6 +117,7 @@ class FakePorts : public Wallet,
     int money = 100, weapon = 1, blinks = 0, bubbles = 0;
     bool slowingPet = false, gus = false;
     int warnings = 0, arrivals = 0, tankTunes = 0, battleTunes = 0, bossDeaths = 0, bossEggs = 0;
+    int petSaves = 0, shapeRestores = 0;
     mutable int foodSearches = 0;
     int fishTimerStops = 0, fishTimerResumes = 0, gumboOffs = 0;
     BaseFoodSprite* food = nullptr;
