@@ -433,27 +433,8 @@ void MonsterBaseSprite::hitByBallThatFireByPetStanley() {
         setMonsterDie();
 }
 
-float MonsterBaseSprite::hitFlashHue(MonsterType type) {
-    switch (type) {
-    case MonsterTypeSylvester:
-        return 0.023432f;
-    case MonsterTypeBalrog:
-        return 0.043291f;
-    case MonsterTypeGus:
-        return 0.866682f;
-    case MonsterTypeDestructor:
-        return 0.104785f;
-    case MonsterTypePsychoSquid:
-        return 0.045277f;
-    case MonsterTypeUlysses:
-        return 0.829652f;
-    default:
-        return 0.046277f;
-    }
-}
-
 void MonsterBaseSprite::showHitAnimatedEffect() {
-    setHue(hitFlashHue(getMonsterType()) * kTwoPi);
+    setHue(hitFlashHue_ * kTwoPi);
     unschedule(HIT_ANIMATED_EFFECT_SCHEDULE_KEY);
     scheduleOnce([this](float) { setHue(0); }, kHitFlashSeconds, HIT_ANIMATED_EFFECT_SCHEDULE_KEY);
 }

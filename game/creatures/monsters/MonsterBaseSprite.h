@@ -157,7 +157,9 @@ class MonsterBaseSprite : public SpriteWithHue {
     void showHitAnimatedEffect();
     void fallToBottomAnimated();
     // The hit flash's hue (times 2 pi) by kind.
-    static float hitFlashHue(MonsterType type);
+    // The hue (of a full turn) a hit flashes in; the kind's table sets it at creation.
+    void setHitFlashHue(float hue) { hitFlashHue_ = hue; }
+    float getHitFlashHue() const { return hitFlashHue_; }
     // 0 to 100; full when the target is 0 (a missing configuration value).
     float getBloodPercentage() const;
 
@@ -210,6 +212,7 @@ class MonsterBaseSprite : public SpriteWithHue {
     int eatedFoodCnt = 0;
     bool didPassThroughDoor = false;
     bool isDead = false;
+    float hitFlashHue_ = 0.046277f;
     bool isOnBottom = true;
     bool isMoveFinished = true;
     int actionState = kSwimming;

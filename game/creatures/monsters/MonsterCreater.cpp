@@ -11,45 +11,41 @@
 
 namespace {
 
-struct Arguments {
-    Direction direction;
-    int hits, eatedFoodCnt, passedSecond, hitsTowardStateChange;
-    MonsterState state;
-    bool isOnBottom;
-};
+using Arguments = MonsterKind::Arguments;
 
-using Constructor = MonsterBaseSprite* (*)(const Arguments&);
-
-struct Entry {
-    MonsterType type;
-    Constructor make;
-};
-
-const Entry kTable[] = {
-    {MonsterTypeSylvester,
-     [](const Arguments& a) -> MonsterBaseSprite* { return Sylvester::create(a.direction, a.hits); }},
-    {MonsterTypeBalrog,
-     [](const Arguments& a) -> MonsterBaseSprite* { return Balrog::create(a.direction, a.hits); }},
-    {MonsterTypeGus,
+const MonsterKind kTable[] = {
+    {MonsterTypeSylvester, "Sylvester",
+     [](const Arguments& a) -> MonsterBaseSprite* { return Sylvester::create(a.direction, a.hits); },
+     0.023432f, false, false, true},
+    {MonsterTypeBalrog, "Balrog",
+     [](const Arguments& a) -> MonsterBaseSprite* { return Balrog::create(a.direction, a.hits); }, 0.043291f,
+     false, false, true},
+    {MonsterTypeGus, "Gus",
      [](const Arguments& a) -> MonsterBaseSprite* {
          return Gus::create(a.direction, a.hits, a.eatedFoodCnt);
-     }},
-    {MonsterTypeDestructor,
+     },
+     0.866682f, false, false, true},
+    {MonsterTypeDestructor, "Destructor",
      [](const Arguments& a) -> MonsterBaseSprite* {
          return Destructor::create(a.direction, a.hits, a.passedSecond, a.isOnBottom);
-     }},
-    {MonsterTypePsychoSquid,
+     },
+     0.104785f, true, false, true},
+    {MonsterTypePsychoSquid, "PsychoSquid",
      [](const Arguments& a) -> MonsterBaseSprite* {
          return PsychoSquid::create(a.direction, a.hits, a.passedSecond, a.hitsTowardStateChange, a.state);
-     }},
-    {MonsterTypeUlysses,
+     },
+     0.045277f, false, false, true},
+    {MonsterTypeUlysses, "Ulysses",
      [](const Arguments& a) -> MonsterBaseSprite* {
          return Ulysses::create(a.direction, a.hits, a.passedSecond, a.isOnBottom);
-     }},
-    {MonsterTypeSmallSylv,
-     [](const Arguments& a) -> MonsterBaseSprite* { return SmallSylv::create(a.direction, a.hits); }},
-    {MonsterTypeMonsterBoss,
-     [](const Arguments& a) -> MonsterBaseSprite* { return MonsterBoss::create(a.direction, a.hits); }},
+     },
+     0.829652f, false, false, true},
+    {MonsterTypeSmallSylv, "SmallSylv",
+     [](const Arguments& a) -> MonsterBaseSprite* { return SmallSylv::create(a.direction, a.hits); },
+     0.046277f, false, true, false},
+    {MonsterTypeMonsterBoss, "MonsterBoss",
+     [](const Arguments& a) -> MonsterBaseSprite* { return MonsterBoss::create(a.direction, a.hits); },
+     0.046277f, false, true, false},
 };
 
 } // namespace
@@ -57,17 +53,38 @@ const Entry kTable[] = {
 MonsterBaseSprite* MonsterCreater::create(MonsterType type, Direction direction, int hits, int eatedFoodCnt,
                                           int passedSecond, int hitsTowardStateChange, MonsterState state,
                                           bool isOnBottom) {
+    const MonsterKind* kind = kindOf(type);
+    if (!kind)
+        return nullptr;
     Direction dir = direction == DirectionRight ? DirectionRight : DirectionLeft;
-    Arguments args{dir, hits, eatedFoodCnt, passedSecond, hitsTowardStateChange, state, isOnBottom};
-    for (const Entry& entry : kTable)
-        if (entry.type == type)
-            return entry.make(args);
+    MonsterBaseSprite* monster =
+        kind->make({dir, hits, eatedFoodCnt, passedSecond, hitsTowardStateChange, state, isOnBottom});
+    if (monster)
+        monster->setHitFlashHue(kind->hitFlashHue);
+    return monster;
+}
+
+const MonsterKind* MonsterCreater::kindOf(int type) {
+    for (const MonsterKind& kind : kTable)
+        if (int(kind.type) == type)
+            return &kind;
     return nullptr;
 }
 
 std::vector<MonsterType> MonsterCreater::registeredTypes() {
     std::vector<MonsterType> types;
-    for (const Entry& entry : kTable)
-        types.push_back(entry.type);
+    for (const MonsterKind& kind : kTable)
+        types.push_back(kind.type);
+    return types;
+}
+
+const std::vector<MonsterType>& MonsterCreater::sandboxTypes() {
+    static const std::vector<MonsterType> types = [] {
+        std::vector<MonsterType> list;
+        for (const MonsterKind& kind : kTable)
+            if (kind.comesToTheSandbox)
+                list.push_back(kind.type);
+        return list;
+    }();
     return types;
 }

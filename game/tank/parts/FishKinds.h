@@ -5,6 +5,11 @@
 
 #include "game/foundation/GameTypes.h"
 
+class GubiFish;
+namespace records {
+struct GuppyRecord;
+}
+
 // The school's lists; a weapon's saved target is an index into one of them.
 enum FishList {
     FishListNone,
@@ -20,6 +25,10 @@ struct FishKind {
     FishList list;
     // The meal a monster is given for one fish of this kind at its growth stage.
     FishType (*monsterMealOf)(GubiFishType stage);
+    // Kinds of the guppy list: one made again from its saved record (null when the kind is not built,
+    // or cannot be made), and one bought on the bar.
+    GubiFish* (*fromGuppyRecord)(const records::GuppyRecord& record);
+    GubiFish* (*bought)();
 };
 
 // The row of a kind; numbers that are no kind get a row of FishListNone.

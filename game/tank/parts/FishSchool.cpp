@@ -203,7 +203,7 @@ void FishSchool::addGuppy(GubiFish* fish) {
 }
 
 void FishSchool::addBoughtGuppy() {
-    GubiFish* fish = GubiFish::createFromMenuItem(true);
+    GubiFish* fish = fishKind(FishGeneralTypeGubi).bought();
     if (!fish)
         return;
     fish->setDelegate(needs_.fishDelegate);
@@ -231,7 +231,7 @@ void FishSchool::addBoughtGuppy() {
 
 void FishSchool::addTwoSmallGuppies() {
     for (int i = 0; i < 2; ++i) {
-        GubiFish* fish = GubiFish::createFromMenuItem(true);
+        GubiFish* fish = fishKind(FishGeneralTypeGubi).bought();
         if (!fish)
             continue;
         addGuppy(fish);

@@ -10,12 +10,12 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "game/creatures/monsters/MonsterBaseSprite.h"
+#include "game/creatures/monsters/MonsterCreater.h"
 #include "game/foundation/AnimationActions.h"
 #include "game/foundation/Audio.h"
 #include "game/foundation/LumoCommonTool.h"
 #include "game/foundation/LumoLocalizedStringGetter.h"
 #include "game/foundation/NameConstants.h"
-#include "game/tank/parts/MonsterKinds.h"
 #include "game/tank/parts/TankFacts.h"
 #include "game/tank/parts/TankProgress.h"
 #include "game/tank/parts/TipLine.h"
@@ -66,7 +66,7 @@ void MonsterWatch::addMonsterTypeToWillComeOutMap(MonsterType type) {
 }
 
 MonsterType MonsterWatch::getOneRandomMonsterForVirtualTank() {
-    const std::vector<MonsterType>& kinds = sandboxMonsterKinds();
+    const std::vector<MonsterType>& kinds = MonsterCreater::sandboxTypes();
     return kinds[roll() % kinds.size()];
 }
 
@@ -176,7 +176,7 @@ void MonsterWatch::addMonster() {
         return;
     hideMonsterComingCrossHaires();
     auto bring = [this](MonsterType type, Vec2 point, int weapon, bool withBar) {
-        MonsterBaseSprite* monster = monsterKind(type).create(Direction(roll() & 1));
+        MonsterBaseSprite* monster = MonsterCreater::createFresh(type, Direction(roll() & 1));
         if (!monster)
             return;
         facts_.layer->addChild(monster, Middle_Z_Order);
@@ -185,7 +185,7 @@ void MonsterWatch::addMonster() {
         monsters_.add(monster);
         monster->setWeaponType(weapon);
         showMonsterPassThroughDoorAnimated(point, monster);
-        if (monsterKind(type).swimsBelowTheFish)
+        if (MonsterCreater::kindOf(type)->swimsBelowTheFish)
             monster->setLocalZOrder(Middle_Z_Order - 5);
         if (withBar) {
             bool blip = needs_.pets.isPetBlipPresent();
@@ -243,9 +243,11 @@ void MonsterWatch::showMonsterPassThroughDoorAnimated(Vec2 point, MonsterBaseSpr
 
 int MonsterWatch::countMonstersOtherThanBossAndSmallSylv() const {
     int count = 0;
-    for (MonsterBaseSprite* monster : monsters_)
-        if (!monsterKind(monster->getMonsterType()).countsApartFromTheBoss)
+    for (MonsterBaseSprite* monster : monsters_) {
+        const MonsterKind* kind = MonsterCreater::kindOf(monster->getMonsterType());
+        if (!kind || !kind->countsApartFromTheBoss)
             ++count;
+    }
     return count;
 }
 
@@ -453,7 +455,7 @@ void MonsterWatch::monsterDidDead(MonsterBaseSprite* monster) {
 }
 
 void MonsterWatch::monsterBossReleaseSmallSylvMonster(MonsterBaseSprite* boss) {
-    MonsterBaseSprite* small = monsterKind(MonsterTypeSmallSylv).create(Direction(roll() & 1));
+    MonsterBaseSprite* small = MonsterCreater::createFresh(MonsterTypeSmallSylv, Direction(roll() & 1));
     if (!small || !boss)
         return;
     facts_.layer->addChild(small, Middle_Z_Order);

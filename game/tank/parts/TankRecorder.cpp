@@ -14,6 +14,7 @@
 #include "game/foundation/GameData.h"
 #include "game/foundation/LumoLocalizedStringGetter.h"
 #include "game/tank/FoodManager.h"
+#include "game/tank/parts/FishKinds.h"
 #include "game/tank/parts/FishSchool.h"
 #include "game/tank/parts/MonsterWatch.h"
 #include "game/tank/parts/Projectiles.h"
@@ -34,15 +35,6 @@ namespace {
 // Saved numbers are outside input: each becomes an enumerator only within its range.
 Direction toDirection(int value) {
     return value == DirectionRight ? DirectionRight : DirectionLeft;
-}
-GubiFishType toGubiFishType(int value) {
-    return GubiFishType(std::clamp(value, int(GubiFishTypeSmall), int(GubiFishTypeKing)));
-}
-FishStatus toFishStatus(int value) {
-    return FishStatus(std::clamp(value, int(FishStatusNormal), int(FishStatusDead)));
-}
-FoodType toFoodType(int value) {
-    return value >= FoodTypeSmall && value <= FoodTypePizza ? FoodType(value) : FoodTypeSmall;
 }
 // The food manager drops pellets only.
 FoodType toPelletType(int value) {
@@ -225,18 +217,10 @@ void TankRecorder::restoreMonstersMissilesAndEnergyBalls() {
 void TankRecorder::restoreGuppies() {
     const std::string text = GameData::getInstance()->getGubiFishesConfig(facts_.gameType);
     for (const records::GuppyRecord& r : records::readRecordList<records::GuppyRecord>(text)) {
-        GubiFish* fish = nullptr;
-        if (r.fishGeneralType == FishGeneralTypeGubi) {
-            fish = GubiFish::createFromLocalConfig(
-                r.position, toDirection(r.direction), toGubiFishType(r.fishType), toFishStatus(r.fishState),
-                r.hasEatedFoodCount, r.isStarFish, r.isSuckByPetWadsworth, r.hasPassedSecondForDropCoin,
-                r.remainSecondForMonitorFishState, r.isNeedFood, toFoodType(r.currentFoodType),
-                FishCategoryNotFromStore, FishMoodContented, "", 0, 0, GubiColoredFishTypeFirst,
-                VTPreNameNone, false);
-        } else {
-            // Breeders (FishGeneralType 5) are restored here once BreederFish is in the game.
-            continue;
-        }
+        const FishKind& kind = fishKind(r.fishGeneralType);
+        if (kind.list != FishListGuppies || !kind.fromGuppyRecord)
+            continue; // a kind of the guppy list whose class is not built yet (the breeder)
+        GubiFish* fish = kind.fromGuppyRecord(r);
         if (!fish) {
             log(LogLevel::Warning, "save", "a saved guppy could not be made; it is left out");
             continue;
