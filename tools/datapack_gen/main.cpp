@@ -1,13 +1,16 @@
-// datapack_gen: draws the placeholder data pack. Reads the animation list
-// (res/config/SpriteFramesConfig.plist), the list of images and fonts the code loads by name
-// (res/config/DataPackList.txt) and the atlas key (res/config/GameConfig.plist) from the source tree, and
-// writes under the output root: res/Texture/images1..15.{plist,pvr.ccz}, the loose images, the stand-in
-// fonts and a stamp file. The output depends only on the inputs.
+// datapack_gen: draws the data pack. Reads the animation list (res/config/SpriteFramesConfig.plist), the
+// list of images and fonts the code loads by name (res/config/DataPackList.txt), the language files
+// (res/Language/*.xml, for the characters of the bitmap fonts) and the atlas key
+// (res/config/GameConfig.plist) from the source tree, and writes under the output root:
+// res/Texture/images1..15.{plist,pvr.ccz}, the loose images, the fonts the tree lacks and a stamp file.
+// The output depends only on the inputs. With --gallery DIR it writes contact sheets there instead.
 //
-//   datapack_gen --source SRC --out OUT [--latin-font TTF] [--cjk-font TTC]
+//   datapack_gen --source SRC --out OUT [--latin-font TTF] [--cjk-font TTC] [--gallery DIR]
 
-#include "Canvas.h"
-#include "Placeholders.h"
+#include "Art.h"
+#include "BitmapFont.h"
+#include "Gallery.h"
+#include "Painter.h"
 
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/PngImage.h"
@@ -20,6 +23,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <thread>
@@ -33,7 +37,7 @@ constexpr int kAtlasCount = 15;
 constexpr int kMaxAtlasSide = 2048;
 constexpr int kPadding = 1;
 
-// Colour variants registered at start-up: the prefixed names share their base animation's pictures.
+// Colour variants registered at start-up: the prefixed names have their own colours and markings.
 const std::vector<std::string> kGuppyVariantBases = {"small-gubiFish-normal-swimming",
                                                      "large-gubiFish-normal-swimming",
                                                      "medium-gubiFish-normal-swimming",
@@ -57,12 +61,19 @@ const std::vector<std::string> kCarnivorePrefixes = {"CFT2-",  "CFT3-",  "CFT4-"
                                                      "CFT6-",  "CFT8-",  "CFT9-",    "CFT10-",
                                                      "CFT11-", "CFT12-", "JohnnyV-", "Ludwig-"};
 
-// One drawing in an atlas and every frame name that shows it.
+// One drawing in an atlas and every frame name that shows it. Creatures and items are stored trimmed to
+// their visible pixels; the frame keeps its full size.
 struct Picture {
     Drawing drawing;
     std::vector<std::string> names;
+    std::optional<Canvas> canvas;
+    PixelRect stored;
     int x = 0, y = 0;
 };
+
+bool trimmed(Kind kind) {
+    return kind != Kind::Button && kind != Kind::Panel && kind != Kind::Backdrop;
+}
 
 struct ImageEntry {
     std::string name;
@@ -77,17 +88,6 @@ struct FontEntry {
 [[noreturn]] void die(const std::string& text) {
     std::fprintf(stderr, "datapack_gen: %s\n", text.c_str());
     std::exit(1);
-}
-
-int trailingNumber(const std::string& name) {
-    size_t dot = name.find_last_of('.');
-    size_t end = dot == std::string::npos ? name.size() : dot;
-    size_t start = end;
-    while (start > 0 && std::isdigit(static_cast<unsigned char>(name[start - 1])))
-        --start;
-    if (start == end || start == 0 || name[start - 1] != '-' || end - start > 6)
-        return 0;
-    return std::stoi(name.substr(start, end - start));
 }
 
 std::string baseName(const std::string& path) {
@@ -181,15 +181,14 @@ void readList(const fs::path& path, std::vector<ImageEntry>& images, std::vector
 // Shelf packing, tallest first, at the power-of-two width that gives the smallest texture. False when the
 // pictures do not fit a 2048-pixel square.
 bool pack(std::vector<Picture*>& pictures, int& width, int& height) {
-    std::stable_sort(pictures.begin(), pictures.end(), [](const Picture* a, const Picture* b) {
-        return a->drawing.size.height > b->drawing.size.height;
-    });
+    std::stable_sort(pictures.begin(), pictures.end(),
+                     [](const Picture* a, const Picture* b) { return a->stored.height > b->stored.height; });
     auto shelves = [&pictures](int w, bool place) {
         int x = 0, y = 0, shelf = 0;
         for (Picture* p : pictures) {
-            if (p->drawing.size.width > w)
+            if (p->stored.width > w)
                 return kMaxAtlasSide + 1;
-            if (x + p->drawing.size.width > w) {
+            if (x + p->stored.width > w) {
                 x = 0;
                 y += shelf;
                 shelf = 0;
@@ -198,8 +197,8 @@ bool pack(std::vector<Picture*>& pictures, int& width, int& height) {
                 p->x = x;
                 p->y = y;
             }
-            x += p->drawing.size.width + kPadding;
-            shelf = std::max(shelf, p->drawing.size.height + kPadding);
+            x += p->stored.width + kPadding;
+            shelf = std::max(shelf, p->stored.height + kPadding);
         }
         return std::max(1, y + shelf);
     };
@@ -224,14 +223,17 @@ std::string frameList(const std::vector<Picture*>& pictures, const std::string& 
             byName[n] = p;
     std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n"
                       "    <key>frames</key>\n    <dict>\n";
-    char buffer[256];
+    char buffer[320];
     for (const auto& [name, p] : byName) {
+        // Offset of the stored part's centre from the full frame's centre, y up.
+        double ox = p->stored.x + p->stored.width / 2.0 - p->drawing.size.width / 2.0;
+        double oy = p->drawing.size.height / 2.0 - (p->stored.y + p->stored.height / 2.0);
         std::snprintf(buffer, sizeof buffer,
                       "            <key>frame</key><string>{{%d,%d},{%d,%d}}</string>\n"
                       "            <key>rotated</key><false/>\n"
-                      "            <key>offset</key><string>{0,0}</string>\n"
+                      "            <key>offset</key><string>{%g,%g}</string>\n"
                       "            <key>sourceSize</key><string>{%d,%d}</string>\n",
-                      p->x, p->y, p->drawing.size.width, p->drawing.size.height, p->drawing.size.width,
+                      p->x, p->y, p->stored.width, p->stored.height, ox, oy, p->drawing.size.width,
                       p->drawing.size.height);
         out += "        <key>" + xmlEscape(name) + "</key>\n        <dict>\n" + buffer + "        </dict>\n";
     }
@@ -248,38 +250,49 @@ std::string frameList(const std::vector<Picture*>& pictures, const std::string& 
     return out;
 }
 
-// A bitmap font in the text ".fnt" layout, drawn from the built-in pixel font at four times its size.
-void writeBitmapFont(const fs::path& fntPath) {
-    const std::string chars = " 0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz-+.:!?/%#_";
-    constexpr int kScale = 4, kCellW = 3 * kScale + 2, kCellH = 5 * kScale + 2, kPerRow = 16;
-    int rows = (int(chars.size()) + kPerRow - 1) / kPerRow;
-    Canvas sheet(kPerRow * kCellW, rows * kCellH);
-    std::string stem = fntPath.stem().string();
-    std::ostringstream fnt;
-    fnt << "info face=\"" << stem << "\" size=" << kCellH
-        << " bold=0 italic=0 charset=\"\" unicode=1 stretchH=100 "
-        << "smooth=0 aa=1 padding=0,0,0,0 spacing=1,1\n"
-        << "common lineHeight=" << kCellH + 2 << " base=" << kCellH << " scaleW=" << sheet.width()
-        << " scaleH=" << sheet.height() << " pages=1 packed=0\n"
-        << "page id=0 file=\"" << stem << ".png\"\n"
-        << "chars count=" << chars.size() << "\n";
-    for (size_t i = 0; i < chars.size(); ++i) {
-        int cx = int(i % kPerRow) * kCellW, cy = int(i / kPerRow) * kCellH;
-        sheet.drawText(std::string(1, chars[i]), cx + 1, cy + 1, kScale, {255, 255, 255});
-        fnt << "char id=" << int(static_cast<unsigned char>(chars[i])) << " x=" << cx << " y=" << cy
-            << " width=" << kCellW << " height=" << kCellH << " xoffset=0 yoffset=0 xadvance=" << kCellW + 1
-            << " page=0 chnl=15\n";
+// Runs job(i) for i in [0, n) on a few threads.
+template <typename Job> void parallelFor(size_t n, Job job) {
+    std::atomic<size_t> next{0};
+    std::vector<std::thread> workers;
+    for (unsigned t = 0; t < std::max(1u, std::min(12u, std::thread::hardware_concurrency())); ++t)
+        workers.emplace_back([&] {
+            for (size_t i; (i = next++) < n;)
+                job(i);
+        });
+    for (std::thread& t : workers)
+        t.join();
+}
+
+// Every character of the language files' texts.
+std::u32string languageCharacters(const fs::path& source) {
+    std::set<char32_t> set;
+    for (const char* file : {"English.xml", "Korean.xml", "TradictionalChinese.xml"}) {
+        engine::Value v =
+            engine::FileUtils::instance().getValueFromFile((source / "res/Language" / file).string());
+        std::vector<const engine::Value*> stack{&v};
+        while (!stack.empty()) {
+            const engine::Value* x = stack.back();
+            stack.pop_back();
+            if (x->getType() == engine::Value::Type::String)
+                for (char32_t c : decodeUtf8(x->asString()))
+                    set.insert(c);
+            else if (x->getType() == engine::Value::Type::Vector)
+                for (const engine::Value& e : x->asVector())
+                    stack.push_back(&e);
+            else if (x->getType() == engine::Value::Type::Map)
+                for (const auto& [k, e] : x->asMap())
+                    stack.push_back(&e);
+        }
     }
-    writeFile(fntPath, fnt.str());
-    writeFile(fntPath.parent_path() / (stem + ".png"),
-              engine::encodePng(sheet.width(), sheet.height(), sheet.pixels()));
+    return std::u32string(set.begin(), set.end());
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    fs::path source, out;
+    fs::path source, out, gallery;
     std::string latinFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    std::string boldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
     std::string cjkFont = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
     for (int i = 1; i + 1 < argc; i += 2) {
         std::string flag = argv[i];
@@ -291,11 +304,14 @@ int main(int argc, char** argv) {
             latinFont = argv[i + 1];
         else if (flag == "--cjk-font")
             cjkFont = argv[i + 1];
+        else if (flag == "--gallery")
+            gallery = argv[i + 1];
         else
             die("unknown option " + flag);
     }
-    if (source.empty() || out.empty())
-        die("usage: datapack_gen --source SRC --out OUT [--latin-font TTF] [--cjk-font TTC]");
+    if (source.empty() || (out.empty() && gallery.empty()))
+        die("usage: datapack_gen --source SRC --out OUT [--latin-font TTF] [--cjk-font TTC] [--gallery DIR]");
+    setFontFiles(boldFont, cjkFont);
 
     engine::FileUtils& files = engine::FileUtils::instance();
     engine::ValueMap config = files.getValueMapFromFile((source / "res/config/GameConfig.plist").string());
@@ -318,13 +334,15 @@ int main(int argc, char** argv) {
     std::set<std::string> taken;
     std::deque<Picture> pictures;
     std::map<std::string, Picture*> byDrawing;
-    auto addFrame = [&](const std::string& frameName, const Drawing& drawing) {
+    std::vector<GalleryRow> rows;
+    auto addFrame = [&](const std::string& frameName, const Drawing& drawing) -> Picture* {
         if (!taken.insert(frameName).second)
-            return;
+            return nullptr;
         Picture*& p = byDrawing[drawing.key()];
         if (!p)
-            p = &pictures.emplace_back(Picture{drawing, {}});
+            p = &pictures.emplace_back(Picture{drawing, {}, std::nullopt, {}});
         p->names.push_back(frameName);
+        return p;
     };
     for (const engine::Value& entry : animations) {
         std::string name = entry["filename"].asString();
@@ -339,29 +357,74 @@ int main(int argc, char** argv) {
             prefixes = kCarnivorePrefixes;
         Kind kind = classify(name);
         PixelSize size = defaultSize(kind, name);
-        for (int k = 1; k <= count; ++k) {
-            std::string frame = name + "-" + std::to_string(k) + ".png";
-            Drawing drawing = describe(name, kind, size, k);
-            addFrame(frame, drawing);
-            for (const std::string& prefix : prefixes)
-                addFrame(prefix + frame, drawing);
+        prefixes.insert(prefixes.begin(), "");
+        for (const std::string& prefix : prefixes) {
+            GalleryRow row{prefix + name, {}};
+            for (int k = 1; k <= count; ++k)
+                if (Picture* p = addFrame(prefix + name + "-" + std::to_string(k) + ".png",
+                                          describe(name, kind, size, k, count, prefix)))
+                    row.keys.push_back(p->drawing.key());
+            if (!row.keys.empty())
+                rows.push_back(row);
         }
     }
     for (const ImageEntry& e : images)
         if (e.atlas)
-            addFrame(baseName(e.name), describe(e.name, classify(e.name), e.size, trailingNumber(e.name)));
+            if (Picture* p = addFrame(baseName(e.name), describe(e.name, classify(e.name), e.size, 0, 0)))
+                rows.push_back({baseName(e.name), {p->drawing.key()}});
 
-    // Spread the pictures: each goes to the atlas with the least area so far.
+    parallelFor(pictures.size(), [&](size_t i) {
+        Picture& p = pictures[i];
+        p.canvas = draw(p.drawing);
+        p.stored = trimmed(p.drawing.kind) ? p.canvas->opaqueBounds() : PixelRect{};
+        if (p.stored.width == 0)
+            p.stored = {0, 0, p.canvas->width(), p.canvas->height()};
+    });
+    if (!gallery.empty()) {
+        std::map<std::string, const Canvas*> byKey;
+        for (const Picture& p : pictures)
+            byKey[p.drawing.key()] = &*p.canvas;
+        std::vector<std::pair<std::string, Canvas>> loose;
+        for (const ImageEntry& e : images)
+            if (e.file && !e.atlas)
+                loose.emplace_back(e.name, draw(describe(e.name, classify(e.name), e.size, 0, 0)));
+        writeGallery(gallery, rows, byKey, loose);
+        return 0;
+    }
+
+    // Fill the atlases in turn, a family after another (the interface first), so that a screen draws from
+    // few atlases and only those are inflated.
+    std::vector<Picture*> order;
+    for (Picture& p : pictures)
+        order.push_back(&p);
+    auto rank = [](Kind k) {
+        constexpr Kind kOrder[] = {Kind::Button, Kind::Panel, Kind::Backdrop, Kind::Effect, Kind::Coin,
+                                   Kind::Shell,  Kind::Food,  Kind::Fish,     Kind::Pet,    Kind::Monster};
+        return int(std::find(std::begin(kOrder), std::end(kOrder), k) - std::begin(kOrder));
+    };
+    std::stable_sort(order.begin(), order.end(), [&](const Picture* a, const Picture* b) {
+        return rank(a->drawing.kind) < rank(b->drawing.kind);
+    });
+    auto areaOf = [](const Picture* p) {
+        return (long long)(p->stored.width + kPadding) * (p->stored.height + kPadding);
+    };
+    long long total = 0;
+    for (const Picture* p : order)
+        total += areaOf(p);
     std::vector<std::vector<Picture*>> atlases(kAtlasCount);
     std::vector<long long> used(kAtlasCount, 0);
-    for (Picture& p : pictures) {
-        size_t best = size_t(std::min_element(used.begin(), used.end()) - used.begin());
-        used[best] += (long long)(p.drawing.size.width + kPadding) * (p.drawing.size.height + kPadding);
-        atlases[best].push_back(&p);
+    size_t current = 0;
+    long long filled = 0;
+    for (Picture* p : order) {
+        // Atlas n takes pictures until the running total passes n/15 of the whole.
+        while (current + 1 < size_t(kAtlasCount) && filled >= total * (long long)(current + 1) / kAtlasCount)
+            ++current;
+        used[current] += areaOf(p);
+        filled += areaOf(p);
+        atlases[current].push_back(p);
     }
 
     std::error_code ignored;
-    fs::remove_all(out / "res", ignored);
     fs::create_directories(out / "res/Texture", ignored);
     std::vector<std::string> errors(kAtlasCount);
     std::vector<long long> texturePixels(kAtlasCount, 0);
@@ -379,7 +442,7 @@ int main(int argc, char** argv) {
             texturePixels[size_t(n)] = (long long)width * height;
             std::vector<uint8_t> rgba(size_t(width) * size_t(height) * 4, 0);
             for (const Picture* p : pictures)
-                drawPlaceholder(p->drawing).blitTo(rgba, width, p->x, p->y);
+                p->canvas->blitTo(rgba, width, p->x, p->y, p->stored);
             std::string stem = "images" + std::to_string(n + 1);
             writeFile(out / "res/Texture" / (stem + ".pvr.ccz"),
                       engine::TextureContainer::encode(width, height, rgba, key));
@@ -421,7 +484,7 @@ int main(int argc, char** argv) {
         workers.emplace_back([&] {
             for (size_t i; (i = next++) < jobs.size();) {
                 const auto& [path, size] = jobs[i];
-                Canvas c = drawPlaceholder(describe(path, classify(path), size, trailingNumber(path)));
+                Canvas c = draw(describe(path, classify(path), size, 0, 0));
                 writeFile(out / "res" / path, engine::encodePng(c.width(), c.height(), c.pixels()));
             }
         });
@@ -429,13 +492,16 @@ int main(int argc, char** argv) {
         t.join();
 
     // Fonts the source tree lacks.
+    const std::u32string characters = languageCharacters(source);
     for (const FontEntry& f : fonts) {
         if (fs::exists(source / "res" / f.name))
             continue;
         fs::path target = out / "res" / f.name;
         fs::create_directories(target.parent_path());
         if (f.style == "bitmap") {
-            writeBitmapFont(target);
+            writeBitmapFont(target,
+                            f.name.find("numberled") != std::string::npos ? std::u32string() : characters,
+                            f.name.find("numberled") == std::string::npos);
         } else {
             const std::string& from = f.style == "cjk" ? cjkFont : latinFont;
             if (!fs::copy_file(from, target, fs::copy_options::overwrite_existing, ignored))

@@ -1,9 +1,9 @@
-#include "Placeholders.h"
+#include "Subjects.h"
 
 #include <algorithm>
 #include <cctype>
-#include <cmath>
 #include <initializer_list>
+#include <map>
 
 namespace datapack {
 
@@ -34,34 +34,61 @@ bool endsWith(const std::string& s, const std::string& tail) {
     return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
 
-struct Look {
-    Rgba body, accent;
-};
+void replaceAll(std::string& s, const std::string& from, const std::string& to) {
+    for (size_t at = 0; (at = s.find(from, at)) != std::string::npos; at += to.size())
+        s.replace(at, from.size(), to);
+}
 
-Look lookOf(Kind kind) {
-    switch (kind) {
-    case Kind::Fish:
-        return {{255, 150, 30}, {200, 80, 0}};
-    case Kind::Coin:
-        return {{250, 215, 40}, {170, 120, 0}};
-    case Kind::Shell:
-        return {{250, 170, 200}, {190, 90, 130}};
-    case Kind::Pet:
-        return {{60, 200, 90}, {20, 110, 40}};
-    case Kind::Monster:
-        return {{210, 30, 40}, {110, 0, 20}};
-    case Kind::Food:
-        return {{150, 90, 40}, {90, 50, 20}};
-    case Kind::Button:
-        return {{40, 110, 220}, {170, 210, 255}};
-    case Kind::Panel:
-        return {{40, 50, 90, 230}, {200, 200, 230}};
-    case Kind::Backdrop:
-        return {{20, 90, 150}, {10, 30, 70}};
-    case Kind::Effect:
-        return {{170, 60, 220, 220}, {250, 230, 255}};
+// Captions of the pictures of words: English and Chinese, by the name's words without language tag,
+// state and separators.
+const std::map<std::string, std::pair<std::string, std::string>>& captions() {
+    static const std::map<std::string, std::pair<std::string, std::string>> table = {
+        {"yes", {"Yes", "是"}},
+        {"no", {"No", "否"}},
+        {"yesno", {"No", "否"}},
+        {"next", {"Next", "下一頁"}},
+        {"previous", {"Back", "上一頁"}},
+        {"shortcancel", {"Cancel", "取消"}},
+        {"sure", {"Sure", "確定"}},
+        {"restart", {"Restart", "重新開始"}},
+        {"tank1", {"Tank 1", "水族箱 1"}},
+        {"clickforresult", {"Results", "查看結果"}},
+        {"longercontinue", {"Continue", "繼續"}},
+        {"backtomainmenu", {"Main menu", "主選單"}},
+        {"taptocontinue", {"Tap to continue", "點擊繼續"}},
+        {"feedme", {"Feed me!", "餵我！"}},
+        {"fearme", {"Fear me!", "怕我吧！"}},
+        {"findme", {"Find me!", "找到我！"}},
+        {"clickheretoendlevel", {"Tap here to end the level", "點擊這裡結束關卡"}},
+        {"clickheretobyfishtip", {"Tap here to buy a fish", "點擊這裡買魚"}},
+        {"bonusroundtip", {"Bonus round!", "獎勵回合！"}},
+        {"txtrechanging", {"Recharging", "充能中"}},
+        {"txtprestolightgreen", {"Presto!", "Presto!"}},
+        {"txtprestored", {"Presto!", "Presto!"}},
+    };
+    return table;
+}
+
+// The name's words without language tag, button state and separators: "btn-yes-en-normal" gives "yes".
+std::string wordsKey(const std::string& imageName) {
+    std::string s = stem(imageName);
+    for (const char* tag : {"-chs", "Chs", "chs", "-en-", "En-", "EnBtn", "TipEn", "-normal", "-press",
+                            "-disable", "-border", "Btn", "btn-", "Normal", "Press", "_normal", "_Press"}) {
+        std::string t = tag;
+        std::string keep = t == "-en-"    ? "-"
+                           : t == "En-"   ? "-"
+                           : t == "EnBtn" ? ""
+                           : t == "TipEn" ? "Tip"
+                                          : "";
+        replaceAll(s, t, keep);
     }
-    return {};
+    if (endsWith(s, "-en") || endsWith(s, "En"))
+        s.erase(s.size() - (s.back() == 'n' && s[s.size() - 3] == '-' ? 3 : 2));
+    std::string out;
+    for (char c : lower(s))
+        if (std::isalnum(static_cast<unsigned char>(c)))
+            out.push_back(c);
+    return out;
 }
 
 } // namespace
@@ -194,122 +221,55 @@ std::string buttonCaption(const std::string& imageName) {
     return caption;
 }
 
-std::string Drawing::key() const {
-    return std::string(kindName(kind)) + "|" + std::to_string(size.width) + "x" +
-           std::to_string(size.height) + "|" + std::to_string(frameNumber) + "|" +
-           std::to_string(int(shade)) + "|" + label;
+std::string nameLanguage(const std::string& imageName) {
+    std::string s = stem(imageName), l = lower(s);
+    if (l.find("chs") != std::string::npos || l == "btn-yes-no-press")
+        return "chs";
+    if (l.find("-en-") != std::string::npos || endsWith(l, "-en"))
+        return "en";
+    for (size_t i = 1; i + 1 < s.size(); ++i)
+        if (s[i] == 'E' && s[i + 1] == 'n' && std::islower(static_cast<unsigned char>(s[i - 1])) &&
+            (i + 2 == s.size() || std::isupper(static_cast<unsigned char>(s[i + 2])) || s[i + 2] == '-'))
+            return "en";
+    return "";
 }
 
-Drawing describe(const std::string& imageName, Kind kind, PixelSize size, int frameNumber) {
+std::string Drawing::key() const {
+    return std::string(kindName(kind)) + "|" + std::to_string(size.width) + "x" +
+           std::to_string(size.height) + "|" + subject + "|" + variant + "|" + std::to_string(frame) + "/" +
+           std::to_string(count) + "|" + std::to_string(int(shade)) + "|" + label;
+}
+
+Drawing describe(const std::string& imageName, Kind kind, PixelSize size, int frame, int count,
+                 const std::string& variant) {
     Drawing d;
     d.kind = kind;
     d.size = size;
-    d.frameNumber = frameNumber;
-    const std::string s = lower(stem(imageName));
-    if (kind == Kind::Button)
-        d.label = buttonCaption(imageName);
-    else if (kind == Kind::Panel || kind == Kind::Backdrop)
-        d.label = stem(imageName);
-    if (hasAny(s, {"dead", "die"}))
-        d.shade = Drawing::Shade::Dead;
-    else if (hasAny(s, {"hungry"}))
-        d.shade = Drawing::Shade::Hungry;
-    else if (kind == Kind::Button && hasAny(s, {"disable"}))
+    d.subject = lower(stem(imageName));
+    d.variant = variant;
+    d.frame = frame;
+    d.count = count;
+    // A closing mouth is the opening mouth played backwards.
+    for (auto [close, open] :
+         {std::pair{"close-mouth-after-eat", "open-mouth-before-eat"}, std::pair{"close-mouth", "open-mouth"},
+          std::pair{"closemouth", "openmouth"}}) {
+        if (count > 0 && d.subject.find(close) != std::string::npos) {
+            replaceAll(d.subject, close, open);
+            d.frame = count + 1 - frame;
+            break;
+        }
+    }
+    std::string language = nameLanguage(imageName);
+    auto caption = captions().find(wordsKey(imageName));
+    if (caption != captions().end())
+        d.label = language == "chs" ? caption->second.second : caption->second.first;
+    if (kind == Kind::Button && hasAny(d.subject, {"disable"}))
         d.shade = Drawing::Shade::Disabled;
-    else if (kind == Kind::Button && hasAny(s, {"press", "select"}))
+    else if (kind == Kind::Button && hasAny(d.subject, {"press", "select"}))
+        d.shade = Drawing::Shade::Pressed;
+    else if (hasAny(d.subject, {"pressbg", "press-", "selected"}))
         d.shade = Drawing::Shade::Pressed;
     return d;
-}
-
-Canvas drawPlaceholder(const Drawing& d) {
-    const Kind kind = d.kind;
-    Canvas c(d.size.width, d.size.height);
-    const float w = float(c.width()), h = float(c.height());
-    Look look = lookOf(kind);
-    switch (d.shade) {
-    case Drawing::Shade::Normal:
-        break;
-    case Drawing::Shade::Pressed:
-        look.body = look.body.scaled(0.65f);
-        break;
-    case Drawing::Shade::Disabled:
-        look.body = {120, 120, 120};
-        break;
-    case Drawing::Shade::Hungry:
-        look.body = {150, 200, 90};
-        break; // sickly green
-    case Drawing::Shade::Dead:
-        look.body = {150, 150, 150};
-        look.accent = {90, 90, 90};
-        break;
-    }
-    switch (kind) {
-    case Kind::Fish:
-        // Body facing left, tail on the right.
-        c.fillTriangle(w * 0.70f, h * 0.5f, w * 0.98f, h * 0.12f, w * 0.98f, h * 0.88f, look.accent);
-        c.fillEllipse(w * 0.40f, h * 0.5f, w * 0.38f, h * 0.40f, look.body);
-        c.fillEllipse(w * 0.18f, h * 0.38f, std::max(1.5f, w * 0.05f), std::max(1.5f, w * 0.05f), {0, 0, 0});
-        break;
-    case Kind::Coin:
-        c.fillEllipse(w / 2, h / 2, w / 2, h / 2, look.accent);
-        c.fillEllipse(w / 2, h / 2, w / 2 - 3, h / 2 - 3, look.body);
-        break;
-    case Kind::Shell:
-        c.fillEllipse(w / 2, h * 0.75f, w * 0.48f, h * 0.72f, look.body);
-        c.fillRect(0, int(h * 0.80f), c.width(), c.height(), {0, 0, 0, 0});
-        c.fillTriangle(w * 0.35f, h * 0.8f, w * 0.65f, h * 0.8f, w * 0.5f, h * 0.98f, look.accent);
-        break;
-    case Kind::Pet:
-        c.fillRect(2, 4, c.width() - 4, c.height() - 8, look.accent);
-        c.fillRect(5, 7, c.width() - 10, c.height() - 14, look.body);
-        c.fillEllipse(w * 0.33f, h * 0.35f, w * 0.08f, w * 0.08f, {255, 255, 255});
-        c.fillEllipse(w * 0.67f, h * 0.35f, w * 0.08f, w * 0.08f, {255, 255, 255});
-        break;
-    case Kind::Monster:
-        for (int i = 0; i < 5; ++i) {
-            float x = w * (0.15f + 0.175f * float(i));
-            c.fillTriangle(x - w * 0.08f, h * 0.3f, x + w * 0.08f, h * 0.3f, x, 0, look.accent);
-        }
-        c.fillEllipse(w / 2, h * 0.6f, w * 0.48f, h * 0.38f, look.body);
-        c.fillTriangle(w * 0.2f, h * 0.75f, w * 0.8f, h * 0.75f, w * 0.5f, h * 0.9f, {255, 255, 255});
-        break;
-    case Kind::Food:
-        c.fillEllipse(w / 2, h / 2, w / 2, h / 2, look.accent);
-        c.fillEllipse(w / 2, h / 2, w / 2 - 2, h / 2 - 2, look.body);
-        break;
-    case Kind::Button:
-        c.fillRect(0, 0, c.width(), c.height(), look.accent);
-        c.fillRect(2, 2, c.width() - 4, c.height() - 4, look.body);
-        break;
-    case Kind::Panel:
-        c.fill(look.body);
-        c.strokeRect(0, 0, c.width(), c.height(), std::max(1, std::min(c.width(), c.height()) / 40),
-                     look.accent);
-        break;
-    case Kind::Backdrop:
-        c.verticalGradient(look.body, look.accent);
-        c.fillRect(0, c.height() - c.height() / 8, c.width(), c.height() / 8, {194, 170, 110});
-        break;
-    case Kind::Effect:
-        c.fillTriangle(w / 2, 0, w, h / 2, 0, h / 2, look.body);
-        c.fillTriangle(w / 2, h, w, h / 2, 0, h / 2, look.body);
-        break;
-    }
-
-    const std::string& label = d.label;
-    if (!label.empty()) {
-        int scale = Canvas::fitScale(label, c.width() - 6, kind == Kind::Backdrop ? 6 : 3);
-        if (Canvas::textWidth(label, scale) <= c.width() - 2)
-            c.drawTextCentred(label, c.width() / 2, kind == Kind::Button ? c.height() / 2 : c.height() / 4,
-                              scale, {255, 255, 255});
-    }
-    if (d.frameNumber > 0) {
-        std::string digits = std::to_string(d.frameNumber);
-        int scale = std::clamp(std::min(c.width(), c.height()) / 14, 1, 4);
-        scale = Canvas::fitScale(digits, c.width() - 2, scale);
-        c.drawTextCentred(digits, c.width() / 2, c.height() / 2, scale, {255, 255, 255});
-    }
-    return c;
 }
 
 } // namespace datapack

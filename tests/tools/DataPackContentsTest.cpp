@@ -1,0 +1,209 @@
+// The generated data pack as the game reads it: every name that the code and the configuration ask for is
+// in it, every frame shows something, frames of one animation differ, the bitmap fonts hold every
+// character of the language files, and the generator writes the same bytes twice.
+
+#include "engine/DataPackTestSupport.h"
+
+#include "game/foundation/GameApplication.h"
+
+#include "engine/scene/Font.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+
+namespace fs = std::filesystem;
+using namespace engine;
+
+namespace {
+
+std::string readText(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+class DataPackContentsTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        testsupport::resetDataPackState();
+        FileUtils& files = FileUtils::instance();
+        files.addSearchPath("res");
+        ValueMap config = files.getValueMapFromFile("config/GameConfig.plist");
+        const ValueVector& key = config["AtlasKey"].asVector();
+        ASSERT_EQ(key.size(), 4u);
+        for (size_t i = 0; i < 4; ++i)
+            SpriteFrameCache::instance().setTextureKeyPart(int(i), uint32_t(key[i].asInt64()));
+        for (int n = 1; n <= GameApplication::kAtlasCount; ++n)
+            ASSERT_TRUE(
+                SpriteFrameCache::instance().addSpriteFramesWithAtlas("Texture/images" + std::to_string(n)));
+        animations = files.getValueVectorFromFile("config/SpriteFramesConfig.plist");
+        ASSERT_FALSE(animations.empty());
+    }
+    void TearDown() override { testsupport::resetDataPackState(); }
+
+    // "name-1.png" .. "name-N.png" of an animation entry.
+    static std::vector<std::string> framesOf(const std::string& name, int count) {
+        std::vector<std::string> out;
+        for (int k = 1; k <= count; ++k)
+            out.push_back(name + "-" + std::to_string(k) + ".png");
+        return out;
+    }
+
+    // Present as an atlas frame or as a file of the pack (loose images sit in images/ or, for backdrops,
+    // BgV1/).
+    static bool inPack(const std::string& name) {
+        return SpriteFrameCache::instance().getSpriteFrameByName(name) ||
+               FileUtils::instance().isFileExist(name) ||
+               FileUtils::instance().isFileExist("images/" + name) ||
+               FileUtils::instance().isFileExist("BgV1/" + name);
+    }
+
+    // The pixels of a frame as stored in its atlas.
+    static std::vector<uint8_t> pixelsOf(const SpriteFrame* f) {
+        const Texture2D* t = f->getTexture();
+        Rect r = f->getRect();
+        std::vector<uint8_t> out;
+        for (int y = int(r.origin.y); y < int(r.origin.y + r.size.height); ++y)
+            for (int x = int(r.origin.x); x < int(r.origin.x + r.size.width); ++x)
+                for (int k = 0; k < 4; ++k)
+                    out.push_back(
+                        t->getPixels()[(size_t(y) * size_t(t->getPixelsWide()) + size_t(x)) * 4 + size_t(k)]);
+        return out;
+    }
+
+    ValueVector animations;
+};
+
+TEST_F(DataPackContentsTest, EveryNameTheCodeAndConfigurationAskForIsInThePack) {
+    std::set<std::string> wanted;
+    auto variants = [](const std::vector<std::string>& bases, const std::vector<std::string>& prefixes,
+                       const std::string& name) {
+        return std::find(bases.begin(), bases.end(), name) != bases.end() ? prefixes
+                                                                          : std::vector<std::string>{};
+    };
+    for (const Value& a : animations) {
+        std::string name = a["filename"].asString();
+        std::vector<std::string> prefixes{""};
+        for (const auto& p : variants(GameApplication::getColorGubiFishTextureNameSuffixVector(),
+                                      GameApplication::getColorGubiFishTextureNamePrefixVector(), name))
+            prefixes.push_back(p);
+        for (const auto& p : variants(GameApplication::getColorCarnivoreFishTextureNameSuffixVector(),
+                                      GameApplication::getColorCarnivoreFishTextureNamePrefixVector(), name))
+            prefixes.push_back(p);
+        for (const std::string& p : prefixes)
+            for (const std::string& f : framesOf(p + name, a["count"].asInt()))
+                wanted.insert(f);
+    }
+    // Every image the list names, and every literal image name in the game's and program's sources.
+    std::istringstream list(readText(fs::path(AQ_SOURCE_ROOT) / "res/config/DataPackList.txt"));
+    for (std::string line; std::getline(list, line);) {
+        std::istringstream words(line);
+        std::string directive, name;
+        if (words >> directive >> name && directive == "image")
+            wanted.insert(name);
+    }
+    const std::regex literal("\"([A-Za-z0-9_][A-Za-z0-9_/.-]*\\.(png|jpg))\"");
+    size_t literals = 0;
+    for (const char* folder : {"game", "app"})
+        for (const auto& entry : fs::recursive_directory_iterator(fs::path(AQ_SOURCE_ROOT) / folder)) {
+            std::string text;
+            std::istringstream lines(readText(entry.path()));
+            for (std::string line; std::getline(lines, line);)
+                text += line.substr(0, line.find("//")) + "\n";
+            for (std::sregex_iterator m(text.begin(), text.end(), literal), end; m != end; ++m) {
+                wanted.insert((*m)[1].str());
+                ++literals;
+            }
+        }
+    EXPECT_GT(literals, 50u) << "the source scan found too few names to be trusted";
+    std::vector<std::string> missing;
+    for (const std::string& name : wanted)
+        if (!inPack(name))
+            missing.push_back(name);
+    std::string names;
+    for (const std::string& m : missing)
+        names += " " + m;
+    EXPECT_TRUE(missing.empty()) << "missing:" << names;
+}
+
+TEST_F(DataPackContentsTest, EveryFrameShowsSomethingAndFramesOfOneAnimationDiffer) {
+    size_t checked = 0;
+    for (const Value& a : animations) {
+        std::vector<std::string> names = framesOf(a["filename"].asString(), a["count"].asInt());
+        std::vector<std::vector<uint8_t>> pictures;
+        for (const std::string& n : names) {
+            const SpriteFrame* f = SpriteFrameCache::instance().getSpriteFrameByName(n);
+            ASSERT_NE(f, nullptr) << n;
+            pictures.push_back(pixelsOf(f));
+            long long alpha = 0;
+            for (size_t i = 3; i < pictures.back().size(); i += 4)
+                alpha += pictures.back()[i];
+            EXPECT_GT(alpha, 255 * 4) << n << " is empty";
+            ++checked;
+        }
+        for (size_t i = 0; i + 1 < pictures.size(); ++i)
+            EXPECT_TRUE(pictures[i] != pictures[i + 1])
+                << names[i] << " and " << names[i + 1] << " are the same picture";
+    }
+    EXPECT_GT(checked, 2000u);
+}
+
+TEST_F(DataPackContentsTest, BitmapFontsHoldEveryCharacterOfTheLanguageFiles) {
+    BMFont* chinese = BMFont::getOrLoad("Font/TradictionalChsFont-L.fnt");
+    ASSERT_NE(chinese, nullptr);
+    size_t characters = 0;
+    for (const char* file : {"English.xml", "Korean.xml", "TradictionalChinese.xml"}) {
+        Value v = FileUtils::instance().getValueFromFile(std::string("Language/") + file);
+        std::vector<const Value*> stack{&v};
+        while (!stack.empty()) {
+            const Value* x = stack.back();
+            stack.pop_back();
+            if (x->getType() == Value::Type::Vector)
+                for (const Value& e : x->asVector())
+                    stack.push_back(&e);
+            else if (x->getType() == Value::Type::Map)
+                for (const auto& [k, e] : x->asMap())
+                    stack.push_back(&e);
+            else if (x->getType() == Value::Type::String)
+                for (char32_t c : decodeUtf8(x->asString()))
+                    if (c >= 32) {
+                        ++characters;
+                        EXPECT_NE(chinese->glyph(c), nullptr)
+                            << file << " uses U+" << std::hex << uint32_t(c);
+                    }
+        }
+    }
+    EXPECT_GT(characters, 1000u);
+    BMFont* digits = BMFont::getOrLoad("Font/numberled.fnt");
+    ASSERT_NE(digits, nullptr);
+    for (char32_t c : std::u32string(U"0123456789$,."))
+        EXPECT_NE(digits->glyph(c), nullptr);
+}
+
+TEST(DataPackGeneratorTest, WritesTheSameBytesTwice) {
+    testsupport::TempDir a, b;
+    for (const auto* dir : {&a, &b}) {
+        std::string command = std::string(AQ_DATAPACK_GEN) + " --source " + AQ_SOURCE_ROOT + " --out " +
+                              dir->path() + " > /dev/null";
+        ASSERT_EQ(std::system(command.c_str()), 0);
+    }
+    size_t files = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(fs::path(a.path()))) {
+        if (!entry.is_regular_file())
+            continue;
+        fs::path other = fs::path(b.path()) / fs::relative(entry.path(), a.path());
+        ASSERT_TRUE(fs::exists(other)) << other;
+        EXPECT_EQ(readText(entry.path()), readText(other)) << fs::relative(entry.path(), a.path());
+        ++files;
+    }
+    EXPECT_GT(files, 250u);
+}
+
+} // namespace
