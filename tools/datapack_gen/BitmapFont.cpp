@@ -43,12 +43,15 @@ void writeBitmapFont(const std::filesystem::path& fntPath, const std::u32string&
         set.insert(c);
     for (char32_t c : {U'\n', U'\r', U'\t'})
         set.erase(c);
-    constexpr double kSize = 24;
+    // Lines of 24 pixels; the digit font is monospaced at 15 pixels a character like a counter's digits.
+    constexpr double kSize = 20;
+    constexpr int kLineHeight = 24;
     constexpr int kSheetWidth = 1024;
     Painter probe(8, 8);
     double ascent = 0, lineHeight = 0;
     probe.metrics(kSize, cjk, ascent, lineHeight);
-    const int cellH = int(std::ceil(lineHeight)) + 2;
+    const int cellH = kLineHeight;
+    const double baseline = std::round((kLineHeight - lineHeight) / 2 + ascent);
 
     struct Cell {
         char32_t c;
@@ -57,7 +60,7 @@ void writeBitmapFont(const std::filesystem::path& fntPath, const std::u32string&
     std::vector<Cell> cells;
     int x = 0, y = 0;
     for (char32_t c : set) {
-        double adv = probe.advance(encodeUtf8(c), kSize, cjk);
+        double adv = cjk ? probe.advance(encodeUtf8(c), kSize, cjk) : 15;
         int w = int(std::ceil(adv)) + 2;
         if (x + w > kSheetWidth) {
             x = 0;
@@ -69,15 +72,16 @@ void writeBitmapFont(const std::filesystem::path& fntPath, const std::u32string&
     Painter sheet(kSheetWidth, y + cellH);
     for (const Cell& cell : cells)
         if (cell.c != U' ')
-            sheet.textAt(encodeUtf8(cell.c), cell.x + 1, cell.y + 1 + ascent, kSize, cjk, {1, 1, 1},
-                         {0.1, 0.1, 0.15, 0.8});
+            sheet.textAt(encodeUtf8(cell.c),
+                         cell.x + 1 + (cjk ? 0 : (15 - probe.advance(encodeUtf8(cell.c), kSize, cjk)) / 2),
+                         cell.y + baseline, kSize, cjk, {1, 1, 1}, {0.1, 0.1, 0.15, 0.8});
 
     std::string stem = fntPath.stem().string();
     std::ostringstream fnt;
     fnt << "info face=\"" << stem << "\" size=" << int(kSize) << " bold=0 italic=0 charset=\"\" unicode=1 "
         << "stretchH=100 smooth=1 aa=1 padding=0,0,0,0 spacing=1,1\n"
-        << "common lineHeight=" << cellH << " base=" << int(std::ceil(ascent)) + 1
-        << " scaleW=" << sheet.width() << " scaleH=" << sheet.height() << " pages=1 packed=0\n"
+        << "common lineHeight=" << cellH << " base=" << int(baseline) << " scaleW=" << sheet.width()
+        << " scaleH=" << sheet.height() << " pages=1 packed=0\n"
         << "page id=0 file=\"" << stem << ".png\"\n"
         << "chars count=" << cells.size() << "\n";
     for (const Cell& cell : cells)

@@ -171,6 +171,18 @@ void button(const Painter& p, const Drawing& d, double W, double H) {
         return;
     if (!d.label.empty()) {
         p.text(d.label, cx, cy, H * 0.45, W - 16, ink, Painter::lineOf(base));
+    } else if (d.has("checkbutton")) { // a box, ticked unless this is the unchecked face
+        p.roundedRect(cx - H * 0.28, cy - H * 0.28, H * 0.56, H * 0.56, H * 0.1);
+        p.set(Colour{1, 1, 1, 0.9});
+        cairo_fill(cr);
+        if (!d.has("uncheck")) {
+            cairo_move_to(cr, cx - H * 0.2, cy);
+            cairo_line_to(cr, cx - H * 0.04, cy + H * 0.16);
+            cairo_line_to(cr, cx + H * 0.24, cy - H * 0.2);
+            p.set(rgb(0x1a7a2a));
+            cairo_set_line_width(cr, H * 0.12);
+            cairo_stroke(cr);
+        }
     } else if (d.has("menu")) { // three bars
         for (int i = -1; i <= 1; ++i)
             p.roundedRect(cx - H * 0.28, cy + i * H * 0.18 - H * 0.05, H * 0.56, H * 0.1, H * 0.05);
@@ -254,7 +266,7 @@ void panel(const Painter& p, const Drawing& d, double W, double H) {
     }
     bool slot = d.has("item") || d.has("slot") || d.has("picker") || (W < 120 && H < 120);
     double radius = std::min(W, H) * (slot ? 0.18 : 0.08);
-    Colour fill = slot ? (pressed ? rgb(0x2a5a9a) : rgb(0x3a7ac0)) : Colour{0.08, 0.2, 0.38, 0.88};
+    Colour fill = slot ? (pressed ? rgb(0x2a5a9a) : rgb(0x3a7ac0)) : Colour{0.08, 0.2, 0.38, 0.96};
     Colour border = slot ? rgb(0xbfe0ff) : rgb(0x9ad0ff);
     if (d.has("border") || d.has("selected")) {
         p.roundedRect(2, 2, W - 4, H - 4, radius);
