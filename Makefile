@@ -9,7 +9,7 @@ FUZZ_SECONDS ?= 45
 CLANG_CONFIG = CC=clang CXX=clang++ cmake -S . -G Ninja -DAQ_WERROR=ON $(CMAKE_FLAGS)
 say = @echo "== $(1)"
 
-.PHONY: play test bench ci clang fuzz format-check install-check deps deps-clang \
+.PHONY: play test bench gallery screenshots ci clang fuzz format-check install-check deps deps-clang \
 	build-release build-asan build-clang build-fuzz clean
 
 deps:
@@ -40,6 +40,15 @@ test: build-asan
 	$(call say,running every test)
 	cd build/asan && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 		ctest --output-on-failure -j $(JOBS) --timeout 600
+
+gallery: build-release
+	$(call say,drawing the contact sheets into build/release/gallery)
+	@cmake --build build/release --target gallery
+
+# The README's screenshots, taken by the headless game.
+screenshots: build-release
+	$(call say,taking the screenshots into docs/screenshots)
+	@python3 scripts/screenshots.py build/release/app/aquarium docs/screenshots
 
 bench: build-release
 	$(call say,building the benchmarks)

@@ -33,9 +33,15 @@ Canvas draw(const Drawing& d) {
     case Kind::Food:
     case Kind::Effect:
         return drawItem(d);
+    case Kind::Backdrop:
+        if (d.has("titlebg")) { // a banner, not a scene
+            Drawing banner = d;
+            banner.kind = Kind::Panel;
+            return drawInterface(banner);
+        }
+        return drawInterface(d);
     case Kind::Button:
     case Kind::Panel:
-    case Kind::Backdrop:
         return drawInterface(d);
     }
     return Canvas(d.size.width, d.size.height);

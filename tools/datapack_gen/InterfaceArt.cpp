@@ -246,6 +246,35 @@ void panel(const Painter& p, const Drawing& d, double W, double H) {
         p.fillOutlined(Colour{0.1, 0.1, 0.15, 0.6}, rgb(0xf0f0f0));
         return;
     }
+    if (s == "barrel") { // a wooden barrel standing in the sand
+        double bw = std::min(W * 0.7, H * 0.7), bh = bw * 1.2, x0 = (W - bw) / 2, y0 = H - bh - 2;
+        cairo_new_path(cr);
+        cairo_move_to(cr, x0 + bw * 0.1, y0);
+        cairo_curve_to(cr, x0 - bw * 0.05, y0 + bh * 0.3, x0 - bw * 0.05, y0 + bh * 0.7, x0 + bw * 0.1,
+                       y0 + bh);
+        cairo_line_to(cr, x0 + bw * 0.9, y0 + bh);
+        cairo_curve_to(cr, x0 + bw * 1.05, y0 + bh * 0.7, x0 + bw * 1.05, y0 + bh * 0.3, x0 + bw * 0.9, y0);
+        cairo_close_path(cr);
+        p.setOutline(3);
+        p.shade(rgb(0xa8743a));
+        p.set(rgb(0x6a4420));
+        cairo_set_line_width(cr, 2);
+        for (int i = 1; i < 5; ++i) {
+            cairo_move_to(cr, x0 + bw * (0.1 + 0.16 * i), y0 + 2);
+            cairo_line_to(cr, x0 + bw * (0.1 + 0.16 * i), y0 + bh - 2);
+        }
+        cairo_stroke(cr);
+        for (double f : {0.18, 0.82}) {
+            p.roundedRect(x0 - bw * 0.02, y0 + bh * f - bh * 0.04, bw * 1.04, bh * 0.08, bh * 0.03);
+            p.shade(rgb(0x8a8f98));
+        }
+        return;
+    }
+    if (d.has("titlebg")) { // a title banner
+        p.roundedRect(2, 2, W - 4, H - 4, H * 0.45);
+        p.shade(rgb(0x2a6ab0));
+        return;
+    }
     if (d.has("topmenu") && W > 400) { // the purchase bar: a framed shelf with a money display
         p.roundedRect(1, -12, W - 2, H - 1 + 12, 14);
         cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, H);

@@ -36,6 +36,7 @@ constexpr int kEdge = 4;
 struct Comparison {
     size_t differing = 0;     // pixels that differ
     size_t unexplained = 0;   // of those, pixels away from every edge of both frames
+    size_t nearEdges = 0;     // pixels of the first frame within kReach of an edge
     std::vector<uint8_t> map; // differing pixels pink, unexplained ones red
 };
 
@@ -56,6 +57,8 @@ Comparison compare(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b,
     };
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
+            bool edgeOfA = nearEdge(a, x, y);
+            c.nearEdges += edgeOfA ? 1 : 0;
             const uint8_t *pa = at(a, x, y), *pb = at(b, x, y);
             bool same = true;
             for (int k = 0; k < 3; ++k)
@@ -63,7 +66,7 @@ Comparison compare(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b,
             if (same)
                 continue;
             ++c.differing;
-            bool edge = nearEdge(a, x, y) || nearEdge(b, x, y);
+            bool edge = edgeOfA || nearEdge(b, x, y);
             c.unexplained += edge ? 0 : 1;
             uint8_t* m = &c.map[(size_t(y) * w + x) * 4];
             m[0] = 255, m[1] = m[2] = edge ? 160 : 0, m[3] = 255;
@@ -98,7 +101,9 @@ class DrawPathsTest : public ScreensTest {
 
         Comparison c = compare(copies, triangles, canvas.width(), canvas.height());
         EXPECT_EQ(c.unexplained, 0u) << screen << ": " << c.differing << " pixels differ";
-        EXPECT_LT(c.differing, size_t(canvas.width()) * canvas.height() / 16) << screen;
+        // Resampling moves edges by a pixel at most: only a part of the pixels beside edges may change (a
+        // share of the edges rather than of the screen, so that detailed art is held to the same rule).
+        EXPECT_LT(c.differing, c.nearEdges / 3) << screen;
         if (HasFailure()) {
             engine::writePngFile(::testing::TempDir() + "drawpaths-" + screen + "-copies.png", canvas.width(),
                                  canvas.height(), copies);

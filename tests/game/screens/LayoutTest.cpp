@@ -1,0 +1,243 @@
+// The screens as laid out with the data pack's pictures, on every device class and in every language: no
+// two buttons or labels overlap, a caption fits the button it sits on, and every shown sprite is on the
+// screen.
+
+#include "engine/director/Director.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Menu.h"
+#include "engine/scene/MenuItem.h"
+#include "engine/scene/Sprite.h"
+#include "game/foundation/ConfirmDialogWithYesNoBtnLayer.h"
+#include "game/foundation/ConfirmRestartGameDialogLayer.h"
+#include "game/foundation/ContinueGameOrNotDialogLayer.h"
+#include "game/foundation/GameData.h"
+#include "game/foundation/InfoDialogWithOneBtnLayer.h"
+#include "game/foundation/OptionsPopupDialogLayer.h"
+#include "game/foundation/SmallInfoDialogLayer.h"
+#include "game/modes/AdventureLevelGameLayer.h"
+#include "game/modes/AdventureLevels.h"
+#include "game/screens/AdventurePetPickerLayer.h"
+#include "game/screens/HatchPetLayer.h"
+#include "game/screens/MainMenuLayer.h"
+#include "game/screens/ScreensFixture.h"
+#include "game/tank/TopMenuPanel.h"
+
+#include <algorithm>
+#include <functional>
+#include <sstream>
+#include <tuple>
+
+using namespace engine;
+
+namespace {
+
+struct Setting {
+    const char* name;
+    DeviceClass device;
+    Size frame;
+    DeviceLanguage language;
+};
+
+// Every device class (the three design sizes) in every language.
+std::vector<Setting> settings() {
+    std::vector<Setting> out;
+    const Setting devices[] = {{"800x450", DeviceClass::Other, {800, 450}, DeviceLanguage::Other},
+                               {"phone960", DeviceClass::Phone, {960, 640}, DeviceLanguage::Other},
+                               {"tablet", DeviceClass::Tablet, {1024, 768}, DeviceLanguage::Other}};
+    for (Setting d : devices)
+        for (DeviceLanguage language :
+             {DeviceLanguage::Other, DeviceLanguage::Korean, DeviceLanguage::Chinese}) {
+            d.language = language;
+            out.push_back(d);
+        }
+    return out;
+}
+
+const char* languageName(DeviceLanguage l) {
+    return l == DeviceLanguage::Korean ? "ko" : l == DeviceLanguage::Chinese ? "zh" : "en";
+}
+
+struct Box {
+    std::string what;
+    Rect r;
+};
+
+bool shown(const Node* n) {
+    for (; n; n = n->getParent())
+        if (!n->isVisible() || n->getOpacity() == 0)
+            return false;
+    return true;
+}
+
+Rect worldBox(const Node* n) {
+    const Size& s = n->getContentSize();
+    Vec2 a = n->convertToWorldSpace({0, 0}), b = n->convertToWorldSpace({s.width, s.height});
+    return Rect(std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y));
+}
+
+// Overlap of two boxes deeper than one point both ways.
+bool overlap(const Rect& a, const Rect& b) {
+    float w = std::min(a.getMaxX(), b.getMaxX()) - std::max(a.getMinX(), b.getMinX());
+    float h = std::min(a.getMaxY(), b.getMaxY()) - std::max(a.getMinY(), b.getMinY());
+    return w > 1 && h > 1;
+}
+
+bool contains(const Rect& a, Vec2 p) {
+    return p.x >= a.getMinX() && p.x <= a.getMaxX() && p.y >= a.getMinY() && p.y <= a.getMaxY();
+}
+
+std::string describe(const Box& b) {
+    std::ostringstream s;
+    s << b.what << " at (" << b.r.origin.x << "," << b.r.origin.y << " " << b.r.size.width << "x"
+      << b.r.size.height << ")";
+    return s.str();
+}
+
+void walk(Node* n, const std::function<void(Node*)>& visit) {
+    visit(n);
+    for (Node* c : n->getChildren())
+        walk(c, visit);
+}
+
+class LayoutTest : public ScreensTest {
+  protected:
+    void use(const Setting& s) {
+        Device::instance().setDeviceClass(s.device);
+        Device::instance().setFrameSize(s.frame);
+        Device::instance().setLanguage(s.language);
+        Size design = GameApplication::designResolutionFor(s.device, s.frame);
+        Device::instance().setDesignSize(design);
+        LumoLocalizedStringGetter::resetCache();
+    }
+
+    // Checks the nodes under `root` as the player sees them; `apart` may excuse pairs the screen stacks
+    // on purpose.
+    void check(Node* root, const std::string& screen) {
+        SCOPED_TRACE(screen);
+        Size visible = Director::getInstance()->getVisibleSize();
+        Rect screenBox(0, 0, visible.width, visible.height);
+        std::vector<Box> buttons, labels;
+        walk(root, [&](Node* n) {
+            if (!shown(n))
+                return;
+            if (auto* item = dynamic_cast<MenuItem*>(n)) {
+                buttons.push_back({"button", worldBox(item)});
+                return;
+            }
+            if (auto* label = dynamic_cast<Label*>(n)) {
+                if (!label->getString().empty())
+                    labels.push_back({"label \"" + label->getString() + "\"", worldBox(label)});
+                return;
+            }
+            if (auto* sprite = dynamic_cast<Sprite*>(n)) {
+                Rect r = worldBox(sprite);
+                Vec2 centre{r.getMidX(), r.getMidY()};
+                if (r.size.width > 0 && !dynamic_cast<MenuItem*>(sprite->getParent())) {
+                    EXPECT_TRUE(contains(screenBox, centre))
+                        << "sprite off the screen: " << describe({"sprite", r});
+                }
+            }
+        });
+        EXPECT_FALSE(buttons.empty()) << "no button found: the screen was not laid out";
+        for (size_t i = 0; i < buttons.size(); ++i)
+            for (size_t j = i + 1; j < buttons.size(); ++j)
+                EXPECT_FALSE(overlap(buttons[i].r, buttons[j].r))
+                    << describe(buttons[i]) << " overlaps " << describe(buttons[j]);
+        for (size_t i = 0; i < labels.size(); ++i) {
+            EXPECT_TRUE(overlap(labels[i].r, screenBox) && labels[i].r.getMinX() >= -1 &&
+                        labels[i].r.getMaxX() <= visible.width + 1)
+                << describe(labels[i]) << " leaves the screen";
+            for (size_t j = i + 1; j < labels.size(); ++j)
+                EXPECT_FALSE(overlap(labels[i].r, labels[j].r))
+                    << describe(labels[i]) << " overlaps " << describe(labels[j]);
+            // A label is the caption of the button it is centred on, and fits it; it touches no other.
+            Vec2 centre{labels[i].r.getMidX(), labels[i].r.getMidY()};
+            for (const Box& b : buttons) {
+                if (contains(b.r, centre)) {
+                    EXPECT_LE(labels[i].r.size.width, b.r.size.width + 1)
+                        << describe(labels[i]) << " does not fit " << describe(b);
+                } else {
+                    EXPECT_FALSE(overlap(labels[i].r, b.r))
+                        << describe(labels[i]) << " overlaps " << describe(b);
+                }
+            }
+        }
+    }
+};
+
+TEST_F(LayoutTest, MainMenuAndItsOptionsDialog) {
+    for (const Setting& s : settings()) {
+        use(s);
+        std::string where = std::string(s.name) + " " + languageName(s.language);
+        harness.runScene(MainMenuLayer::createScene());
+        harness.stepFrames(2);
+        MainMenuLayer* menu = running<MainMenuLayer>();
+        ASSERT_NE(menu, nullptr);
+        check(menu, "main menu, " + where);
+        OptionsPopupDialogLayer* options = OptionsPopupDialogLayer::create();
+        menu->addChild(options, 100);
+        harness.stepFrames(2);
+        check(options, "options, " + where);
+    }
+}
+
+TEST_F(LayoutTest, EveryDialog) {
+    for (const Setting& s : settings()) {
+        use(s);
+        std::string where = std::string(s.name) + " " + languageName(s.language);
+        const std::string title = LumoLocalizedStringGetter::getStringByKey("gameOverTitleString");
+        const std::string text = LumoLocalizedStringGetter::getStringByKey("gameOverTipString");
+        std::vector<std::pair<const char*, std::function<Node*()>>> dialogs = {
+            {"continue or not", [] { return ContinueGameOrNotDialogLayer::create(); }},
+            {"confirm restart", [] { return ConfirmRestartGameDialogLayer::create(); }},
+            {"yes or no", [&] { return ConfirmDialogWithYesNoBtnLayer::create(title, text); }},
+            {"one button", [&] { return InfoDialogWithOneBtnLayer::create(title, text); }},
+            {"small info", [&] { return SmallInfoDialogLayer::create(title, text, "OK", ""); }},
+            {"small info, two buttons",
+             [&] { return SmallInfoDialogLayer::create(title, text, "Yes", "No"); }},
+        };
+        for (auto& [name, make] : dialogs) {
+            harness.runScene(Scene::create());
+            harness.stepFrames(1);
+            Node* dialog = make();
+            ASSERT_NE(dialog, nullptr) << name;
+            harness.scene()->addChild(dialog);
+            harness.stepSeconds(1); // past the pop-in
+            check(dialog, std::string(name) + ", " + where);
+        }
+    }
+}
+
+TEST_F(LayoutTest, HatchScreenAndPetPicker) {
+    addFixtureAnimation("eggbreak", 5, 0.16f);
+    for (const Setting& s : settings()) {
+        use(s);
+        std::string where = std::string(s.name) + " " + languageName(s.language);
+        harness.runScene(HatchPetLayer::createScene("Snail"));
+        harness.stepSeconds(2);
+        check(running<HatchPetLayer>(), "hatch, " + where);
+        harness.runScene(AdventurePetPickerLayer::createScene("TANK2-1"));
+        harness.stepFrames(2);
+        check(running<AdventurePetPickerLayer>(), "pet picker, " + where);
+    }
+}
+
+TEST_F(LayoutTest, EveryTankWithAllTheItemsOfItsPurchaseBar) {
+    for (const Setting& s : settings()) {
+        use(s);
+        for (const AdventureLevelConfig& level : adventureLevels()) {
+            std::string where = std::string(level.stage) + ", " + s.name + " " + languageName(s.language);
+            harness.runScene(AdventureLevelGameLayer::createSceneFor(level));
+            harness.stepFrames(2);
+            auto* tank = running<AdventureLevelGameLayer>();
+            ASSERT_NE(tank, nullptr) << where;
+            // Everything the level ever offers (what the sonar pet reveals at once).
+            for (const Reveal& r : level.sonar)
+                AdventureLevelGameLayer::reveal(tank->getTopMenuPanel(), r);
+            harness.stepFrames(2);
+            check(tank, "tank " + where);
+        }
+    }
+}
+
+} // namespace
