@@ -8,6 +8,7 @@
 #include "engine/scene/Animation.h"
 #include "game/creatures/items/BlueDrug.h"
 #include "game/creatures/items/FishFood.h"
+#include "game/creatures/items/FoodKinds.h"
 #include "game/foundation/NameConstants.h"
 
 using namespace engine;
@@ -16,33 +17,12 @@ namespace {
 
 // The art of a pellet size; null for other types.
 const char* pelletFrameName(FoodType type) {
-    switch (type) {
-    case FoodTypeSmall:
-        return SMALL_FOOD;
-    case FoodTypeMedium:
-        return MEDIUM_FOOD;
-    case FoodTypeLarge:
-        return LARGE_FOOD;
-    case FoodTypeLargest:
-        return LARGEST_FOOD;
-    default:
-        return nullptr;
-    }
+    return foodKind(type).pelletFrame;
 }
 
-// The tumble of a pellet size: the two largest share one.
+// The tumble of a pellet size.
 const char* rollOverAnimationName(FoodType type) {
-    switch (type) {
-    case FoodTypeSmall:
-        return SMALL_FOOD;
-    case FoodTypeMedium:
-        return MEDIUM_FOOD;
-    case FoodTypeLarge:
-    case FoodTypeLargest:
-        return LARGE_FOOD;
-    default:
-        return nullptr;
-    }
+    return foodKind(type).tumble;
 }
 
 void pauseWithChildren(Node* node, bool pause) {

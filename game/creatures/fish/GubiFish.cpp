@@ -6,6 +6,7 @@
 #include "game/creatures/delegates/GubiFishDelegate.h"
 #include "game/creatures/fish/FishSettings.h"
 #include "game/creatures/items/BaseFoodSprite.h"
+#include "game/creatures/items/FoodKinds.h"
 #include "game/foundation/AnimationActions.h"
 #include "game/foundation/Audio.h"
 #include "game/foundation/LumoCommonTool.h"
@@ -308,16 +309,7 @@ void GubiFish::monitorFishStateAndDropCoin() {
 }
 
 int GubiFish::getChangeFishStateDuration() const {
-    switch (foodType_) {
-    case FoodTypeSmall:
-        return 10;
-    case FoodTypeLarge:
-    case FoodTypeLargest:
-    case FoodTypeBlueDrug:
-        return 28;
-    default:
-        return 20;
-    }
+    return foodKind(foodType_).guppyStateSeconds;
 }
 
 int GubiFish::getNeedFoodTimePoint() const {
@@ -325,16 +317,7 @@ int GubiFish::getNeedFoodTimePoint() const {
 }
 
 int GubiFish::getFoodCountIncreaseByTheEatingFoodType() const {
-    switch (foodType_) {
-    case FoodTypeSmall:
-        return 1;
-    case FoodTypeMedium:
-        return 3;
-    case FoodTypeLarge:
-        return 5;
-    default:
-        return 2;
-    }
+    return foodKind(foodType_).guppyGrowth;
 }
 
 int GubiFish::getBreederGiveBirthDuration() const {

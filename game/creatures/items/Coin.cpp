@@ -19,12 +19,29 @@ using namespace engine;
 
 namespace {
 
+void coinSound() {
+    Audio::getInstace()->playCollectCoin(1.0f);
+}
+void diamondSound() {
+    Audio::getInstace()->playDiamondCollect(1.0f);
+}
+void pearlSound() {
+    Audio::getInstace()->playPearlCollectedSound(1.0f);
+}
+void boxSound() {
+    Audio::getInstace()->playBoxCoinsCollectSound();
+}
+
 const Coin::Kind kKinds[] = {
-    {SILVER_COIN, 15, 0, 1, 0.6f, 3, 0.35f}, {GOLD_COIN, 35, 0, 1, 0.6f, 3, 0.35f},
-    {STAR_COIN, 45, 3, 1, 0.6f, 3, 0.35f},   {DIAMOND_COIN, 200, 0, 4, 0.6f, 3, 0.35f},
-    {"pearl.png", 500, 0, 2, 5, 8, 2.5f},    {GLODEN_BEETLE, 150, 7, 1, 0.6f, 3, 0.35f},
-    {BURNING_BOMB, 150, 5, 2, 0, 0, 0.35f},  {BOX_COINES, 2000, 0, 5, 7, 13, 4},
-    {RUNNY_NOSE, 1, 0, 1, 0.6f, 3, 0.35f},
+    {SILVER_COIN, 15, 0, 1, 0.6f, 3, 0.35f, coinSound},
+    {GOLD_COIN, 35, 0, 1, 0.6f, 3, 0.35f, coinSound},
+    {STAR_COIN, 45, 3, 1, 0.6f, 3, 0.35f, coinSound},
+    {DIAMOND_COIN, 200, 0, 4, 0.6f, 3, 0.35f, diamondSound},
+    {"pearl.png", 500, 0, 2, 5, 8, 2.5f, pearlSound},
+    {GLODEN_BEETLE, 150, 7, 1, 0.6f, 3, 0.35f, coinSound},
+    {BURNING_BOMB, 150, 5, 2, 0, 0, 0.35f, coinSound},
+    {BOX_COINES, 2000, 0, 5, 7, 13, 4, boxSound},
+    {RUNNY_NOSE, 1, 0, 1, 0.6f, 3, 0.35f, coinSound},
 };
 
 } // namespace
@@ -141,21 +158,7 @@ void Coin::stopRollOverAnimation() {
 }
 
 void Coin::playCollectSound() const {
-    Audio* audio = Audio::getInstace();
-    switch (coinType) {
-    case CoinTypeDiamond:
-        audio->playDiamondCollect(1.0f);
-        break;
-    case CoinTypePearl:
-        audio->playPearlCollectedSound(1.0f);
-        break;
-    case CoinTypeTreasureBox:
-        audio->playBoxCoinsCollectSound();
-        break;
-    default:
-        audio->playCollectCoin(1.0f);
-        break;
-    }
+    kindOf(coinType).playCollectSound();
 }
 
 void Coin::coinDidCollect(bool playSound) {

@@ -42,6 +42,7 @@ class Coin : public BaseSprite {
         float arriveWait;
         float arriveWaitSlow;
         float inPlaceWait;
+        void (*playCollectSound)();
     };
     // The table row of a type; an unknown type reads as silver.
     static const Kind& kindOf(CoinType type);

@@ -1,5 +1,7 @@
 #include "game/creatures/items/ExoticFood.h"
 
+#include "game/creatures/items/FoodKinds.h"
+
 ExoticFood* ExoticFood::create(FoodType type) {
     return engine::create<ExoticFood>(type);
 }
@@ -7,20 +9,7 @@ ExoticFood* ExoticFood::create(FoodType type) {
 bool ExoticFood::init(FoodType type) {
     if (!BaseFoodSprite::init())
         return false;
-    const char* image = nullptr;
-    switch (type) {
-    case FoodTypeIceCream:
-        image = "IceCream.png";
-        break;
-    case FoodTypeChicken:
-        image = "Chicken.png";
-        break;
-    case FoodTypePizza:
-        image = "Pizza.png";
-        break;
-    default:
-        break;
-    }
+    const char* image = foodKind(type).exoticImage;
     if (image)
         setSpriteFrame(image);
     setFoodType(type);

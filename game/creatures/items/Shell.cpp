@@ -13,6 +13,7 @@
 #include "engine/platform/Random.h"
 
 #include <cmath>
+#include <iterator>
 
 using namespace engine;
 
@@ -26,36 +27,38 @@ float durationAt(Vec2 from, Vec2 to, float speed) {
 
 } // namespace
 
+namespace {
+
+struct ShellKind {
+    int worth;
+    const char* animation; // empty: the shell zone has a still image
+    void (*playCollectSound)();
+};
+
+const ShellKind kShellKinds[] = {
+    {1, WHITE_SHELL, [] { Audio::getInstace()->playCollectCoin(1.0f); }},
+    {2, YELLOW_SHELL, [] { Audio::getInstace()->playCollectCoin(1.0f); }},
+    {5, BLUE_CONCH, [] { Audio::getInstace()->playDiamondCollect(1.0f); }},
+    {10, SILVER_CONCH, [] { Audio::getInstace()->playPearlCollectedSound(1.0f); }},
+    {20, "", [] { Audio::getInstace()->playShellZoneCollectSound(1.0f); }},
+};
+
+// The row of a type; null outside the table.
+const ShellKind* shellKind(ShellType type) {
+    int index = int(type);
+    return index >= 0 && index < int(std::size(kShellKinds)) ? &kShellKinds[index] : nullptr;
+}
+
+} // namespace
+
 int Shell::worthOf(ShellType type) {
-    switch (type) {
-    case ShellTypeWhite:
-        return 1;
-    case ShellTypeYellow:
-        return 2;
-    case ShellTypeBlueConch:
-        return 5;
-    case ShellTypeSilverConch:
-        return 10;
-    case ShellTypeShellZone:
-        return 20;
-    }
-    return 0;
+    const ShellKind* kind = shellKind(type);
+    return kind ? kind->worth : 0;
 }
 
 std::string Shell::animationKeyOf(ShellType type) {
-    switch (type) {
-    case ShellTypeWhite:
-        return WHITE_SHELL;
-    case ShellTypeYellow:
-        return YELLOW_SHELL;
-    case ShellTypeBlueConch:
-        return BLUE_CONCH;
-    case ShellTypeSilverConch:
-        return SILVER_CONCH;
-    case ShellTypeShellZone:
-        break;
-    }
-    return {};
+    const ShellKind* kind = shellKind(type);
+    return kind ? kind->animation : "";
 }
 
 Shell* Shell::create(ShellType type, bool bottom, bool slow) {
@@ -143,21 +146,10 @@ void Shell::startDropAnimation() {
 }
 
 void Shell::playCollectSound() const {
-    Audio* audio = Audio::getInstace();
-    switch (shellType) {
-    case ShellTypeBlueConch:
-        audio->playDiamondCollect(1.0f);
-        break;
-    case ShellTypeSilverConch:
-        audio->playPearlCollectedSound(1.0f);
-        break;
-    case ShellTypeShellZone:
-        audio->playShellZoneCollectSound(1.0f);
-        break;
-    default:
-        audio->playCollectCoin(1.0f);
-        break;
-    }
+    if (const ShellKind* kind = shellKind(shellType))
+        kind->playCollectSound();
+    else
+        Audio::getInstace()->playCollectCoin(1.0f);
 }
 
 void Shell::startMoveToTopMenuShellLocationAnimatedAfterCollected(bool playSound) {

@@ -1,5 +1,6 @@
 #include "game/creatures/monsters/MonsterBaseSprite.h"
 
+#include "game/creatures/items/FoodKinds.h"
 #include "game/foundation/AnimationActions.h"
 #include "game/foundation/Audio.h"
 #include "game/foundation/LumoCommonTool.h"
@@ -298,21 +299,7 @@ Action* MonsterBaseSprite::getEatingAnimate() {
 // ---- Eating.
 
 int MonsterBaseSprite::foodUnits(FoodType type) {
-    switch (type) {
-    case FoodTypeSmall:
-        return 1;
-    case FoodTypeMedium:
-    case FoodTypeIceCream:
-    case FoodTypePizza:
-        return 2;
-    case FoodTypeLarge:
-    case FoodTypeLargest:
-    case FoodTypeChicken:
-        return 3;
-    case FoodTypeBlueDrug:
-        return 4;
-    }
-    return 0;
+    return foodKind(type).monsterUnits;
 }
 
 int MonsterBaseSprite::fishUnits(FishType type) {
