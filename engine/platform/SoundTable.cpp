@@ -45,7 +45,7 @@ void SoundTable::load() {
     files_ = parse(files.getStringFromFile(kPath), kPath);
 }
 
-const std::string& SoundTable::fileFor(const std::string& name) {
+std::string SoundTable::fileFor(const std::string& name) {
     if (!loaded_)
         load();
     auto it = files_.find(name);

@@ -16,7 +16,7 @@ class SoundTable {
     static SoundTable& instance();
 
     // The file that answers the name (the name itself when the table has no entry).
-    const std::string& fileFor(const std::string& name);
+    std::string fileFor(const std::string& name);
     const std::map<std::string, std::string>& entries();
     // Reads the table again on the next lookup (after the data pack's roots changed).
     void reset();
