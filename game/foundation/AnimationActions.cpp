@@ -10,12 +10,10 @@
 
 namespace foundation {
 
-engine::Animation* animationForPlay(const std::string& name, float delay) {
-    engine::Animation* animation = engine::AnimationCache::instance().getAnimation(name);
-    if (animation && animation->getFrameCount() > 0) {
-        animation->setDelayPerUnit(delay);
-        return animation;
-    }
+namespace {
+
+// One frame standing in for an animation the cache lacks; one log line per name.
+engine::Animation* placeholderAnimation(const std::string& name, float delay) {
     static std::set<std::string> reported;
     if (reported.insert(name).second)
         engine::log(engine::LogLevel::Warning, "animation",
@@ -23,6 +21,24 @@ engine::Animation* animationForPlay(const std::string& name, float delay) {
     engine::SpriteFrame* frame =
         engine::SpriteFrameCache::instance().getSpriteFrameOrPlaceholder(name + "-1.png");
     return engine::Animation::createWithSpriteFrames({frame}, delay > 0 ? delay : 0.07f);
+}
+
+} // namespace
+
+engine::Animation* animationForPlay(const std::string& name, float delay) {
+    engine::Animation* animation = engine::AnimationCache::instance().getAnimation(name);
+    if (animation && animation->getFrameCount() > 0) {
+        animation->setDelayPerUnit(delay);
+        return animation;
+    }
+    return placeholderAnimation(name, delay);
+}
+
+engine::Animation* animationAsRegistered(const std::string& name) {
+    engine::Animation* animation = engine::AnimationCache::instance().getAnimation(name);
+    if (animation && animation->getFrameCount() > 0)
+        return animation;
+    return placeholderAnimation(name, 0);
 }
 
 namespace {

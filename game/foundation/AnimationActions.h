@@ -17,6 +17,8 @@ namespace foundation {
 
 // The cached animation with its delay set, or a one-frame placeholder animation; never null.
 engine::Animation* animationForPlay(const std::string& name, float delay);
+// The cached animation as it was registered (its frame times untouched), or the same placeholder.
+engine::Animation* animationAsRegistered(const std::string& name);
 
 engine::Action* repeatForeverAnimate(engine::Node* node, int tag, const std::string& name, float delay,
                                      bool reverseToo);

@@ -5,6 +5,7 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItem.h"
+#include "engine/scene/Texture2D.h"
 #include "game/foundation/Audio.h"
 #include "game/foundation/DialogParts.h"
 #include "game/foundation/FlexibleLengthBtn.h"
@@ -40,6 +41,8 @@ bool ContinueGameOrNotDialogLayer::init(RenderTexture* /*snapshot*/) {
     foundation::swallowEveryTouch(this);
 
     panel_ = SpriteWithHue::create("images/continueOrNotDailogBg.png");
+    if (Texture2D* texture = panel_->getTexture())
+        texture->setAntiAlias(false);
     panel_->setPosition(visibleSize_.width / 2, visibleSize_.height / 2);
     addChild(panel_);
     const Size ps = panel_->getContentSize();

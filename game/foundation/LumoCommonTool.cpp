@@ -139,6 +139,10 @@ int64_t LumoCommonTool::getTimeInMilliseconds() {
     return static_cast<int64_t>(engine::Clock::instance().now()) * 1000;
 }
 
+std::string LumoCommonTool::withLineBreaks(std::string text) {
+    return replaceAll(text, "@#", "\n");
+}
+
 std::string& LumoCommonTool::replaceAll(std::string& text, const std::string& from, const std::string& to) {
     if (from.empty())
         return text;

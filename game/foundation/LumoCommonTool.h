@@ -40,6 +40,8 @@ class LumoCommonTool {
     // replacement. An empty `from` changes nothing; when `to` contains `from` (which would never end) the
     // occurrences of the original text are replaced in one pass instead.
     static std::string& replaceAll(std::string& text, const std::string& from, const std::string& to);
+    // The text with every "@#" (the language files' line-break mark) turned into a line break.
+    static std::string withLineBreaks(std::string text);
 
     // Today's local date, "%d-%02d-%02d".
     static std::string getCurrentTime();

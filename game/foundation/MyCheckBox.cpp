@@ -25,7 +25,7 @@ bool MyCheckBox::init(const std::string& untickedFrame, const std::string& ticke
     engine::Size box = tickedFace->getContentSize();
 
     std::string text = caption;
-    LumoCommonTool::replaceAll(text, "@#", "\n");
+    text = LumoCommonTool::withLineBreaks(text);
     engine::Label* label;
     if (engine::Device::instance().getLanguage() == engine::DeviceLanguage::Chinese) {
         label = engine::Label::createWithTTF(text, Chs_Systom_FontName, 25);

@@ -13,9 +13,11 @@
 #include "engine/scene/MenuItem.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "engine/scene/Texture2D.h"
 #include "game/foundation/AnimationActions.h"
 #include "game/foundation/Audio.h"
 #include "game/foundation/GameData.h"
+#include "game/foundation/LumoCommonTool.h"
 #include "game/foundation/LumoLocalizedStringGetter.h"
 #include "game/foundation/NameConstants.h"
 #include "game/foundation/SceneRegistry.h"
@@ -111,6 +113,11 @@ Label* makeLabel(const std::string& text, float size, Color4B color, float maxWi
 }
 
 constexpr Color4B kTitleColor{254, 199, 0, 255};
+
+// The language file's text of a key, its "@#" marks shown as line breaks.
+std::string localized(const char* key) {
+    return LumoCommonTool::withLineBreaks(LumoLocalizedStringGetter::getStringByKey(key));
+}
 constexpr int kEggBreakTag = 301;
 constexpr int kPetAnimationTag = 302;
 
@@ -179,8 +186,9 @@ bool HatchPetLayer::init(const std::string& name) {
     Size tb = titleBg->getContentSize();
     titleBg->setPosition(w / 2, h - tb.height / 2);
     addChild(titleBg);
-    Label* found = makeLabel(LumoLocalizedStringGetter::getStringByKey("youHaveFound"), 30, kTitleColor);
-    found->setPosition(tb.width / 2, tb.height + 5);
+    // The title and the menu button stand 5 above the backdrop's middle, on the screen.
+    Label* found = makeLabel(localized("youHaveFound"), 30, kTitleColor);
+    found->setPosition(tb.width / 2, tb.height / 2 + 5);
     titleBg->addChild(found);
 
     Sprite* menuNormal = Sprite::createWithSpriteFrameName("menu-btn-normal.png");
@@ -191,11 +199,14 @@ bool HatchPetLayer::init(const std::string& name) {
     menuItem->setScaleY(0.85f);
     Menu* topMenu = Menu::create(menuItem);
     float right = titleBg->getBoundingBox().getMaxX();
-    topMenu->setPosition(right - menuItem->getContentSize().width / 2 - 30, h - tb.height / 2);
+    topMenu->setPosition(right - menuItem->getContentSize().width / 2 - 30, h - tb.height / 2 + 5);
     addChild(topMenu, 3);
 
     SpriteWithHue* contNormal = SpriteWithHue::createWithSpriteFrameName("petHatchCotinueBtn_normal.png");
     SpriteWithHue* contPress = SpriteWithHue::createWithSpriteFrameName("petHatchCotinueBtn_Press.png");
+    for (Sprite* face : {static_cast<Sprite*>(contNormal), static_cast<Sprite*>(contPress)})
+        if (Texture2D* texture = face->getTexture())
+            texture->setAntiAlias(false);
     MenuItemSprite* contItem =
         MenuItemSprite::create(contNormal, contPress, [this](Ref* s) { continueBtnDidPress(s); });
     contItem->setScaleX(byDevice(1.2f, 1.067f, 1.0f));
@@ -206,7 +217,7 @@ bool HatchPetLayer::init(const std::string& name) {
     continueMenu_->setEnabled(false);
     addChild(continueMenu_, 3);
 
-    statusLabel_ = Label::createWithTTF(LumoLocalizedStringGetter::getStringByKey("pleaseWait"),
+    statusLabel_ = Label::createWithTTF(localized("pleaseWait"),
                                         isChinese() ? Chs_Systom_FontName : getTTFFontName(), 22);
     statusLabel_->setTextColor(kTitleColor);
     statusLabel_->enableOutline({0, 0, 0, 255}, 1);
@@ -253,7 +264,7 @@ void HatchPetLayer::revealStep() {
         return;
     revealed_ = true;
     continueMenu_->setEnabled(true);
-    statusLabel_->setString(LumoLocalizedStringGetter::getStringByKey("taptoconitune"));
+    statusLabel_->setString(localized("taptoconitune"));
     GameData* data = GameData::getInstance();
     const HatchEntry* e = findHatch(name_);
     if (e && e->playback == Playback::Boss) {
@@ -288,16 +299,17 @@ void HatchPetLayer::showPet(const std::string& name) {
     if (!e)
         return;
     saveHatchedPetDataToLocal(name);
-    petTitle_->setString(LumoLocalizedStringGetter::getStringByKey(e->titleKey));
-    petDetail_->setString(LumoLocalizedStringGetter::getStringByKey(e->detailKey));
+    petTitle_->setString(localized(e->titleKey));
+    petDetail_->setString(localized(e->detailKey));
     if (name == PET_PRESDO_NAME)
-        awardLabel_->setString(LumoLocalizedStringGetter::getStringByKey("awardedForDefeatingBoss"));
+        awardLabel_->setString(localized("awardedForDefeatingBoss"));
     if (e->playback == Playback::Niko) {
         petSprite_ = Sprite::create();
         petSprite_->setPosition(visibleSize_.width / 2, visibleSize_.height - byDevice(150, 120, 100));
         addChild(petSprite_, 2);
-        Animation* breathe = foundation::animationForPlay("pet-niko-breathe", kPetFrameDelay);
-        Animation* opening = foundation::animationForPlay("pet-niko-open-with-pearl", kPetFrameDelay);
+        // Niko plays at the frame times its animations were registered with, which the tank shares.
+        Animation* breathe = foundation::animationAsRegistered("pet-niko-breathe");
+        Animation* opening = foundation::animationAsRegistered("pet-niko-open-with-pearl");
         petSprite_->runAction(RepeatForever::create(
             Sequence::create(Animate::create(breathe), Animate::create(opening), DelayTime::create(2.0f),
                              Animate::create(opening)->reverse())));
@@ -331,8 +343,8 @@ void HatchPetLayer::showMonsterBossAnimate() {
     petSprite_->runAction(MoveTo::create(1.0f, {visibleSize_.width / 2, y}));
     Audio::getInstace()->playEvilLaffSound();
     const HatchEntry* e = findHatch(name_);
-    petTitle_->setString(LumoLocalizedStringGetter::getStringByKey(e->titleKey));
-    petDetail_->setString(LumoLocalizedStringGetter::getStringByKey(e->detailKey));
+    petTitle_->setString(localized(e->titleKey));
+    petDetail_->setString(localized(e->detailKey));
 }
 
 void HatchPetLayer::eggFrameBroken() {

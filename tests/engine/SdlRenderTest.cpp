@@ -111,7 +111,10 @@ class SdlRenderTest : public ::testing::Test {
         ASSERT_EQ(key.size(), 4u);
         for (int i = 0; i < 4; ++i)
             engine::SpriteFrameCache::instance().setTextureKeyPart(i, uint32_t(key[size_t(i)].asInt64()));
-        ASSERT_TRUE(engine::SpriteFrameCache::instance().addSpriteFramesWithAtlas("Texture/images3"));
+        // The frame's atlas is the generator's choice: load them all.
+        for (int n = 1; n <= 15; ++n)
+            ASSERT_TRUE(engine::SpriteFrameCache::instance().addSpriteFramesWithAtlas("Texture/images" +
+                                                                                      std::to_string(n)));
         frame_ = engine::SpriteFrameCache::instance().getSpriteFrameByName(kFrame);
         ASSERT_NE(frame_, nullptr);
         probe_ = findProbe(*frame_);

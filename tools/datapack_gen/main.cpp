@@ -69,6 +69,7 @@ struct Picture {
     std::optional<Canvas> canvas;
     PixelRect stored;
     int x = 0, y = 0;
+    bool sharp = false; // drawn without smoothing: kept in the last atlas, away from the smoothed ones
 };
 
 bool trimmed(Kind kind) {
@@ -79,6 +80,7 @@ struct ImageEntry {
     std::string name;
     PixelSize size;
     bool atlas = false, file = false;
+    bool sharp = false;
 };
 struct FontEntry {
     std::string name;
@@ -131,7 +133,7 @@ void writeFile(const fs::path& path, const std::vector<uint8_t>& bytes) {
     writeFile(path, std::string(bytes.begin(), bytes.end()));
 }
 
-// Lines "image NAME [WxH] [atlas|file|both]", "font NAME latin|cjk|bitmap"; '#' starts a comment.
+// Lines "image NAME [WxH] [atlas|file|both] [sharp]", "font NAME latin|cjk|bitmap"; '#' starts a comment.
 void readList(const fs::path& path, std::vector<ImageEntry>& images, std::vector<FontEntry>& fonts) {
     std::ifstream in(path);
     if (!in)
@@ -166,6 +168,8 @@ void readList(const fs::path& path, std::vector<ImageEntry>& images, std::vector
                 e.size = {w, h};
             else if (word == "atlas" || word == "file" || word == "both")
                 placement = word;
+            else if (word == "sharp")
+                e.sharp = true;
             else
                 die(path.string() + ":" + std::to_string(number) + ": cannot read '" + word + "'");
         }
@@ -370,8 +374,10 @@ int main(int argc, char** argv) {
     }
     for (const ImageEntry& e : images)
         if (e.atlas)
-            if (Picture* p = addFrame(baseName(e.name), describe(e.name, classify(e.name), e.size, 0, 0)))
+            if (Picture* p = addFrame(baseName(e.name), describe(e.name, classify(e.name), e.size, 0, 0))) {
+                p->sharp = p->sharp || e.sharp;
                 rows.push_back({baseName(e.name), {p->drawing.key()}});
+            }
 
     parallelFor(pictures.size(), [&](size_t i) {
         Picture& p = pictures[i];
@@ -408,16 +414,26 @@ int main(int argc, char** argv) {
     auto areaOf = [](const Picture* p) {
         return (long long)(p->stored.width + kPadding) * (p->stored.height + kPadding);
     };
+    // A texture is smoothed or not as a whole: the pictures drawn without smoothing have the last atlas to
+    // themselves, and the others share the rest.
+    const size_t smoothAtlases = size_t(kAtlasCount) - 1;
     long long total = 0;
     for (const Picture* p : order)
-        total += areaOf(p);
+        if (!p->sharp)
+            total += areaOf(p);
     std::vector<std::vector<Picture*>> atlases(kAtlasCount);
     std::vector<long long> used(kAtlasCount, 0);
     size_t current = 0;
     long long filled = 0;
     for (Picture* p : order) {
-        // Atlas n takes pictures until the running total passes n/15 of the whole.
-        while (current + 1 < size_t(kAtlasCount) && filled >= total * (long long)(current + 1) / kAtlasCount)
+        if (p->sharp) {
+            used[smoothAtlases] += areaOf(p);
+            atlases[smoothAtlases].push_back(p);
+            continue;
+        }
+        // Atlas n takes pictures until the running total passes n/14 of the whole.
+        while (current + 1 < smoothAtlases &&
+               filled >= total * (long long)(current + 1) / (long long)smoothAtlases)
             ++current;
         used[current] += areaOf(p);
         filled += areaOf(p);
