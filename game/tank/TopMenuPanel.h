@@ -6,7 +6,8 @@
 // their prices again at every show). A press checks the money, charges it, advances the item's own
 // level and only then tells the delegate. Challenge tanks raise every visible price every 5 s.
 //
-// Sections: creation and money, show/hide/reset, presses, challenge prices, saved record, pause.
+// Sections: creation and money, show/hide/reset, presses, challenge prices, saved record, pause (the
+// challenge prices and the saved record in TopMenuPanelRecord.cpp).
 
 #include "game/foundation/GameTypes.h"
 #include "game/tank/records/TopMenuRecord.h"
