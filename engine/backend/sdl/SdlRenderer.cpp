@@ -233,7 +233,6 @@ void SdlRenderer::drawSprite(const SpriteDraw& sprite) {
         return;
     }
     ++counts_.triangles;
-    if (getenv("DBG") && copyPath_) fprintf(stderr, "tri: shader=%d rect=%g,%g,%g,%g t=%g %g %g %g rot=%d\n", sprite.shader!=nullptr, rect.origin.x, rect.origin.y, rect.size.width, rect.size.height, sprite.transform.a, sprite.transform.b, sprite.transform.c, sprite.transform.d, sprite.rotated);
     // Triangles take their colour from the vertices alone.
     SDL_SetTextureColorMod(t, 255, 255, 255);
     SDL_SetTextureAlphaMod(t, 255);
@@ -313,7 +312,6 @@ bool SdlRenderer::copyQuad(SDL_Texture* t, const AffineTransform& transform, con
         // Upright: a plain copy, mirrored where an axis runs backwards.
         SDL_FRect dst = snapped(std::min(o.x, o.x + u.x), std::min(o.y, o.y + v.y), std::max(o.x, o.x + u.x),
                                 std::max(o.y, o.y + v.y));
-        if (getenv("DBG")) fprintf(stderr, "copy: src=%d,%d,%d,%d o=%g,%g u=%g,%g v=%g,%g dst=%g,%g,%g,%g\n", src.x, src.y, src.w, src.h, o.x, o.y, u.x, u.y, v.x, v.y, dst.x, dst.y, dst.w, dst.h);
         int flip = (u.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (v.y < 0 ? SDL_FLIP_VERTICAL : 0);
         if (flip == SDL_FLIP_NONE)
             SDL_RenderCopyF(renderer_, t, &src, &dst);
