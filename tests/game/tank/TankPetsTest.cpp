@@ -1,5 +1,6 @@
 #include "game/creatures/PetTestSupport.h"
 
+#include "game/creatures/items/BaseFoodSprite.h"
 #include "game/creatures/items/Coin.h"
 #include "game/creatures/items/Shell.h"
 #include "game/creatures/pets/Clyde.h"
@@ -16,6 +17,8 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/ProgressTimer.h"
 
+#include <cmath>
+
 using engine::Vec2;
 using records::PetKind;
 
@@ -30,7 +33,7 @@ class FakeTank : public TankPetsHost {
     int petTankNumber() const override { return tank; }
     const std::vector<Coin*>& petCoins() const override { return coins; }
     const std::vector<Shell*>& petShells() const override { return shells; }
-    BaseFoodSprite* petNearestNormalFood(Vec2) const override { return nullptr; }
+    BaseFoodSprite* petNearestNormalFood(Vec2) const override { return food; }
     bool petMonstersPresent() const override { return monsters; }
     void petSetCollectablesSlow(bool slow) override { slowCalls.push_back(slow); }
     void petAddMoneyAnimated(int money) override { this->money += money; }
@@ -48,6 +51,7 @@ class FakeTank : public TankPetsHost {
     bool monsters = false;
     std::vector<Coin*> coins;
     std::vector<Shell*> shells;
+    BaseFoodSprite* food = nullptr;
     PetDelegates drops;
     std::vector<bool> slowCalls;
     int money = 0, shellRefreshes = 0, crosshairHides = 0, blood = 0;
@@ -309,6 +313,32 @@ TEST_F(TankPetsTest, TheTanksPetTimersRunOnTheirKeysAndStopWithTheTank) {
     pets->startAllPetTimers();
     step(0.55);
     EXPECT_LT(pets->picked(PetKind::Snail)->getPositionX(), snailAt.x) << "the first tick after 0.5 s";
+}
+
+TEST_F(TankPetsTest, HungryBrinkleyStepsTowardTheFoodAndAFoodRightOnItIsEatenWithoutAStep) {
+    data().savePetBrinkleyConfig("400.00,200.00|1|0|0|0|1", GameTypeAdventure);
+    pets->showPetByName(PET_BRINKLEY_NAME);
+    BasePet* brinkley = pets->picked(PetKind::Brinkley);
+    ASSERT_NE(brinkley, nullptr);
+    auto* food = new BaseFoodSprite();
+    ASSERT_TRUE(food->init());
+    food->autorelease();
+    tank.layer->addChild(food);
+    tank.food = food;
+    food->setPosition(300, 200);
+    pets->letPetsMoveBeforeBombs(1.0f / 60);
+    step(1.0 / 60);
+    EXPECT_LT(brinkley->getPositionX(), 400) << "a step toward the food";
+    EXPECT_GT(brinkley->getPositionX(), 397.5f) << "of under 2 points a frame";
+    EXPECT_FALSE(food->isCanRemove);
+
+    food->setPosition(brinkley->getPosition()); // no distance to divide by; inside the mouth
+    Vec2 at = brinkley->getPosition();
+    pets->letPetsMoveBeforeBombs(1.0f / 60);
+    step(1.0 / 60);
+    EXPECT_TRUE(food->isCanRemove);
+    EXPECT_FALSE(std::isnan(brinkley->getPositionX()));
+    EXPECT_EQ(brinkley->getPosition(), at);
 }
 
 // ---- Seymour, the monster flag, Nostradamus.
