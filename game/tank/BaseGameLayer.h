@@ -247,6 +247,7 @@ class BaseGameLayer : public engine::Layer,
     void killPetByMonster(BaseSprite* pet) override;
     bool isSlowingPetInTank() const override;
     bool isBlipInTank() const override;
+    std::vector<engine::Rect> getShownPetBoxes() const override;
     void savePets() override;
     void restorePrestoShape() override;
     bool isHasLivePet() const { return pets_.isHasLivePet(); }

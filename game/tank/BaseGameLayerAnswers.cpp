@@ -134,6 +134,9 @@ bool BaseGameLayer::isSlowingPetInTank() const {
 bool BaseGameLayer::isBlipInTank() const {
     return pets_.isPetBlipPresent();
 }
+std::vector<Rect> BaseGameLayer::getShownPetBoxes() const {
+    return pets_.getShownPetBoxes();
+}
 void BaseGameLayer::savePets() {
     pets_.saveAll();
 }

@@ -389,6 +389,12 @@ bool FishSchool::isFishCanChangeZOrder(BaseFish* fish) const {
         if (box.intersectsRect(boxInTank(other)))
             return false;
     }
+    for (const MonsterBaseSprite* monster : needs_.monsters.monsterList())
+        if (monster && !monster->getIsDead() && box.intersectsRect(monster->getBoundingBox()))
+            return false;
+    for (const Rect& pet : needs_.pets.getShownPetBoxes())
+        if (box.intersectsRect(pet))
+            return false;
     return true;
 }
 

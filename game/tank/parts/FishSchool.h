@@ -67,7 +67,8 @@ class FishSchool : public FishPrey {
     bool isHasLiveFish() const { return !getAllLiveFishesVector().empty(); }
     // Live plain fish of one kind (FishCategory 0; breeders and other guppy kinds not among guppies).
     int getNormalCategoryFishCount(FishGeneralType kind) const;
-    // The box touches no other live fish (held and taken ones aside): it may change its depth.
+    // The box touches no other live fish (held and taken ones aside), no live monster and no shown pet:
+    // the fish may change its depth.
     bool isFishCanChangeZOrder(BaseFish* fish) const;
     std::vector<engine::Node*> getFishesThatCanChangeZOrder() const;
     // A saved weapon target: the fish's kind and its index in the list that holds that kind; -1 and

@@ -372,6 +372,19 @@ void TankPets::showPetPresto(const std::string& record) {
     }
 }
 
+std::vector<Rect> TankPets::getShownPetBoxes() const {
+    std::vector<Rect> boxes;
+    auto add = [&](const BasePet* pet) {
+        if (pet && pet->getParent() && pet->isVisible())
+            boxes.push_back(pet->getBoundingBox());
+    };
+    for (const BasePet* pet : shown_)
+        add(pet);
+    if (std::find(shown_.begin(), shown_.end(), currentShape_) == shown_.end())
+        add(currentShape_);
+    return boxes;
+}
+
 void TankPets::showPetByName(const std::string& name) {
     const Kind* kind = kindByName(name);
     if (!kind || picked_[at(kind->kind)])

@@ -109,6 +109,8 @@ class TankPets final : public BasePetCommonDelegate,
     BasePet* madeByPresto(PetKind kind) const { return made_[static_cast<size_t>(kind)]; }
     BasePet* getCurrentPrestoShape() const { return currentShape_; }
     const std::vector<BasePet*>& getShownPets() const { return shown_; }
+    // The boxes of the shown pets and of the shapeshifter's current shape that stand in the tank.
+    std::vector<engine::Rect> getShownPetBoxes() const;
     PrestoChangePickerSprite* getPicker() const { return picker_; }
     // Every pet in a slot, picked then made by Presto, left shapes included.
     std::vector<BasePet*> allPets() const;

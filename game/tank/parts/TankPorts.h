@@ -80,6 +80,8 @@ class PetSide {
     virtual bool isSlowingPetInTank() const = 0;
     // The sonar pet (or the shapeshifter in its shape) is in the tank.
     virtual bool isBlipInTank() const = 0;
+    // In the tank's space, the box of every shown pet and of the shapeshifter's current shape.
+    virtual std::vector<engine::Rect> getShownPetBoxes() const = 0;
     // The tank's save: every picked pet's record, the boss tank's live pets, the shapeshifter's shape.
     virtual void savePets() = 0;
     // The end of a play tank's base-record restore: the shape the shapeshifter had taken.

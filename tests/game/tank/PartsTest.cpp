@@ -6,6 +6,7 @@
 
 #include "game/creatures/items/FishFood.h"
 #include "game/creatures/items/Shell.h"
+#include "game/creatures/monsters/MonsterCreater.h"
 #include "game/tank/FoodManager.h"
 #include "game/tank/TopMenuPanel.h"
 #include "game/tank/parts/FishSchool.h"
@@ -87,6 +88,41 @@ TEST_F(SchoolTest, GuppiesJoinTheLayerAndTheDeadLeaveAtTheSweepWithTheirWeaponsR
     EXPECT_EQ(ports.released, (std::vector<BaseFish*>{dead})) << "its weapons are told first";
     school->sweep();
     EXPECT_EQ(ports.released.size(), 1u) << "a live guppy is not swept";
+}
+
+TEST_F(SchoolTest, AFishTouchingALiveMonsterOrAShownPetKeepsItsDrawingOrder) {
+    GubiFish* fish = guppyAt({300, 200});
+    school->addGuppy(fish);
+    fish->pauseAllStateChangeAndDropCoinTimer();
+    MonsterBaseSprite* monster =
+        MonsterCreater::create(MonsterTypeSylvester, DirectionRight, 10, 0, 0, 0, MonsterStateNormal, false);
+    layer->addChild(monster);
+    const engine::Rect petOnFish{290, 190, 40, 40}, petAway{600, 300, 40, 40};
+    struct Case {
+        const char* what;
+        engine::Vec2 monsterAt; // (-500, -500): far from the fish
+        bool monsterDead;
+        std::vector<engine::Rect> pets;
+        bool mayMove;
+    };
+    const Case cases[] = {
+        {"alone", {-500, -500}, false, {}, true},
+        {"on a live monster", {300, 200}, false, {}, false},
+        {"on a dead monster only", {300, 200}, true, {}, true},
+        {"on a shown pet", {-500, -500}, false, {petOnFish}, false},
+        {"pets elsewhere", {-500, -500}, false, {petAway}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        monster->setPosition(c.monsterAt);
+        if (c.monsterDead)
+            monster->setMonsterDie();
+        ports.monsters = {monster};
+        ports.petBoxes = c.pets;
+        EXPECT_EQ(school->isFishCanChangeZOrder(fish), c.mayMove);
+        const std::vector<engine::Node*> movers = school->getFishesThatCanChangeZOrder();
+        EXPECT_EQ(movers.size(), c.mayMove ? 1u : 0u);
+    }
 }
 
 TEST_F(SchoolTest, MealsGoToTheFoodPartAndEatenGuppiesDieHiddenWithBlood) {

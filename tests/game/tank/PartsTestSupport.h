@@ -62,6 +62,7 @@ class FakePorts : public Wallet,
     void killPetByMonster(BaseSprite*) override {}
     bool isSlowingPetInTank() const override { return slowingPet; }
     bool isBlipInTank() const override { return false; }
+    std::vector<engine::Rect> getShownPetBoxes() const override { return petBoxes; }
     void savePets() override { ++petSaves; }
     void restorePrestoShape() override { ++shapeRestores; }
     // MonsterVisitHooks.
@@ -126,6 +127,7 @@ class FakePorts : public Wallet,
     std::vector<bool> petsToldMonsters;
     std::vector<GubiFish*> fish;
     std::vector<MonsterBaseSprite*> monsters;
+    std::vector<engine::Rect> petBoxes;
     std::vector<BaseFish*> released;
     std::vector<CoinType> mintedCoins;
     std::vector<ShellType> mintedShells;

@@ -17,6 +17,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/ProgressTimer.h"
 
+#include <algorithm>
 #include <cmath>
 
 using engine::Vec2;
@@ -211,6 +212,15 @@ TEST_F(TankPetsTest, TheTankSavesEveryPickedPetUnderItsModesKeyAndBlanksTheEmpty
     EXPECT_EQ(pets->picked(PetKind::Itchy), nullptr) << "a pet not in the game yet shows nothing";
     EXPECT_EQ(pets->getShownPets().size(), 2u);
     pets->picked(PetKind::Vert)->setPosition(10, 20);
+    // The drawing-order test's boxes: one per shown pet, where it stands in the tank.
+    const std::vector<engine::Rect> boxes = pets->getShownPetBoxes();
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_TRUE(std::any_of(boxes.begin(), boxes.end(), [](const engine::Rect& r) {
+        return r.containsPoint({10, 20});
+    }));
+    pets->picked(PetKind::Vert)->setVisible(false);
+    EXPECT_EQ(pets->getShownPetBoxes().size(), 1u) << "a hidden pet stands nowhere";
+    pets->picked(PetKind::Vert)->setVisible(true);
     pets->saveAll();
     EXPECT_EQ(data().getPetVertConfig(GameTypeTimeTrial), "10.00,20.00|1|0");
     EXPECT_EQ(data().getPetVertConfig(GameTypeAdventure), "");
