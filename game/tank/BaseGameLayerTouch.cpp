@@ -135,11 +135,9 @@ void BaseGameLayer::showConfirmRestartGameDialog() {
     ConfirmRestartGameDialogLayer* dialog = ConfirmRestartGameDialogLayer::create();
     if (!dialog)
         return;
-    dialog->setConfirmRestartGameDialogRestartGameBtnPressCallback([this](Ref*) {
-        if (Node* continueDialog = getChildByTag(kContinueDialogTag))
-            continueDialog->removeFromParent();
-        restartGameIfCheckNoLiveFishesAfterInitFunCall();
-    });
+    // The restart's own resume takes the continue dialog away; a cancel leaves it to choose again.
+    dialog->setConfirmRestartGameDialogRestartGameBtnPressCallback(
+        [this](Ref*) { restartGameIfCheckNoLiveFishesAfterInitFunCall(); });
     addChild(dialog, kConfirmRestartDialogZ);
 }
 

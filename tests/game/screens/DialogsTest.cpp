@@ -140,6 +140,32 @@ class AliveTank : public AdventureBaseGameLayer {
     bool alive = true;
 };
 
+TEST_F(DialogsTest, RestartingFromTheContinueDialogTakesItAwayOnlyOnceTheRestartIsConfirmed) {
+    auto* tank = engine::create<AliveTank>();
+    harness.runScene([&] {
+        engine::Scene* s = engine::Scene::create();
+        s->addChild(tank);
+        return s;
+    }());
+    harness.stepFrames(1);
+    auto* dialog =
+        dynamic_cast<ContinueGameOrNotDialogLayer*>(tank->getChildByTag(BaseGameLayer::kContinueDialogTag));
+    ASSERT_NE(dialog, nullptr);
+    tapOn(button(dialog->getMenu(), ContinueGameOrNotDialogLayer::kRestartTag));
+    auto* confirm = engine::TestHarness::findByType<ConfirmRestartGameDialogLayer>(tank);
+    ASSERT_NE(confirm, nullptr);
+    harness.stepSeconds(1);
+    EXPECT_EQ(tank->getChildByTag(BaseGameLayer::kContinueDialogTag), dialog) << "still there to go back to";
+    EXPECT_TRUE(dialog->isVisible());
+
+    tapOn(button(confirm->getMenu(), ConfirmRestartGameDialogLayer::kRestartTag));
+    harness.stepSeconds(0.3);
+    EXPECT_EQ(tank->getChildByTag(BaseGameLayer::kContinueDialogTag), nullptr);
+    EXPECT_EQ(engine::TestHarness::findByType<ConfirmRestartGameDialogLayer>(tank), nullptr);
+    EXPECT_FALSE(tank->getIsPausedByDialog());
+    EXPECT_TRUE(tank->isScheduled(BaseGameLayer::kSaveTimerKey)) << "the restarted tank runs";
+}
+
 TEST_F(DialogsTest, TheHubAsksToContinueARestoredTankAndPushesOptionsOverASnapshot) {
     auto* tank = engine::create<AliveTank>();
     harness.runScene([&] {
