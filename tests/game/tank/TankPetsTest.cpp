@@ -594,6 +594,33 @@ TEST_F(TankPetsTest, ASaveDuringAShapeHidesPrestosRecordAndAResumeBringsTheShape
     EXPECT_FLOAT_EQ(back->getPrestoChangePorgress(), 100);
 }
 
+TEST_F(TankPetsTest, ANikoShapeFallsToTheFloorAndComesBackFromItsOwnRecord) {
+    BasePet* presto = showPresto("Presdo|Niko");
+    presto->setPosition(250, 260);
+    pets->PrestoChangePickerSpriteDidSelectedThePet(PET_NIKO_NAME);
+    auto* niko = static_cast<Niko*>(pets->madeByPresto(PetKind::Niko));
+    ASSERT_NE(niko, nullptr);
+    EXPECT_EQ(niko->getLocalZOrder(), 1);
+    EXPECT_EQ(niko->getPosition(), (Vec2{250, 260}));
+    EXPECT_EQ(niko->getDelegate(), pets.get());
+    step((260 - 65) / 70.0 + 0.1);
+    EXPECT_EQ(niko->getPosition(), (Vec2{250, 65}));
+    pets->saveAll();
+    EXPECT_EQ(data().getPetNikoFromPrestoChangeConfig(GameTypeAdventure), "3|250.000000,65.000000")
+        << "three ticks of its pearl counter, its place written \"%f,%f\"";
+    EXPECT_EQ(data().getPetNikoConfig(GameTypeAdventure), "") << "the shape is not a picked Niko";
+
+    presto->removeFromParent();
+    niko->removeFromParent();
+    pets = std::make_unique<TankPets>(tank);
+    pets->initThePetThatChangeFromPrestoFromLocal();
+    BasePet* back = pets->getCurrentPrestoShape();
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->getPetName(), PET_NIKO_NAME);
+    EXPECT_EQ(back->getPosition(), (Vec2{250, 65}));
+    EXPECT_EQ(static_cast<Niko*>(back)->getPearlCounter(), 3);
+}
+
 TEST_F(TankPetsTest, AShapeRecordNamingAPetThatCannotBeMadeLeavesPrestoShownWhateverItsRecord) {
     for (const char* record : {"Nobody|10", "Amp|50.000000", "Presdo|3", "|"}) {
         data().saveAdventureModePickedPetsConfig("Presdo");
