@@ -22,10 +22,18 @@ void coin(const Painter& p, double cx, double cy, double r, const Colour& c, dou
         cairo_save(cr);
         cairo_translate(cr, cx, cy);
         cairo_scale(cr, squeeze, 1);
-        if (star)
+        if (star) {
             p.star(0, 0, r * 0.42, r * 0.18, 5);
-        else
-            p.roundedRect(-r * 0.12, -r * 0.4, r * 0.24, r * 0.8, r * 0.1);
+        } else { // a small fish
+            cairo_new_path(cr);
+            cairo_move_to(cr, -r * 0.42, 0);
+            cairo_curve_to(cr, -r * 0.3, -r * 0.28, r * 0.1, -r * 0.28, r * 0.2, 0);
+            cairo_line_to(cr, r * 0.42, -r * 0.2);
+            cairo_line_to(cr, r * 0.42, r * 0.2);
+            cairo_line_to(cr, r * 0.2, 0);
+            cairo_curve_to(cr, r * 0.1, r * 0.28, -r * 0.3, r * 0.28, -r * 0.42, 0);
+            cairo_close_path(cr);
+        }
         cairo_restore(cr);
         p.set(c.lighter(0.35));
         cairo_fill_preserve(cr);
@@ -52,7 +60,7 @@ void drawCoin(const Painter& p, const Drawing& d, double W, double H) {
     if (d.has("silver"))
         coin(p, cx, cy, r, rgb(0xc8d0dc), t, false);
     else if (d.has("gold-coin"))
-        coin(p, cx, cy, r, rgb(0xffc828), t, false);
+        coin(p, cx, cy, r, rgb(0xffc828), t, true);
     else if (d.has("star")) {
         cairo_save(cr);
         cairo_translate(cr, cx, cy);
