@@ -365,32 +365,34 @@ bool GubiFish::isCanDropShell() {
     return true;
 }
 
+// ---- Stages.
+
+const GubiFish::Stage& GubiFish::stageOf(GubiFishType stage) {
+    // Small, medium, large, king: what each drops and what a monster is fed for one.
+    static const Stage kStages[] = {
+        {GubiFishTypeSmall, CoinTypeSilver, CoinTypeSilver, ShellTypeWhite, ShellTypeWhite,
+         FishTypeSmallGubi},
+        {GubiFishTypeMedium, CoinTypeSilver, CoinTypeStar, ShellTypeWhite, ShellTypeYellow,
+         FishTypeMediumGubi},
+        {GubiFishTypeLarge, CoinTypeGold, CoinTypeStar, ShellTypeYellow, ShellTypeBlueConch,
+         FishTypeLargeGubi},
+        {GubiFishTypeKing, CoinTypeDiamond, CoinTypeDiamond, ShellTypeBlueConch, ShellTypeShellZone,
+         FishTypeKingGubi},
+    };
+    int index = int(stage);
+    return kStages[index >= 0 && index < 4 ? index : 0];
+}
+
 CoinType GubiFish::getDropCoinType() const {
-    switch (stage_) {
-    case GubiFishTypeMedium:
-        return star_ ? CoinTypeStar : CoinTypeSilver;
-    case GubiFishTypeLarge:
-        return star_ ? CoinTypeStar : CoinTypeGold;
-    case GubiFishTypeKing:
-        return CoinTypeDiamond;
-    default:
-        return CoinTypeSilver;
-    }
+    const Stage& stage = stageOf(stage_);
+    return star_ ? stage.starCoin : stage.coin;
 }
 
 ShellType GubiFish::getDropShellType() {
     if (preName_ == VTPreNameRocky || preName_ == VTPreNameSanta)
         return ShellTypeShellZone;
-    switch (stage_) {
-    case GubiFishTypeSmall:
-        return ShellTypeWhite;
-    case GubiFishTypeMedium:
-        return bornInTank_ ? ShellTypeYellow : ShellTypeWhite;
-    case GubiFishTypeLarge:
-        return bornInTank_ ? ShellTypeBlueConch : ShellTypeYellow;
-    default:
-        return bornInTank_ ? ShellTypeShellZone : ShellTypeBlueConch;
-    }
+    const Stage& stage = stageOf(stage_);
+    return bornInTank_ ? stage.bornInTankShell : stage.shell;
 }
 
 // ---- Eating.

@@ -61,6 +61,17 @@ class GubiFish : public BaseFish {
 
     // ---- Creation; each returns null on failure.
     // Bought (also the two starting guppies): from below the purchase bar, dropping in when asked.
+    // A growth stage's row: the coin it drops (and as a star fish), the shell it drops in the sandbox
+    // (and when born in the tank), and what a monster is fed for one. A number that is no stage reads
+    // as small.
+    struct Stage {
+        GubiFishType stage;
+        CoinType coin, starCoin;
+        ShellType shell, bornInTankShell;
+        FishType meal;
+    };
+    static const Stage& stageOf(GubiFishType stage);
+
     static GubiFish* createFromMenuItem(bool dropIn);
     static GubiFish* createFromPetPrego(engine::Vec2 point);
     static GubiFish* createFromBreederFish(engine::Vec2 point);

@@ -4,19 +4,12 @@
 
 #include "engine/scene/SpriteFrameCache.h"
 
+#include <iterator>
+
 const char* Ball::animationName(int type) {
-    switch (type) {
-    case BallTypeSmallBall:
-        return SMALL_BALL;
-    case BallTypeBasketball:
-        return BASKETBALL;
-    case BallTypeBalloon:
-        return BALLOON;
-    case BallTypeFootball:
-        return FOOTBALL;
-    default:
-        return "";
-    }
+    // By BallType.
+    static const char* const kAnimations[] = {SMALL_BALL, BASKETBALL, BALLOON, FOOTBALL};
+    return type >= 0 && type < int(std::size(kAnimations)) ? kAnimations[type] : "";
 }
 
 Ball* Ball::create(int type, bool removable) {

@@ -15,6 +15,7 @@
 #include "engine/scene/SpriteFrameCache.h"
 
 #include <cmath>
+#include <iterator>
 
 using namespace engine;
 
@@ -303,22 +304,11 @@ int MonsterBaseSprite::foodUnits(FoodType type) {
 }
 
 int MonsterBaseSprite::fishUnits(FishType type) {
-    switch (type) {
-    case FishTypeMediumGubi:
-        return 3;
-    case FishTypeLargeGubi:
-    case FishTypeStarCatcher:
-    case FishTypeCarnivore:
-        return 4;
-    case FishTypeKingGubi:
-    case FishTypeGuppyCruncher:
-    case FishTypeBeetleMuncher:
-        return 5;
-    case FishTypeUltravore:
-        return 15;
-    default:
-        return 1;
-    }
+    // By FishType: the four guppy stages, then star catcher, carnivore, cruncher, beetle muncher and
+    // ultravore.
+    static constexpr int kUnits[] = {1, 3, 4, 5, 4, 4, 5, 5, 15};
+    int index = int(type);
+    return index >= 0 && index < int(std::size(kUnits)) ? kUnits[index] : 1;
 }
 
 void MonsterBaseSprite::setCurrentEatedFoodCntAfterEatFood(FoodType type) {

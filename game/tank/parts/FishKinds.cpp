@@ -36,16 +36,7 @@ GubiFish* boughtGuppy() {
 }
 
 FishType guppyMeal(GubiFishType stage) {
-    switch (stage) {
-    case GubiFishTypeMedium:
-        return FishTypeMediumGubi;
-    case GubiFishTypeLarge:
-        return FishTypeLargeGubi;
-    case GubiFishTypeKing:
-        return FishTypeKingGubi;
-    default:
-        return FishTypeSmallGubi;
-    }
+    return GubiFish::stageOf(stage).meal;
 }
 
 const std::array<FishKind, 11> kFishKinds = {{
