@@ -13,7 +13,7 @@ class GubiFishDelegate;
 class TipLine;
 struct TankFacts;
 
-class FishSchool : public FishPrey {
+class FishSchool final : public FishPrey {
   public:
     struct Needs {
         FoodSource& food;

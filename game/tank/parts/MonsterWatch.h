@@ -20,7 +20,7 @@ class TipLine;
 struct TankFacts;
 struct TankProgress;
 
-class MonsterWatch : public MonsterPresence {
+class MonsterWatch final : public MonsterPresence {
   public:
     struct Needs {
         TankProgress& progress;

@@ -16,7 +16,7 @@ class Missile;
 class MissileDelegate;
 struct TankFacts;
 
-class Projectiles : public WeaponRelease {
+class Projectiles final : public WeaponRelease {
   public:
     static constexpr int kMaxMissiles = 3;
     static constexpr int kMaxEnergyBalls = 2;

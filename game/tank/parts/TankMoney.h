@@ -13,7 +13,7 @@ class CoinDelegate;
 class ShellDelegate;
 struct TankFacts;
 
-class TankMoney : public CoinMint {
+class TankMoney final : public CoinMint {
   public:
     struct Needs {
         Wallet& wallet;
