@@ -4,7 +4,7 @@
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 # Seconds each fuzz target runs in `make fuzz` (they run side by side).
-FUZZ_SECONDS ?= 45
+FUZZ_SECONDS ?= 50
 
 CLANG_CONFIG = CC=clang CXX=clang++ cmake -S . -G Ninja -DAQ_WERROR=ON $(CMAKE_FLAGS)
 say = @echo "== $(1)"
@@ -74,7 +74,8 @@ install-check:
 # The fuzz targets (libFuzzer with address and undefined-behaviour sanitizers), each from its corpus.
 build-fuzz: deps-clang
 	$(call say,configuring the fuzz targets in build/fuzz)
-	@$(CLANG_CONFIG) -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DAQ_FUZZ=ON -DAQ_TESTS=OFF -DAQ_BENCH=OFF >/dev/null
+	@$(CLANG_CONFIG) -B build/fuzz -DCMAKE_BUILD_TYPE= "-DCMAKE_CXX_FLAGS=-O1 -gline-tables-only" \
+		-DAQ_FUZZ=ON -DAQ_TESTS=OFF -DAQ_BENCH=OFF >/dev/null
 	$(call say,building the fuzz targets)
 	@cmake --build build/fuzz -j $(JOBS) --target fuzz_targets
 
@@ -90,6 +91,7 @@ format-check: deps-clang
 ci: format-check
 	@$(MAKE) --no-print-directory test
 	@$(MAKE) --no-print-directory clang
+	@$(MAKE) --no-print-directory fuzz
 
 clean:
 	rm -rf build

@@ -4,7 +4,9 @@
 #include "engine/platform/Log.h"
 #include "engine/scene/TextureCache.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <sstream>
 
 namespace engine {
@@ -145,9 +147,25 @@ std::string fieldOf(const std::string& line, const std::string& key) {
     return line.substr(pos, end == std::string::npos ? std::string::npos : end - pos);
 }
 
+// A measure: 0 when absent or not finite, held within +-1e9 so that it fits a float.
 float numberOf(const std::string& line, const std::string& key) {
-    return float(parseLeadingDouble(fieldOf(line, key)));
+    constexpr double kLimit = 1e9;
+    return float(std::clamp(parseLeadingDouble(fieldOf(line, key)), -kLimit, kLimit));
 }
+
+// A whole number within [lo, hi], checked before it is converted; nullopt when absent or outside.
+std::optional<int64_t> wholeOf(const std::string& line, const std::string& key, int64_t lo, int64_t hi) {
+    std::string text = fieldOf(line, key);
+    if (text.empty())
+        return std::nullopt;
+    double v = std::strtod(text.c_str(), nullptr); // an infinity or a NaN fails the range check
+    if (!(v >= double(lo) && v <= double(hi)))
+        return std::nullopt;
+    return int64_t(v);
+}
+
+constexpr int64_t kMaxPage = 64;
+constexpr int64_t kMaxCodePoint = 0x10FFFF;
 
 } // namespace
 
@@ -194,26 +212,34 @@ bool BMFont::init(const std::string& fntFile, const std::string& text) {
             base_ = numberOf(line, "base");
             sawCommon = lineHeight_ > 0;
         } else if (tag == "page") {
-            int id = int(numberOf(line, "id"));
-            if (id < 0 || id > 64)
+            std::optional<int64_t> page = wholeOf(line, "id", 0, kMaxPage);
+            if (!page)
                 continue;
-            if (pages_.size() <= size_t(id))
-                pages_.resize(size_t(id) + 1);
-            Texture2D* page = TextureCache::instance().addImage(folder + fieldOf(line, "file"));
-            pages_[size_t(id)].reset(page ? page : TextureCache::instance().getPlaceholder());
+            size_t id = size_t(*page);
+            if (pages_.size() <= id)
+                pages_.resize(id + 1);
+            Texture2D* texture = TextureCache::instance().addImage(folder + fieldOf(line, "file"));
+            pages_[id].reset(texture ? texture : TextureCache::instance().getPlaceholder());
         } else if (tag == "char") {
+            // A glyph that names no code point or no possible page is left out.
+            std::optional<int64_t> id = wholeOf(line, "id", 0, kMaxCodePoint);
+            std::optional<int64_t> page = wholeOf(line, "page", 0, kMaxPage);
+            if (!id || (!page && !fieldOf(line, "page").empty()))
+                continue;
             BMFontGlyph g;
             g.rect = {numberOf(line, "x"), numberOf(line, "y"), numberOf(line, "width"),
                       numberOf(line, "height")};
             g.xOffset = numberOf(line, "xoffset");
             g.yOffset = numberOf(line, "yoffset");
             g.xAdvance = numberOf(line, "xadvance");
-            g.page = int(numberOf(line, "page"));
-            glyphs_[char32_t(parseLeadingInt(fieldOf(line, "id")))] = g;
+            g.page = int(page.value_or(0));
+            glyphs_[char32_t(*id)] = g;
         } else if (tag == "kerning") {
-            auto a = uint64_t(parseLeadingInt(fieldOf(line, "first")));
-            auto b = uint64_t(parseLeadingInt(fieldOf(line, "second")));
-            kerning_[(a << 32) | (b & 0xFFFFFFFFu)] = numberOf(line, "amount");
+            std::optional<int64_t> a = wholeOf(line, "first", 0, kMaxCodePoint);
+            std::optional<int64_t> b = wholeOf(line, "second", 0, kMaxCodePoint);
+            if (!a || !b)
+                continue;
+            kerning_[(uint64_t(*a) << 32) | uint64_t(*b)] = numberOf(line, "amount");
         }
     }
     return sawCommon;

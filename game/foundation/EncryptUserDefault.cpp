@@ -1,5 +1,7 @@
 #include "game/foundation/EncryptUserDefault.h"
 
+#include "game/foundation/GameConfigDefaults.h"
+
 #include "engine/base/Value.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Log.h"
@@ -77,13 +79,12 @@ std::optional<ScrambleTable> loadScrambleKey() {
                         "neither read nor written");
         return table;
     }
-    auto table = readConfiguredTable();
-    if (!table)
-        engine::log(engine::LogLevel::Error, kTag,
-                    std::string(kConfigFile) +
-                        " has no valid \"ScrambleKey\" (five numbers from 1 to 31); scrambled values are "
-                        "neither read nor written");
-    return table;
+    if (auto table = readConfiguredTable())
+        return table;
+    engine::log(engine::LogLevel::Warning, kTag,
+                std::string(kConfigFile) +
+                    " has no valid \"ScrambleKey\" (five numbers from 1 to 31); using the built-in one");
+    return kDefaultScrambleKey;
 }
 
 EncryptUserDefault* EncryptUserDefault::getInstance() {

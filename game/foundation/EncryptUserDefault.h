@@ -7,11 +7,12 @@
 // ships with the game.
 //
 // The table is a setting: the plain settings entry "ScrambleKey" (five integers such as "19,7,27,5,17")
-// when present, else "ScrambleKey" of config/GameConfig.plist. It is read on first use, again whenever
-// another settings store has been opened, and by reloadScrambleKey() (after changing the setting).
-// Without a valid table scrambled reads give their defaults and scrambled writes are refused, so nothing
-// is corrupted. Key names longer than 124 bytes are refused with one log line. Nothing here ever logs a
-// table, a key name or a value.
+// when present, else "ScrambleKey" of config/GameConfig.plist, else (the file lacking a valid one, with
+// one warning) the built-in table the data pack ships. It is read on first use, again whenever another
+// settings store has been opened, and by reloadScrambleKey() (after changing the setting). With a
+// setting that is not a valid table scrambled reads give their defaults and scrambled writes are
+// refused, so nothing written with the player's own table is corrupted. Key names longer than 124 bytes are
+// refused with one log line. Nothing here ever logs a table, a key name or a value.
 //
 // No operation flushes; the caller decides. Main thread only.
 
@@ -22,7 +23,7 @@
 
 using ScrambleTable = std::array<uint32_t, 5>;
 
-// The table as configured; nullopt, with one error line, when none can be read.
+// The table as configured; nullopt, with one error line, when the setting is not a valid table.
 std::optional<ScrambleTable> loadScrambleKey();
 
 class EncryptUserDefault {

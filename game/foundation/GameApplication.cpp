@@ -1,6 +1,7 @@
 #include "game/foundation/GameApplication.h"
 
 #include "game/foundation/Audio.h"
+#include "game/foundation/GameConfigDefaults.h"
 #include "game/foundation/GameData.h"
 #include "game/foundation/LumoCommonTool.h"
 #include "game/foundation/LumoLocalizedStringGetter.h"
@@ -17,6 +18,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <optional>
 
 namespace {
@@ -124,8 +126,13 @@ std::optional<std::array<uint32_t, 4>> configuredAtlasKey() {
         it->second.asVector().size() != 4)
         return std::nullopt;
     std::array<uint32_t, 4> parts{};
-    for (int i = 0; i < 4; ++i)
-        parts[i] = static_cast<uint32_t>(it->second.asVector()[i].asInt64());
+    for (int i = 0; i < 4; ++i) {
+        const engine::Value& part = it->second.asVector()[i];
+        if (part.getType() != engine::Value::Type::Integer || part.asInt64() < 0 ||
+            part.asInt64() > int64_t(UINT32_MAX))
+            return std::nullopt;
+        parts[i] = static_cast<uint32_t>(part.asInt64());
+    }
     return parts;
 }
 
@@ -143,9 +150,10 @@ bool GameApplication::applyAtlasKey() {
     if (!key)
         key = configuredAtlasKey();
     if (!key) {
-        engine::log(engine::LogLevel::Error, "startup",
-                    "config/GameConfig.plist has no \"AtlasKey\" of four parts: the atlases cannot be read");
-        return false;
+        engine::log(engine::LogLevel::Warning, "startup",
+                    "config/GameConfig.plist has no \"AtlasKey\" of four numbers from 0 to 4294967295; using "
+                    "the built-in key");
+        key = kDefaultAtlasKey;
     }
     for (int i = 0; i < 4; ++i)
         engine::SpriteFrameCache::instance().setTextureKeyPart(i, (*key)[i]);

@@ -37,8 +37,8 @@ class GameApplication : public engine::Application {
     // 800x600 on a tablet, 800x533 on a phone whose frame is exactly 960 pixels wide, else 800x450.
     static engine::Size designResolutionFor(engine::DeviceClass deviceClass, engine::Size frameSize);
     // The four parts of the atlas key handed to the sprite-frame cache: the plain setting "AtlasKey"
-    // ("a,b,c,d") when it is set and well formed, else "AtlasKey" in "config/GameConfig.plist"; false
-    // with one log line when neither gives a key (the atlases then show placeholders).
+    // ("a,b,c,d") when it is set and well formed, else "AtlasKey" in "config/GameConfig.plist", else
+    // (with one warning) the built-in key the data pack ships. Always true.
     static bool applyAtlasKey();
     // "Texture/images1" to "Texture/images15" into the sprite-frame cache.
     static void loadAtlases();

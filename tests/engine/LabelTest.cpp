@@ -196,6 +196,49 @@ TEST_F(BMFontTest, MissingFontLogsOnceAndStillMeasures) {
     EXPECT_TRUE(a->isOutlineEnabled());
 }
 
+// Numbers out of range are checked before they are converted: such a page, glyph or kerning pair is left
+// out, and measures are held finite.
+TEST_F(BMFontTest, OutOfRangeIdsAndPagesAreLeftOut) {
+    const std::string text = "common lineHeight=1e300 base=20\n"
+                             "page id=inf file=\"a.png\"\n"
+                             "page id=1e300 file=\"a.png\"\n"
+                             "page id=-1 file=\"a.png\"\n"
+                             "page id=65 file=\"a.png\"\n"
+                             "page id=0 file=\"missing.png\"\n"
+                             "char id=4294967361 width=5 height=5 xadvance=1\n" // 2^32 + 'A'
+                             "char id=1e300 xadvance=2\n"
+                             "char id=inf xadvance=3\n"
+                             "char xadvance=3\n"
+                             "char id=66 page=1e300 xadvance=4\n"
+                             "char id=67 page=-2147483649 xadvance=5\n"
+                             "char id=68 page=nan xadvance=6\n"
+                             "char id=69 page=0 xadvance=1e300\n"
+                             "char id=70 xadvance=7\n"
+                             "char id=71 page=64 xadvance=8\n"
+                             "kerning first=4294967366 second=70 amount=9\n"
+                             "kerning first=70 second=1e300 amount=9\n"
+                             "kerning first=70 second=70 amount=-1\n";
+    BMFont* raw = new BMFont();
+    RefPtr<BMFont> font(raw);
+    raw->release();
+    ASSERT_TRUE(font->init("Font/odd.fnt", text));
+    EXPECT_FLOAT_EQ(font->getLineHeight(), 1e9f);
+    EXPECT_NE(font->getPage(0), nullptr);
+    for (int page : {1, 64, 65, -1})
+        EXPECT_EQ(font->getPage(page), nullptr) << page;
+    for (char32_t c : {U'\0', U'\1', U'A', U'B', U'C', U'D'})
+        EXPECT_EQ(font->glyph(c), nullptr) << uint32_t(c);
+    ASSERT_NE(font->glyph(U'E'), nullptr);
+    EXPECT_FLOAT_EQ(font->glyph(U'E')->xAdvance, 1e9f);
+    ASSERT_NE(font->glyph(U'F'), nullptr);
+    EXPECT_EQ(font->glyph(U'F')->page, 0);
+    EXPECT_FLOAT_EQ(font->glyph(U'F')->xAdvance, 7);
+    ASSERT_NE(font->glyph(U'G'), nullptr);
+    EXPECT_EQ(font->glyph(U'G')->page, 64);
+    EXPECT_FLOAT_EQ(font->kerning(U'F', U'F'), -1);
+    EXPECT_FLOAT_EQ(font->measureLine("FF"), 13);
+}
+
 // ---- The rasterised texture, with a backend that draws each line as blocks.
 
 // 10 points per character, 10-point lines; a line is a block of the text colour inside a frame of the

@@ -2,6 +2,7 @@
 
 #include "engine/platform/SettingsStore.h"
 #include "game/foundation/EncryptUserDefault.h"
+#include "game/foundation/GameConfigDefaults.h"
 #include "game/foundation/GameData.h"
 
 #include <gtest/gtest.h>
@@ -148,17 +149,18 @@ TEST_F(GameDataTest, TableFollowsTheStoreThatIsOpen) {
     store.openInMemory();
 }
 
-TEST_F(GameDataTest, WithoutATableScrambledValuesAreNeitherWrittenNorMisread) {
+// A "ScrambleKey" setting that is not a table: values written with the player's own table are left
+// alone rather than misread with another.
+TEST_F(GameDataTest, WithABadTableSettingScrambledValuesAreNeitherWrittenNorMisread) {
     testsupport::TempDir emptyPack;
     // Names are also tried as given, from the working folder.
     std::filesystem::path oldCwd = std::filesystem::current_path();
     std::filesystem::current_path(emptyPack.path());
-    for (const char* setting : {static_cast<const char*>(nullptr), "1,2,300,4,5", "1,2,3,4", "a,b,c,d,e"}) {
-        SCOPED_TRACE(setting ? setting : "no setting, no data pack");
+    for (const char* setting : {"1,2,300,4,5", "1,2,3,4", "a,b,c,d,e"}) {
+        SCOPED_TRACE(setting);
         store.openInMemory();
         engine::FileUtils::instance().setRoots({emptyPack.path()});
-        if (setting)
-            store.setString("ScrambleKey", setting);
+        store.setString("ScrambleKey", setting);
         {
             LogCapture log;
             enc.reloadScrambleKey();
@@ -182,6 +184,69 @@ TEST_F(GameDataTest, WithoutATableScrambledValuesAreNeitherWrittenNorMisread) {
         EXPECT_FALSE(store.has("isfirsttimegettotalshelles")) << "the carry-over waits for a table";
     }
     std::filesystem::current_path(oldCwd);
+}
+
+// A damaged or missing data file never stops saving: the built-in table, which is the shipped file's.
+TEST_F(GameDataTest, ADamagedOrMissingGameConfigGivesTheBuiltInTableAndMoneyIsStillSaved) {
+    engine::FileUtils& files = engine::FileUtils::instance();
+    files.addSearchPath("res");
+    engine::ValueMap shipped = files.getValueMapFromFile("config/GameConfig.plist");
+    ASSERT_EQ(shipped["ScrambleKey"].asVector().size(), kDefaultScrambleKey.size());
+    for (size_t i = 0; i < kDefaultScrambleKey.size(); ++i)
+        EXPECT_EQ(shipped["ScrambleKey"].asVector()[i].asInt64(), kDefaultScrambleKey[i]) << i;
+    ASSERT_EQ(shipped["AtlasKey"].asVector().size(), kDefaultAtlasKey.size());
+    for (size_t i = 0; i < kDefaultAtlasKey.size(); ++i)
+        EXPECT_EQ(shipped["AtlasKey"].asVector()[i].asInt64(), kDefaultAtlasKey[i]) << i;
+
+    const auto table = [](const char* entries) {
+        return std::string("<plist><dict><key>ScrambleKey</key><array>") + entries +
+               "</array></dict></plist>";
+    };
+    const std::pair<const char*, std::string> packs[] = {
+        {"no file", ""},
+        {"not a property list", "\x89PNG garbage <dict"},
+        {"cut short", "<plist><dict><key>ScrambleKey</key><array><integer>19</integer>"},
+        {"no ScrambleKey", "<plist><dict><key>AtlasKey</key><array/></dict></plist>"},
+        {"four entries",
+         table("<integer>1</integer><integer>2</integer><integer>3</integer><integer>4</integer>")},
+        {"an entry of 0", table("<integer>0</integer><integer>2</integer><integer>3</integer>"
+                                "<integer>4</integer><integer>5</integer>")},
+        {"an entry of 2^32+1", table("<integer>4294967297</integer><integer>2</integer><integer>3</integer>"
+                                     "<integer>4</integer><integer>5</integer>")},
+        {"text entries", table("<string>1</string><string>2</string><string>3</string>"
+                               "<string>4</string><string>5</string>")},
+    };
+    // Names are also tried as given, from the working folder.
+    const std::filesystem::path oldCwd = std::filesystem::current_path();
+    for (const auto& [what, contents] : packs) {
+        SCOPED_TRACE(what);
+        testsupport::TempDir pack;
+        std::filesystem::current_path(pack.path());
+        if (std::string(what) != "no file")
+            pack.write("res/config/GameConfig.plist", contents);
+        files.setRoots({pack.path()});
+        store.openInMemory();
+        LogCapture log;
+        enc.reloadScrambleKey();
+        int warnings = 0;
+        for (auto& line : log.lines)
+            warnings += line.tag == "EncryptUserDefault" && line.level == engine::LogLevel::Warning &&
+                        line.text.find("built-in") != std::string::npos;
+        EXPECT_EQ(warnings, 1);
+        ASSERT_TRUE(enc.hasScrambleKey());
+        std::string expected;
+        for (size_t i = 0; i < 6; ++i)
+            expected += static_cast<char>('A' ^ kDefaultScrambleKey[i % 5]);
+        EXPECT_EQ(enc.makeCode("AAAAAA"), expected);
+
+        data.saveMoney(1234, GameTypeAdventure);
+        EXPECT_EQ(data.getMoney(GameTypeAdventure), 1234);
+        EXPECT_EQ(data.getTotalShelles(), 200) << "the first read's carry-over runs";
+        data.saveTotalShelles(777);
+        EXPECT_EQ(data.getTotalShelles(), 777);
+        EXPECT_TRUE(store.has(enc.makeCode("gameMoney-0")));
+        std::filesystem::current_path(oldCwd);
+    }
 }
 
 TEST_F(GameDataTest, KeyNamesLongerThan124BytesAreRefused) {

@@ -1,5 +1,6 @@
 #include "engine/DataPackTestSupport.h"
 #include "game/foundation/GameApplication.h"
+#include "game/foundation/GameConfigDefaults.h"
 #include "game/foundation/LumoCommonTool.h"
 #include "game/foundation/NameConstants.h"
 #include "game/foundation/RunningPlay.h"
@@ -14,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <string>
@@ -244,6 +246,44 @@ TEST_F(StartupTest, LaunchWithoutADataPackStillRunsTheMainMenu) {
     harness.stepFrames(120);
     EXPECT_EQ(lines.size(), logged) << "what is missing is said once, not every frame";
     app.runQuitHooks();
+    engine::SettingsStore::instance().openInMemory();
+}
+
+TEST_F(StartupTest, AGameConfigWithoutAGoodAtlasKeyGivesTheBuiltInOne) {
+    const auto key = [](const char* parts) {
+        return std::string("<plist><dict><key>AtlasKey</key><array>") + parts + "</array></dict></plist>";
+    };
+    const std::pair<const char*, std::string> packs[] = {
+        {"no file", ""},
+        {"damaged", "<plist><dict><key>AtlasKey</key><array><integer>1"},
+        {"three parts", key("<integer>1</integer><integer>2</integer><integer>3</integer>")},
+        {"a part of -1",
+         key("<integer>-1</integer><integer>2</integer><integer>3</integer><integer>4</integer>")},
+        {"a part of 2^32",
+         key("<integer>4294967296</integer><integer>2</integer><integer>3</integer><integer>4</integer>")},
+        {"a text part",
+         key("<string>1</string><integer>2</integer><integer>3</integer><integer>4</integer>")},
+    };
+    // Names are also tried as given, from the working folder.
+    const std::filesystem::path oldCwd = std::filesystem::current_path();
+    for (const auto& [what, contents] : packs) {
+        testsupport::TempDir pack;
+        std::filesystem::current_path(pack.path());
+        if (std::string(what) != "no file")
+            pack.write("res/config/GameConfig.plist", contents);
+        engine::FileUtils::instance().setRoots({pack.path()});
+        engine::FileUtils::instance().setSearchPaths({"res"});
+        engine::SettingsStore::instance().openInMemory();
+        engine::SpriteFrameCache::instance().setTextureKeyPart(0, 0);
+        lines.clear();
+        EXPECT_TRUE(GameApplication::applyAtlasKey()) << what;
+        EXPECT_EQ(engine::SpriteFrameCache::instance().getTextureKey(), kDefaultAtlasKey) << what;
+        EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                                [](const std::string& l) { return l.find("built-in") != std::string::npos; }),
+                  1)
+            << what;
+        std::filesystem::current_path(oldCwd);
+    }
     engine::SettingsStore::instance().openInMemory();
 }
 

@@ -1,0 +1,96 @@
+// The saved-record readers: the first byte picks a reader, the rest is the record text. Whatever
+// reads must write a text that reads back to the same record.
+
+#include "game/tank/records/PetRecords.h"
+#include "game/tank/records/SandboxFishRecords.h"
+#include "game/tank/records/TankRecords.h"
+#include "game/tank/records/TopMenuRecord.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+using namespace records;
+
+namespace {
+
+void check(bool stable) {
+    if (!stable)
+        std::abort();
+}
+
+template <class Record> void one(const std::string& text) {
+    if (std::optional<Record> r = Record::read(text)) {
+        std::string s = r->write();
+        std::optional<Record> again = Record::read(s);
+        check(again && again->write() == s);
+    }
+}
+
+template <class Record> void list(const std::string& text) {
+    std::string s = writeRecordList(readRecordList<Record>(text));
+    check(writeRecordList(readRecordList<Record>(s)) == s);
+}
+
+template <class Record> void sandbox(const std::string& text) {
+    auto save = [](const std::vector<VTSavedFish<Record>>& saved) {
+        std::vector<Record> tank;
+        for (const auto& fish : saved)
+            if (fish.goesIntoTank())
+                tank.push_back(*fish.record);
+        return writeVTFishText(saved, tank);
+    };
+    std::string s = save(readVTFishText<Record>(text));
+    check(save(readVTFishText<Record>(s)) == s);
+}
+
+void pets(const std::string& text) {
+    for (int k = 0; k < kPetKindCount; ++k) {
+        PetKind kind = static_cast<PetKind>(k);
+        if (std::optional<PetRecord> r = readPetRecord(kind, text)) {
+            std::string s = writePetRecord(kind, *r);
+            std::optional<PetRecord> again = readPetRecord(kind, s);
+            check(again && writePetRecord(kind, *again) == s);
+        }
+    }
+    if (std::optional<PetRecord> niko = readPrestoNikoRecord(text)) {
+        std::string s = writePrestoNikoRecord(niko->values[0], niko->position);
+        std::optional<PetRecord> again = readPrestoNikoRecord(s);
+        check(again && writePrestoNikoRecord(again->values[0], again->position) == s);
+    }
+}
+
+using Reader = void (*)(const std::string&);
+const Reader kReaders[] = {
+    list<GuppyRecord>,
+    list<SpecialFishRecord>,
+    list<StarCatcherRecord>,
+    list<GuppyCruncherRecord>,
+    list<CoinRecord>,
+    list<MonsterRecord>,
+    list<MissileRecord>,
+    list<EnergyBallRecord>,
+    list<FoodRecord>,
+    list<ShellRecord>,
+    list<ExoticFoodRecord>,
+    one<BaseGameRecord>,
+    one<VTBaseGameRecord>,
+    one<PrestoShapeRecord>,
+    one<TopMenuRecord>,
+    one<ChallengeTopMenuRecord>,
+    sandbox<VTGuppyRecord>,
+    sandbox<VTSpecialFishRecord>,
+    sandbox<VTGuppyCruncherRecord>,
+    sandbox<VTStarCatcherRecord>,
+    pets,
+};
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size == 0)
+        return 0;
+    constexpr size_t kCount = sizeof kReaders / sizeof kReaders[0];
+    kReaders[data[0] % kCount](std::string(reinterpret_cast<const char*>(data) + 1, size - 1));
+    return 0;
+}
