@@ -145,7 +145,8 @@ bool GubiFish::initWithSetup(const GubiFishSetup& s) {
         else
             fishState_ = getVTFishAlwaysShowWhenHungry() ? FishStatusHungry : FishStatusNormal;
     }
-    fedSinceStarving_ = stateTimer_ <= -12;
+    // Fed since it last starved: set while the counter is above the starving point.
+    fedSinceStarving_ = stateTimer_ > -12;
 
     std::string first = getSpriteFrameName();
     if (!first.empty()) {
@@ -673,8 +674,7 @@ void GubiFish::updateFishType() {
     }
     if (kind == FishGeneralTypeMiniSylvester && stage_ != GubiFishTypeSmall &&
         !(isFishHasSpecialPropertyOfExoticDiet() && category_ != FishCategoryPlain))
-        needFoodTypes_ = {VTFishNeedFoodTypeUltravores, VTFishNeedFoodTypeUltravores,
-                          VTFishNeedFoodTypeUltravores};
+        needFoodTypes_ = {VTFishNeedFoodTypeUltravores};
     adjustGubiFishDHDLDSValue();
     growthFeedings_ = 0;
     lastGrowthDate_ = LumoCommonTool::getCurrentTime();

@@ -117,15 +117,20 @@ void GubiFish::turnTo(Direction direction) {
         actionState_ = kActionSwimming;
         startSwimmingAnimation();
     });
-    Action* turn;
+    // A kind without turn art only flips.
+    std::vector<FiniteTimeAction*> steps;
     if (direction == DirectionRight) {
-        turn = Sequence::create(makeAnimate(key, delay, false), FlipX::create(true), done);
-        turn->setTag(kTurnRightTag);
+        if (!key.empty())
+            steps.push_back(makeAnimate(key, delay, false));
+        steps.push_back(FlipX::create(true));
     } else {
         fishSprite_->setFlippedX(false);
-        turn = Sequence::create(makeAnimate(key, delay, true), done);
-        turn->setTag(kTurnLeftTag);
+        if (!key.empty())
+            steps.push_back(makeAnimate(key, delay, true));
     }
+    steps.push_back(done);
+    Action* turn = Sequence::create(steps);
+    turn->setTag(direction == DirectionRight ? kTurnRightTag : kTurnLeftTag);
     fishSprite_->runAction(turn);
 }
 

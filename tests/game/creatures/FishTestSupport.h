@@ -1,9 +1,13 @@
 #pragma once
 // What the fish tests share: the guppy animations of the data pack's list (frame counts read from
 // config/SpriteFramesConfig.plist, colour variants included) registered on frames of a known size per
-// stage, and a delegate that records what a guppy reports.
+// stage, the other fish kinds' animations on frames of one size, and delegates that record what each
+// kind reports.
 
+#include "game/creatures/delegates/BaseSpecialFishDelegate.h"
 #include "game/creatures/delegates/GubiFishDelegate.h"
+#include "game/creatures/delegates/GuppyCruncherFishDelegate.h"
+#include "game/creatures/delegates/StarCatcherFishDelegate.h"
 #include "game/creatures/fish/GubiFish.h"
 #include "game/foundation/GameApplication.h"
 #include "game/foundation/LumoCommonTool.h"
@@ -70,6 +74,17 @@ inline std::map<std::string, int> registerGuppyArt() {
     return counts;
 }
 
+// The other fish kinds' animations of the list (every name that is no guppy's), on frames of `size`.
+inline void registerOtherFishArt(engine::Size size = {120, 60}) {
+    auto& files = engine::FileUtils::instance();
+    files.addSearchPath("res");
+    for (const engine::Value& entry : PlistReader::getarrayPlistbyName("config/SpriteFramesConfig.plist")) {
+        std::string name = PlistReader::getPlistString(entry.asMap(), "filename");
+        if (name.find("gubiFish") == std::string::npos)
+            registerAnimation(name, PlistReader::getPlistInt(entry.asMap(), "count"), size);
+    }
+}
+
 struct Coin {
     CoinType type;
     engine::Vec2 point;
@@ -92,6 +107,8 @@ class RecordingGubiFishDelegate : public GubiFishDelegate {
     void smallOrMediumGubiFishEatTheBlueDrug(BaseFoodSprite* drug) override { drugs.push_back(drug); }
     void gubiFishDropShellAt(ShellType type, engine::Vec2 point) override { shells.push_back({type, point}); }
     void gubiFishThatHasMusicGeniusStartPlayMidMusic(engine::Sprite*) override { ++tunes; }
+    void breederFishBirthSamllGubiFish(BaseFish* breeder) override { births.push_back(breeder); }
+    void smallBreederFishGrowUpToMiddleStatus() override { ++breederToMedium; }
 
     std::vector<Coin> coins;
     std::vector<Shell> shells;
@@ -100,6 +117,45 @@ class RecordingGubiFishDelegate : public GubiFishDelegate {
     std::vector<bool> blood;
     std::vector<BaseFoodSprite*> drugs;
     int toMedium = 0, toLarge = 0, tunes = 0;
+    std::vector<BaseFish*> births;
+    int breederToMedium = 0;
+};
+
+class RecordingSpecialFishDelegate : public BaseSpecialFishDelegate {
+  public:
+    void specialFishDropCoin(engine::Vec2 point, CoinType type) override { coins.push_back({type, point}); }
+    void specialFishDidEatTargetFood(VTFishNeedFoodType type, engine::Node* target) override {
+        eatenTypes.push_back(type);
+        eaten.push_back(target);
+    }
+    void specailFishDidDropShell(engine::Vec2 point, ShellType type) override {
+        shells.push_back({type, point});
+    }
+    void cookieFishCanDropFishFood(BaseFish*) override { ++cookieDrops; }
+
+    std::vector<Coin> coins;
+    std::vector<Shell> shells;
+    std::vector<engine::Node*> eaten;
+    std::vector<VTFishNeedFoodType> eatenTypes;
+    int cookieDrops = 0;
+};
+
+class RecordingStarCatcherDelegate : public StarCatcherFishDelegate {
+  public:
+    void starCatcherFishPushOutDiamondAt(engine::Vec2 point) override { diamonds.push_back(point); }
+    void starCatcherFishPushOutBlueConchShellType(StarCatcherFish*) override { ++conches; }
+
+    std::vector<engine::Vec2> diamonds;
+    int conches = 0;
+};
+
+class RecordingCruncherDelegate : public GuppyCruncherFishDelegate {
+  public:
+    void guppyCruncherFishReleaseGolderBeetleAt(GuppyCruncherFish* fish) override { beetles.push_back(fish); }
+    void guppyCruncherFishDidHuntSmallGubiFish(GuppyCruncherFish* fish) override { catches.push_back(fish); }
+
+    std::vector<GuppyCruncherFish*> beetles;
+    std::vector<GuppyCruncherFish*> catches;
 };
 
 } // namespace fishtest
