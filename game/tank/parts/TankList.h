@@ -41,8 +41,12 @@ template <class T> class TankList {
     // Every entry for which `flagged` holds is marked, in list order; then every marked entry leaves the
     // tree (unless it leaves on its own) and is let go.
     template <class Flagged> void sweep(Flagged flagged) {
-        auto split =
-            std::stable_partition(items_.begin(), items_.end(), [&](T* item) { return !flagged(item); });
+        auto first = std::find_if(items_.begin(), items_.end(), flagged);
+        if (first == items_.end()) { // the common frame: nothing to gather
+            sweep();
+            return;
+        }
+        auto split = std::stable_partition(first, items_.end(), [&](T* item) { return !flagged(item); });
         for (auto it = split; it != items_.end(); ++it)
             leaving_.push_back({engine::RefPtr<engine::Node>(*it), TreeExit::AtSweep});
         items_.erase(split, items_.end());
