@@ -2,6 +2,7 @@
 
 #include "game/modes/AdventureLevelGameLayer.h"
 #include "game/modes/AdventureLevels.h"
+#include "game/modes/BonusRoundGameLayer.h"
 #include "game/screens/AdventurePetPickerLayer.h"
 #include "game/screens/HatchPetLayer.h"
 #include "game/screens/MainMenuLayer.h"
@@ -25,6 +26,8 @@ void registerBuiltScreens(SceneRegistry& registry) {
                  [](const Args& a) { return TimeTrialPetPickerLayer::createScene(argOrEmpty(a, 0)); });
     registry.add(kChallengePetPicker,
                  [](const Args& a) { return ChallengeModePetPickerLayer::createScene(argOrEmpty(a, 0)); });
+    registry.add(kBonusRound,
+                 [](const Args& a) { return BonusRoundGameLayer::createScene(argOrEmpty(a, 0)); });
     for (const AdventureLevelConfig& level : adventureLevels()) {
         std::string stage = level.stage;
         registry.add(level.className, [stage](const Args&) { return createAdventureLevelScene(stage); });
