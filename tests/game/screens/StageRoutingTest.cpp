@@ -3,6 +3,7 @@
 #include "game/foundation/GameData.h"
 #include "game/foundation/InfoDialogWithOneBtnLayer.h"
 #include "game/foundation/StageRecord.h"
+#include "game/screens/BuiltScreens.h"
 #include "game/screens/MainMenuLayer.h"
 #include "game/screens/ScreensFixture.h"
 #include "game/screens/StageRoute.h"
@@ -218,6 +219,11 @@ TEST_F(MainMenuRouting, ADamagedRecordResumesTheProgressLevelAndNoLevelRestoresA
 }
 
 TEST_F(MainMenuRouting, AScreenNotBuiltYetSaysSoInOneLineAndTheMenuStays) {
+    // The round stands for any screen without a factory.
+    scenes::SceneRegistry::instance().remove(scenes::kBonusRound);
+    struct Rebuild {
+        ~Rebuild() { scenes::registerBuiltScreens(scenes::SceneRegistry::instance()); }
+    } rebuild;
     GameData::getInstance()->setGameLastStageInfo("BONUS_ROUND|TANK1");
     MainMenuLayer* menu = showMenu();
     logLines.clear();
