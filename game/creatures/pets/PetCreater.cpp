@@ -2,9 +2,12 @@
 
 #include "game/creatures/pets/Brinkley.h"
 #include "game/creatures/pets/Clyde.h"
+#include "game/creatures/pets/Gash.h"
+#include "game/creatures/pets/Itchy.h"
 #include "game/creatures/pets/Niko.h"
 #include "game/creatures/pets/Nostradamus.h"
 #include "game/creatures/pets/Presto.h"
+#include "game/creatures/pets/Rufus.h"
 #include "game/creatures/pets/Seymour.h"
 #include "game/creatures/pets/Shrapnel.h"
 #include "game/creatures/pets/Snail.h"
@@ -79,6 +82,22 @@ const std::vector<PetCreater::Row> kRows = {
          s.values = {as<Nostradamus>(p).getSneezeCounter()};
      },
      [](BasePet& p, const PetDelegates& d) { as<Nostradamus>(p).setDelegate(d.nostradamus); }},
+    {PET_ITCHY_NAME, [](const PetState& s) -> BasePet* { return Itchy::create(s.direction); },
+     [](const BasePet& p, PetState& s) { s.direction = as<Itchy>(p).getTheDirection(); },
+     [](BasePet& p, const PetDelegates& d) { as<Itchy>(p).setDelegate(d.itchy); }},
+    {PET_GASH_NAME,
+     [](const PetState& s) -> BasePet* {
+         return Gash::create(s.direction, value(s, 0) != 0, value(s, 1), value(s, 2));
+     },
+     [](const BasePet& p, PetState& s) {
+         const Gash& g = as<Gash>(p);
+         s.direction = g.getDirection();
+         s.values = {g.getHasAttackedMonster() ? 1 : 0, g.getPassTimeInSecond(), g.getIsHungry() ? 1 : 0};
+     },
+     [](BasePet& p, const PetDelegates& d) { as<Gash>(p).setDelegate(d.gash); }},
+    {PET_RUFUS_NAME, [](const PetState&) -> BasePet* { return Rufus::create(); },
+     [](const BasePet&, PetState&) {},
+     [](BasePet& p, const PetDelegates& d) { as<Rufus>(p).setDelegate(d.rufus); }},
 };
 
 const PetCreater::Row* find(const std::string& name) {

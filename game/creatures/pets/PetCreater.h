@@ -14,8 +14,11 @@
 
 class BasePet;
 class BrinkleyDelegate;
+class GashDelegate;
+class ItchyDelegate;
 class NostradamusDelegate;
 class PetNikoDelegate;
+class RufusDelegate;
 class ShrapnelDelegate;
 class VertDelegate;
 
@@ -35,6 +38,9 @@ struct PetDelegates {
     NostradamusDelegate* nostradamus = nullptr;
     BrinkleyDelegate* brinkley = nullptr;
     PetNikoDelegate* niko = nullptr;
+    ItchyDelegate* itchy = nullptr;
+    GashDelegate* gash = nullptr;
+    RufusDelegate* rufus = nullptr;
 };
 
 class PetCreater {

@@ -575,11 +575,11 @@ INSTANTIATE_TEST_SUITE_P(Registry, EveryPetKind, ::testing::ValuesIn([] {
                          }()),
                          [](const auto& info) { return info.param; });
 
-TEST_F(PetTest, TheRegistryHoldsTheNinePetsAndMakesNothingForOtherNames) {
+TEST_F(PetTest, TheRegistryHoldsTheBuiltPetsAndMakesNothingForOtherNames) {
     std::vector<std::string> names;
     for (const PetCreater::Row& row : PetCreater::rows())
         names.push_back(row.name);
-    EXPECT_EQ(names.size(), 9u);
+    EXPECT_EQ(names.size(), 12u);
     for (const char* name : {"", "Nobody", "presdo", PET_AMP_NAME, PET_WALTER_NAME})
         EXPECT_EQ(PetCreater::create(name, {}), nullptr) << name;
 }
@@ -612,5 +612,8 @@ INSTANTIATE_TEST_SUITE_P(Kinds, PetStates,
                                            StateCase{PET_SHRAPNEL_NAME, DirectionLeft, {12}},
                                            StateCase{PET_PRESDO_NAME, DirectionRight, {}},
                                            StateCase{PET_BRINKLEY_NAME, DirectionRight, {31, 10, 2, 0}},
-                                           StateCase{PET_NOSTRADAMUS_NAME, DirectionLeft, {6}}),
+                                           StateCase{PET_NOSTRADAMUS_NAME, DirectionLeft, {6}},
+                                           StateCase{PET_ITCHY_NAME, DirectionRight, {}},
+                                           StateCase{PET_GASH_NAME, DirectionRight, {1, 57, 1}},
+                                           StateCase{PET_RUFUS_NAME, DirectionLeft, {}}),
                          [](const auto& info) { return std::string(info.param.name); });
