@@ -103,13 +103,13 @@ TEST_F(LevelsTest, EachLevelStoresItsStageBeforeTheHubAndConfiguresItsPacing) {
 
 TEST_F(LevelsTest, TheFirstLevelsBringTheirOwnPetsAndTheOthersThePickedOnes) {
     GameData* data = GameData::getInstance();
-    // Itchy and Zorf are not in the game yet: asked for, they show nothing.
+    // Zorf is not in the game yet: asked for, it shows nothing.
     data->saveAdventureModePickedPetsConfig("Brinkley|Zorf||Vert|Nobody");
     const std::map<std::string, std::vector<std::string>> expected = {
         {"TANK1-1", {}},
         {"TANK1-2", {"Snail"}},
         {"TANK1-3", {"Snail", "Niko"}},
-        {"TANK1-4", {"Snail", "Niko"}},
+        {"TANK1-4", {"Snail", "Niko", "Itchy"}},
         {"TANK1-5", {"Brinkley", "Vert"}},
         {"TANK3-3", {"Brinkley", "Vert"}},
     };

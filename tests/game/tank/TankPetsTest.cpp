@@ -206,11 +206,12 @@ TEST_F(TankPetsTest, MutatedRecordsNeverCrashAndEitherReadOrGiveDefaults) {
 TEST_F(TankPetsTest, TheTankSavesEveryPickedPetUnderItsModesKeyAndBlanksTheEmptyOnes) {
     data().savePetShrapnelConfig("1.00,1.00|1|3", GameTypeTimeTrial);
     tank.gameType = GameTypeTimeTrial;
-    data().saveTimeTrialModePickedPetsConfig("Vert|Snail|Itchy");
+    data().saveTimeTrialModePickedPetsConfig("Vert|Snail|Itchy|Nobody");
     pets->showPetsFromPickedConfig();
     ASSERT_NE(pets->picked(PetKind::Vert), nullptr);
-    EXPECT_EQ(pets->picked(PetKind::Itchy), nullptr) << "a pet not in the game yet shows nothing";
-    EXPECT_EQ(pets->getShownPets().size(), 2u);
+    ASSERT_NE(pets->picked(PetKind::Itchy), nullptr);
+    EXPECT_EQ(pets->getShownPets().size(), 3u) << "an unknown name shows nothing";
+    pets->picked(PetKind::Itchy)->setVisible(false);
     pets->picked(PetKind::Vert)->setPosition(10, 20);
     // The drawing-order test's boxes: one per shown pet, where it stands in the tank.
     const std::vector<engine::Rect> boxes = pets->getShownPetBoxes();
@@ -221,11 +222,12 @@ TEST_F(TankPetsTest, TheTankSavesEveryPickedPetUnderItsModesKeyAndBlanksTheEmpty
     pets->picked(PetKind::Vert)->setVisible(false);
     EXPECT_EQ(pets->getShownPetBoxes().size(), 1u) << "a hidden pet stands nowhere";
     pets->picked(PetKind::Vert)->setVisible(true);
+    pets->picked(PetKind::Itchy)->setVisible(true);
     pets->saveAll();
     EXPECT_EQ(data().getPetVertConfig(GameTypeTimeTrial), "10.00,20.00|1|0");
     EXPECT_EQ(data().getPetVertConfig(GameTypeAdventure), "");
     EXPECT_EQ(data().getPetShrapnelConfig(GameTypeTimeTrial), "") << "no Shrapnel in this tank";
-    EXPECT_EQ(data().getBossTankPetNameConfig(GameTypeTimeTrial), "Snail|Vert") << "in slot order";
+    EXPECT_EQ(data().getBossTankPetNameConfig(GameTypeTimeTrial), "Snail|Itchy|Vert") << "in slot order";
 }
 
 TEST_F(TankPetsTest, ANameListedTwiceShowsOnePet) {
