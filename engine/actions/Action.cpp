@@ -1,14 +1,35 @@
 #include "engine/actions/Action.h"
 
+#include "engine/actions/ActionArena.h"
 #include "engine/scene/Node.h"
 
 #include <algorithm>
 
 namespace engine {
 
-double timeTolerance(double duration) {
-    return 1e-5 + 1e-7 * std::max(0.0, duration);
+#if defined(__SANITIZE_ADDRESS__)
+void* Action::operator new(std::size_t size) {
+    return ::operator new(size);
 }
+void* Action::operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    return ::operator new(size, std::nothrow);
+}
+void Action::operator delete(void* p, std::size_t size) noexcept {
+    ::operator delete(p, size);
+}
+#else
+void* Action::operator new(std::size_t size) {
+    if (void* p = ActionArena::shared().allocate(size))
+        return p;
+    throw std::bad_alloc();
+}
+void* Action::operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    return ActionArena::shared().allocate(size);
+}
+void Action::operator delete(void* p, std::size_t size) noexcept {
+    ActionArena::shared().deallocate(p, size);
+}
+#endif
 
 void Action::startWithTarget(Node* target) {
     target_ = target;

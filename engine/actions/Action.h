@@ -10,7 +10,9 @@
 
 #include "engine/base/Ref.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <new>
 
 namespace engine {
 
@@ -25,6 +27,12 @@ inline void prefetchLines(const void* p, int lines) {
 class Action : public Ref {
   public:
     static constexpr int kInvalidTag = -1;
+
+    // Actions live in the ActionArena (the global heap under the address sanitizer, which then sees
+    // every block on its own).
+    static void* operator new(std::size_t size);
+    static void* operator new(std::size_t size, const std::nothrow_t&) noexcept;
+    static void operator delete(void* p, std::size_t size) noexcept;
 
     // A fresh, unstarted copy.
     virtual Action* clone() const = 0;
@@ -73,7 +81,9 @@ class FiniteTimeAction : public Action {
 };
 
 // Time below which two instants count as the same (far below a frame).
-double timeTolerance(double duration);
+inline double timeTolerance(double duration) {
+    return 1e-5 + 1e-7 * (duration > 0 ? duration : 0.0);
+}
 
 class ActionInterval : public FiniteTimeAction {
   public:

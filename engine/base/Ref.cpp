@@ -50,10 +50,8 @@ Ref::~Ref() {
     }
 }
 
-void Ref::release() {
-    assert(refCount_ > 0 && "release() on a released object");
-    if (--refCount_ == 0)
-        delete this;
+void Ref::destroy() {
+    delete this;
 }
 
 Ref* Ref::autorelease() {

@@ -21,7 +21,11 @@ class Ref {
         assert(refCount_ > 0 && "retain() on a released object");
         ++refCount_;
     }
-    void release();
+    void release() {
+        assert(refCount_ > 0 && "release() on a released object");
+        if (--refCount_ == 0)
+            destroy();
+    }
     // Queues one release for the end of the current frame.
     Ref* autorelease();
     unsigned getReferenceCount() const { return refCount_; }
@@ -44,6 +48,7 @@ class Ref {
 
   private:
     template <class T> friend class Weak;
+    void destroy();
     // Shared with weak handles; set to null when the object is destroyed. Handles live in a side
     // table (few objects have one), which keeps every object's header to one word and a count.
     const std::shared_ptr<Ref*>& weakHandle();

@@ -6,7 +6,8 @@
 // A paused node's actions keep their state and do not step.
 //
 // The per-node records sit by value in one array in stepping order (the first action inline), so a
-// frame walks memory front to back; records of nodes with nothing left are dropped in batches.
+// frame walks memory front to back; records of nodes with nothing left are dropped in batches. The
+// actions themselves live in the ActionArena, each node's chain in neighbouring lines.
 
 #include "engine/actions/Action.h"
 #include "engine/scene/Node.h"

@@ -213,9 +213,7 @@ void Node::addChildHelper(Node* child, int localZOrder, int tag, const std::stri
     }
 }
 
-void Node::sortChildren() const {
-    if (!orderDirty_)
-        return;
+void Node::sortChildrenNow() const {
     std::sort(children_.begin(), children_.end(), [](const Node* l, const Node* r) {
         return l->localZ_ != r->localZ_ ? l->localZ_ < r->localZ_ : l->arrival_ < r->arrival_;
     });

@@ -216,7 +216,11 @@ class Node : public Ref {
     // Adds one child after checks shared by every addChild form.
     void addChildHelper(Node* child, int localZOrder, int tag, const std::string& name, bool setTag);
     void detachChild(size_t index, bool cleanup);
-    void sortChildren() const;
+    void sortChildren() const {
+        if (orderDirty_)
+            sortChildrenNow();
+    }
+    void sortChildrenNow() const;
 
     // Members sit in the order a frame uses them: what actions and drawing read every frame comes
     // first, packed into as few cache lines as it fits (the first ones share a line with Ref's count);
