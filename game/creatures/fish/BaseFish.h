@@ -150,6 +150,8 @@ class BaseFish : public SpriteWithHue {
     FishMoodType getFishMood() const { return mood_; }
     // Also the mood the days unfed are counted down from.
     void setFishMood(FishMoodType mood) { mood_ = moodAtLastMeal_ = mood; }
+    // What a saved record keeps beside the last-fed date, and what a restore hands to setFishMood.
+    FishMoodType getFishMoodAtLastMeal() const { return moodAtLastMeal_; }
     const std::string& getLastGrowthDate() const { return lastGrowthDate_; }
     void setLastGrowthDate(const std::string& date) { lastGrowthDate_ = date; }
     long getMusicCounter() const { return musicCounter_; }

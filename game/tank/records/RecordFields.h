@@ -69,6 +69,18 @@ struct PositionValue {
     static bool read(const std::string& text, engine::Vec2& out) { return parsePosition(text, out); }
 };
 
+// "%.2f,%.2f", or nothing: a text that is not a position reads as none (and an empty field is written
+// for none).
+struct MaybePositionValue {
+    using Value = std::optional<engine::Vec2>;
+    static std::string write(const Value& v) { return v ? writePosition(*v) : std::string(); }
+    static bool read(const std::string& text, Value& out) {
+        engine::Vec2 v;
+        out = parsePosition(text, v) ? Value(v) : std::nullopt;
+        return true;
+    }
+};
+
 // "%f,%f".
 struct Position6Value : PositionValue {
     static std::string write(engine::Vec2 v) { return writePosition6(v); }

@@ -49,7 +49,8 @@ std::optional<VTSpecialFishRecord> VTSpecialFishRecord::read(const std::string& 
 
 std::string VTGuppyCruncherRecord::write() const {
     VTGuppyCruncherRecord r = *this;
-    r.position.y = kCruncherBottomY;
+    if (r.position)
+        r.position->y = kCruncherBottomY;
     return writeFields(r, fieldsOf<VTGuppyCruncherRecord>);
 }
 

@@ -5,8 +5,9 @@
 // texts of the fish kept out of the tank and of the unreadable records back unchanged, then the fish
 // of the tank.
 //
-// A record reads only with exactly its number of fields, a position of two parts and a fish kind that
-// its reader makes. Enumerated fields are plain ints (the enum is named in the comment).
+// A record reads only with exactly its number of fields and a fish kind that its reader makes. A
+// position that does not read leaves `position` empty: the fish is built at a random place.
+// Enumerated fields are plain ints (the enum is named in the comment).
 
 #include "game/tank/records/RecordFields.h"
 
@@ -58,10 +59,10 @@ struct VTGuppyRecord {
     VTFishCommon common;
     int coloredFishType = 0; // GubiColoredFishType
     int hasEatedFoodCount = 0;
-    engine::Vec2 position;
-    int direction = 0;  // Direction
-    int fishType = 0;   // GubiFishType
-    int fishStatus = 0; // FishStatus
+    std::optional<engine::Vec2> position = engine::Vec2(); // empty when the saved text is no position
+    int direction = 0;                                     // Direction
+    int fishType = 0;                                      // GubiFishType
+    int fishStatus = 0;                                    // FishStatus
     bool isSuckByPetWadsworth = false;
     long hasPassedSecondForDropCoin = 0;
     long remainSecondForMonitorFishState = 0;
@@ -80,7 +81,7 @@ struct VTGuppyRecord {
             VTFishCommon::identityFields<VTGuppyRecord>(),
             std::tuple{
                 field<IntValue, &VTGuppyRecord::hasEatedFoodCount>("hasEatedFoodCount"),
-                field<PositionValue, &VTGuppyRecord::position>("position", kRequired),
+                field<MaybePositionValue, &VTGuppyRecord::position>("position"),
                 field<IntValue, &VTGuppyRecord::direction>("direction"),
                 field<IntValue, &VTGuppyRecord::fishType>("fishType"),
                 field<IntValue, &VTGuppyRecord::fishStatus>("fishStatus"),
@@ -113,9 +114,9 @@ struct VTSpecialFishRecord {
     static constexpr std::size_t kFieldCount = 21;
 
     VTFishCommon common;
-    int fishGeneralType = 1; // FishGeneralType: 1, 4, 6, 7 or 8
-    engine::Vec2 position;
-    int direction = 0; // Direction
+    int fishGeneralType = 1;                               // FishGeneralType: 1, 4, 6, 7 or 8
+    std::optional<engine::Vec2> position = engine::Vec2(); // empty when the saved text is no position
+    int direction = 0;                                     // Direction
     int remainSecondForMonitorFishState = 20;
     long hasPassedSecondForDropMoney = 0;
     int fishStatus = 0; // FishStatus
@@ -130,7 +131,7 @@ struct VTSpecialFishRecord {
             std::tuple{
                 field<IntValue, &VTSpecialFishRecord::common, &VTFishCommon::moodType>("moodType"),
                 field<IntValue, &VTSpecialFishRecord::fishGeneralType>("fishGeneralType"),
-                field<PositionValue, &VTSpecialFishRecord::position>("position", kRequired),
+                field<MaybePositionValue, &VTSpecialFishRecord::position>("position"),
                 field<IntValue, &VTSpecialFishRecord::direction>("direction"),
                 field<IntValue, &VTSpecialFishRecord::remainSecondForMonitorFishState>(
                     "remainSecondForMonitorFishState"),
@@ -158,8 +159,8 @@ struct VTGuppyCruncherRecord {
     static constexpr std::size_t kFieldCount = 17;
 
     VTFishCommon common;
-    engine::Vec2 position;
-    int fishStatus = 0; // FishStatus
+    std::optional<engine::Vec2> position = engine::Vec2(); // empty when the saved text is no position
+    int fishStatus = 0;                                    // FishStatus
     bool isNeedFood = true;
     long secondsForNextDrop = 0;
     long hungrySeconds = 0;
@@ -170,7 +171,7 @@ struct VTGuppyCruncherRecord {
             VTFishCommon::identityFields<VTGuppyCruncherRecord>(),
             std::tuple{
                 field<IntValue, &VTGuppyCruncherRecord::common, &VTFishCommon::moodType>("moodType"),
-                field<PositionValue, &VTGuppyCruncherRecord::position>("position", kRequired),
+                field<MaybePositionValue, &VTGuppyCruncherRecord::position>("position"),
                 field<IntValue, &VTGuppyCruncherRecord::fishStatus>("fishStatus"),
                 field<FlagValue, &VTGuppyCruncherRecord::isNeedFood>("isNeedFood"),
                 field<LongValue, &VTGuppyCruncherRecord::secondsForNextDrop>("secondsForNextDrop"),
@@ -193,8 +194,8 @@ struct VTStarCatcherRecord {
     static constexpr std::size_t kFieldCount = 17;
 
     VTFishCommon common;
-    engine::Vec2 position;
-    int fishStatus = 0; // FishStatus
+    std::optional<engine::Vec2> position = engine::Vec2(); // empty when the saved text is no position
+    int fishStatus = 0;                                    // FishStatus
     bool isNeedFood = true;
     long hungrySeconds = 0; // since its last star
     long secondsForNextShell = 0;
@@ -205,7 +206,7 @@ struct VTStarCatcherRecord {
             VTFishCommon::identityFields<VTStarCatcherRecord>(),
             std::tuple{
                 field<IntValue, &VTStarCatcherRecord::common, &VTFishCommon::moodType>("moodType"),
-                field<PositionValue, &VTStarCatcherRecord::position>("position", kRequired),
+                field<MaybePositionValue, &VTStarCatcherRecord::position>("position"),
                 field<IntValue, &VTStarCatcherRecord::fishStatus>("fishStatus"),
                 field<FlagValue, &VTStarCatcherRecord::isNeedFood>("isNeedFood"),
                 field<LongValue, &VTStarCatcherRecord::hungrySeconds>("hungrySeconds"),

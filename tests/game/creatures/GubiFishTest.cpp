@@ -386,6 +386,20 @@ TEST_F(GubiFishTest, MoodFallsOncePerDayUnfedNotOnEveryTick) {
     for (int k = 0; k < 10; ++k)
         fish->monitorFishStateAndDropCoin();
     EXPECT_EQ(fish->getFishMood(), FishMoodContented) << "charged once, not on every tick";
+    // Saved and restored three times the same day, the gap is charged from the same meal each time.
+    FishMoodType saved = fish->getFishMoodAtLastMeal();
+    EXPECT_EQ(saved, FishMoodChipper);
+    for (int reopening = 0; reopening < 3; ++reopening) {
+        GubiFish* reopened = makeGuppy(GubiFishTypeMedium);
+        reopened->setFishCategory(FishCategoryPlain);
+        reopened->setIsShownInVirtualTank(true);
+        reopened->setFishMood(saved);
+        reopened->setLastFedDate(fish->getLastFedDate());
+        reopened->setRemainSecondForMonitorFishState(50);
+        reopened->monitorFishStateAndDropCoin();
+        EXPECT_EQ(reopened->getFishMood(), FishMoodContented) << reopening;
+        saved = reopened->getFishMoodAtLastMeal();
+    }
     engine::Clock::instance().advance(24 * 3600);
     fish->monitorFishStateAndDropCoin();
     EXPECT_EQ(fish->getFishMood(), FishMoodQuiteHungry) << "one more day unfed";

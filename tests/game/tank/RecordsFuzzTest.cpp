@@ -65,6 +65,9 @@ Edges edgesOf(FloatValue) {
 Edges edgesOf(PositionValue) {
     return {"1e39,2", "nan,1", "1", "1,2,3", ",", "", "-0,-0", "3.4e38,-3.4e38"};
 }
+Edges edgesOf(MaybePositionValue) {
+    return edgesOf(PositionValue{});
+}
 Edges edgesOf(TextValue) {
     return {"", "null", std::string(300, 'x'), "\xff\xfe", std::string(1, '\0')};
 }

@@ -501,7 +501,7 @@ TEST(SandboxFishRecords, OtherKindsRoundTripInTheirFieldOrder) {
     EXPECT_EQ(sc->write(), star);
 
     VTGuppyCruncherRecord cruncher;
-    cruncher.position = {420, 300};
+    cruncher.position = Vec2(420, 300);
     cruncher.secondsForNextDrop = 4;
     cruncher.hungrySeconds = 9;
     cruncher.common.needFoodTypes = {1};
@@ -534,14 +534,18 @@ TEST(SandboxFishRecords, UnreadableAndKeptAsideRecordsAreCarriedForwardUnchanged
     EXPECT_TRUE(saved[0].goesIntoTank());
     EXPECT_TRUE(saved[1].record);
     EXPECT_FALSE(saved[1].goesIntoTank());
-    for (std::size_t i = 2; i < 5; ++i)
+    for (std::size_t i = 2; i < 4; ++i)
         EXPECT_FALSE(saved[i].record) << i;
+    ASSERT_TRUE(saved[4].goesIntoTank()) << "a fish whose position does not read is built somewhere";
+    EXPECT_FALSE(saved[4].record->position);
 
     VTGuppyRecord inTank = *saved[0].record;
-    inTank.position = {5, 6};
-    std::string next = writeVTFishText(saved, std::vector<VTGuppyRecord>{inTank});
+    inTank.position = Vec2(5, 6);
+    VTGuppyRecord placed = *saved[4].record;
+    placed.position = Vec2(80, 55);
+    std::string next = writeVTFishText(saved, std::vector<VTGuppyRecord>{inTank, placed});
     EXPECT_EQ(next,
-              keptAside + "@" + shortRecord + "@" + wrongKind + "@" + onePartPosition + "@" + inTank.write());
+              keptAside + "@" + shortRecord + "@" + wrongKind + "@" + inTank.write() + "@" + placed.write());
 
     // Saving again and again keeps the fish aside and the unreadable ones, and never duplicates them.
     for (int round = 0; round < 3; ++round) {
@@ -570,7 +574,11 @@ TEST(SandboxFishRecords, EachKindReadsOnlyItsExactFieldCountAndItsKinds) {
     EXPECT_TRUE(VTGuppyCruncherRecord::read(cruncher));
     EXPECT_TRUE(VTStarCatcherRecord::read(cruncher));
     EXPECT_FALSE(VTGuppyCruncherRecord::read(cruncher + "|1"));
-    EXPECT_FALSE(VTGuppyCruncherRecord::read("1|0||||||3|420.00|0|1|4|9|0|1||0"));
+    for (const char* position : {"420.00", "", "x,y", "1,2,3"}) {
+        auto r = VTGuppyCruncherRecord::read(std::string("1|0||||||3|") + position + "|0|1|4|9|0|1||0");
+        ASSERT_TRUE(r) << position;
+        EXPECT_FALSE(r->position) << position;
+    }
     EXPECT_FALSE(VTGuppyRecord::read(cruncher));
 }
 
