@@ -27,6 +27,7 @@ inline constexpr const char* kFinalBoss = "FinalBossGameLayer";
 inline constexpr const char* kTimeTrialTankPicker = "TimeTrialTankPickLayer";
 inline constexpr const char* kChallengeTankPicker = "ChallengeModeTankPickerLayer";
 inline constexpr const char* kVirtualTank = "VirtualTankGameLayer";
+inline constexpr const char* kVirtualTankPetPicker = "VirtualTankPetPickerLayer";
 inline constexpr const char* kBasicsHelp = "TheBasicsHelpLayer";
 inline constexpr const char* kTimeTrialTimeUp = "TimeTrialGameTimeUpDialogLayer";
 // "TimeTrialTank1GameLayer" ... "TimeTrialTank4GameLayer" for "TANK1" ... "TANK4", and the same for the

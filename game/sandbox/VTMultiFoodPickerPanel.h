@@ -3,6 +3,7 @@
 // kind of food: one button per kind (tagged with its VTFishNeedFoodType) and a close button. It only
 // draws and reports; the tank shows, hides and answers it.
 
+#include "game/creatures/delegates/VTMultiFoodPickerPanelDelegate.h"
 #include "game/foundation/BaseSprite.h"
 #include "game/foundation/GameTypes.h"
 
@@ -12,15 +13,6 @@ namespace engine {
 class Menu;
 class Node;
 } // namespace engine
-
-class VTMultiFoodPickerPanelDelegate {
-  public:
-    virtual ~VTMultiFoodPickerPanelDelegate() = default;
-    // The close button: the tank slides the strip back.
-    virtual void VTMultiFoodPickerPanelHideBtnDidPress() {}
-    // A kind's button: the tank adds that food when the fish need it; the strip stays open.
-    virtual void VTMultiFoodPickerPanelDidSelectedFoodWithType(VTFishNeedFoodType) {}
-};
 
 class VTMultiFoodPickerPanel : public BaseSprite {
   public:

@@ -2,6 +2,7 @@
 // The sandbox tank's bar along the top: the shell balance, the round menu button and six items
 // (store, fish, pets, tank, feed, back). It only draws and reports; the tank does what each asks.
 
+#include "game/creatures/delegates/VTTopMenuPanelDelegate.h"
 #include "game/foundation/BaseSprite.h"
 
 #include <array>
@@ -11,18 +12,6 @@ class Label;
 class Menu;
 class Sprite;
 } // namespace engine
-
-class VTTopMenuPanelDelegate {
-  public:
-    virtual ~VTTopMenuPanelDelegate() = default;
-    virtual void virtualTankTopMenuPanelStoreItemDidPress() {}
-    virtual void virtualTankTopMenuPanelTopRightMenuBtnDidPress() {}
-    virtual void virtualTankTopMenuPanelReturnBackBtnDidPress() {}
-    virtual void virtualTankTopMenuPanelFishesConfigItemDidPress() {}
-    virtual void virtualTankTopMenuPanelFeedItemDidPress() {}
-    virtual void virtualTankTopMenuPanelPetItemDidPress() {}
-    virtual void virtualTankTopMenuPanelTankSetupItemDidPress() {}
-};
 
 class VTTopMenuPanel : public BaseSprite {
   public:

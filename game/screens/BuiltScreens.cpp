@@ -6,6 +6,7 @@
 #include "game/screens/AdventurePetPickerLayer.h"
 #include "game/screens/HatchPetLayer.h"
 #include "game/screens/MainMenuLayer.h"
+#include "game/screens/VirtualTankPetPickerLayer.h"
 
 namespace scenes {
 
@@ -28,6 +29,7 @@ void registerBuiltScreens(SceneRegistry& registry) {
                  [](const Args& a) { return ChallengeModePetPickerLayer::createScene(argOrEmpty(a, 0)); });
     registry.add(kBonusRound,
                  [](const Args& a) { return BonusRoundGameLayer::createScene(argOrEmpty(a, 0)); });
+    registry.add(kVirtualTankPetPicker, [](const Args&) { return VirtualTankPetPickerLayer::createScene(); });
     for (const AdventureLevelConfig& level : adventureLevels()) {
         std::string stage = level.stage;
         registry.add(level.className, [stage](const Args&) { return createAdventureLevelScene(stage); });
