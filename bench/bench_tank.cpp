@@ -3,7 +3,8 @@
 // that move them, their touch listeners and the headless drawing visit. Every 4 s of play the tank is
 // topped up again outside the measured time, so the figure stays that of a full tank. The tank never
 // ends: rows without guppies time a running tank, not a game over. With the fifth argument 1, the nine
-// pets of the game swim, count and collect in it too.
+// pets of the game swim, count and collect in it too. The sixth argument adds that many special fish
+// (carnivores, beetle munchers and ultravores in turn) and half as many star catchers and crunchers.
 //
 // The autosave frame: the same full tank saved on a settings file, timed as the frame that saves (its
 // steps plus the save) and the frames that follow it while the save is written.
@@ -15,6 +16,9 @@
 #include "engine/scene/SpriteFrameCache.h"
 #include "game/creatures/FishTestSupport.h"
 #include "game/creatures/fish/GubiFish.h"
+#include "game/creatures/fish/GuppyCruncherFish.h"
+#include "game/creatures/fish/SpecialFishCreater.h"
+#include "game/creatures/fish/StarCatcherFish.h"
 #include "game/creatures/items/Coin.h"
 #include "game/creatures/monsters/MonsterCreater.h"
 #include "game/foundation/GameData.h"
@@ -74,6 +78,33 @@ class BenchTank : public BaseGameLayer {
         }
     }
 
+    // Adds `count` special fish over the water and half as many star catchers and crunchers on the
+    // bottom (after refillGuppies, which empties every list).
+    void addOtherFishes(size_t count) {
+        Random& random = Random::instance();
+        const int kinds[] = {FishGeneralTypeCarnivore, FishGeneralTypeBeetleMuncher,
+                             FishGeneralTypeUltravore};
+        for (size_t i = 0; i < count; ++i) {
+            SpecialFishSetup setup;
+            setup.position = {60.0f + float(random.next() % 680), 80.0f + float(random.next() % 260)};
+            setup.stateTimer = 10 + long(random.next() % 20);
+            school().addSpecialFish(SpecialFishCreater::createFromLocalConfig(kinds[i % 3], setup));
+        }
+        for (size_t i = 0; i < count / 2; ++i) {
+            StarCatcherSetup star;
+            star.atBottom = true;
+            StarCatcherFish* catcher = StarCatcherFish::create(star);
+            catcher->setPosition(40.0f + float(random.next() % 720), 45);
+            school().addStarCatcher(catcher);
+            GuppyCruncherSetup crunch;
+            crunch.atBottom = true;
+            crunch.hungerCounter = long(random.next() % 15);
+            GuppyCruncherFish* cruncher = GuppyCruncherFish::create(crunch);
+            cruncher->setPosition(40.0f + float(random.next() % 720), 50);
+            school().addGuppyCruncher(cruncher);
+        }
+    }
+
     // Replaces the tank's coins by `count` fresh ones falling from the upper water.
     void refillCoins(size_t count) {
         money().clearCoins();
@@ -111,6 +142,7 @@ void BM_TankFrame(benchmark::State& state) {
     for (const char* name : {"small-food", "medium-food", "large-food"})
         addAnimation(name, 10);
     fishtest::registerGuppyArt();
+    fishtest::registerOtherFishArt();
     for (const char* name :
          {PET_SNAIL_CRAWL, PET_SNAIL_TURNAROUND, PET_CLYDE_SWIMMING, PET_SEYMOUR_SWIMMING,
           PET_SEYMOUR_TURNAROUND, PET_VERT_SWIMMING, PET_VERT_TURNAROUND, PET_SHRAPNEL_SWIMMING,
@@ -130,9 +162,11 @@ void BM_TankFrame(benchmark::State& state) {
     const size_t coins = size_t(state.range(1));
     const size_t guppies = size_t(state.range(2));
     const size_t monsters = size_t(state.range(3));
+    const size_t others = size_t(state.range(5));
     fillPellets(food, pellets);
     tank->refillCoins(coins);
     tank->refillGuppies(guppies);
+    tank->addOtherFishes(others);
     tank->refillMonsters(monsters);
     int frame = 0;
     for (auto _ : state) {
@@ -142,6 +176,7 @@ void BM_TankFrame(benchmark::State& state) {
             fillPellets(food, pellets);
             tank->refillCoins(coins);
             tank->refillGuppies(guppies);
+            tank->addOtherFishes(others);
             tank->refillMonsters(monsters);
             state.ResumeTiming();
         }
@@ -150,6 +185,8 @@ void BM_TankFrame(benchmark::State& state) {
     state.counters["coins"] = double(tank->getCoins().size());
     state.counters["guppies"] = double(tank->getGubiFishes().size());
     state.counters["monsters"] = double(tank->getMonsters().size());
+    state.counters["other_fish"] =
+        double(tank->school().getAllFishesVector().size() - tank->getGubiFishes().size());
     state.counters["running"] = tank->isRunning();
     state.counters["pets"] = double(tank->pets().allPets().size());
 }
@@ -213,11 +250,12 @@ void BM_AutosaveFrame(benchmark::State& state) {
 BENCHMARK(BM_AutosaveFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 BENCHMARK(BM_TankFrame)
-    ->Args({0, 0, 0, 0, 0})
-    ->Args({100, 50, 0, 0, 0})
-    ->Args({100, 50, 200, 0, 0})
-    ->Args({100, 50, 200, 3, 0})
-    ->Args({100, 50, 200, 3, 1})
+    ->Args({0, 0, 0, 0, 0, 0})
+    ->Args({100, 50, 0, 0, 0, 0})
+    ->Args({100, 50, 200, 0, 0, 0})
+    ->Args({100, 50, 200, 3, 0, 0})
+    ->Args({100, 50, 200, 3, 1, 0})
+    ->Args({100, 50, 200, 3, 0, 20})
     ->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

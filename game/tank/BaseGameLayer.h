@@ -278,6 +278,12 @@ class BaseGameLayer : public engine::Layer,
     void updateWeaponTypeBtnDidPress(engine::Ref* sender) override;
     void buyBlueDrugItemDidPress(engine::Ref* sender) override;
     void addGubiFishBtnDidPress(engine::Ref* sender) override;
+    void addCarnivoreFishBtnDidPress(engine::Ref* sender) override;
+    void buyUltravoreFishItemDidPress(engine::Ref* sender) override;
+    void addBeetleMuncherFishItemDidPress(engine::Ref* sender) override;
+    void buyBreederFishItemDidPress(engine::Ref* sender) override;
+    void buyGuppyCruncherItemDidPress(engine::Ref* sender) override;
+    void addStarCatcherBtnDidPress(engine::Ref* sender) override;
     void eggDidUpdateToWholeStatus(engine::Ref* sender) override;
     void eggItemAtTopMenuPanelDidPress() override;
     // VTTopMenuPanelDelegate: each saves the sandbox tank first.
@@ -288,6 +294,11 @@ class BaseGameLayer : public engine::Layer,
     void smallOrMediumGubiFishEatTheBlueDrug(BaseFoodSprite* drug) override;
     void gubiFishDropCoinAt(CoinType type, engine::Vec2 point) override;
     void gubiFishDropShellAt(ShellType type, engine::Vec2 point) override;
+    void breederFishBirthSamllGubiFish(BaseFish* breeder) override;
+    // BaseSpecialFishDelegate and GuppyCruncherFishDelegate: meals and catches.
+    void specialFishDidEatTargetFood(VTFishNeedFoodType type, engine::Node* target) override;
+    void guppyCruncherFishDidHuntSmallGubiFish(GuppyCruncherFish* cruncher) override;
+    void guppyCruncherFishReleaseGolderBeetleAt(GuppyCruncherFish* cruncher) override;
     // What the other creatures drop.
     void specialFishDropCoin(engine::Vec2 point, CoinType type) override;
     void specailFishDidDropShell(engine::Vec2 point, ShellType type) override;
@@ -450,11 +461,11 @@ class BaseGameLayer : public engine::Layer,
     // Sandbox construction after the food settings, and its first entering (the sandbox part).
     virtual void buildVirtualTank() {}
     virtual void enterVirtualTank() {}
-    // The other fish kinds' steps of the frame (special fish, star catchers, crunchers).
-    virtual void letSpecialFishesMove(float /*dt*/) {}
-    virtual void checkStarCatcherFishEatStarRegionAndEatIfCan() {}
-    virtual void letStarCatcherFishesMoveToProperPosition() {}
-    virtual void letGuppyCruncherFishesMoveToProperPositionAndCheckIfCanHunt() {}
+    // The other fish families' steps of the frame (special fish, star catchers, crunchers), by the school.
+    virtual void letSpecialFishesMove(float dt);
+    virtual void checkStarCatcherFishEatStarRegionAndEatIfCan();
+    virtual void letStarCatcherFishesMoveToProperPosition();
+    virtual void letGuppyCruncherFishesMoveToProperPositionAndCheckIfCanHunt();
     // The pets' steps of the frame, timers and restart (the pets' part; the kinds not in the game yet
     // add theirs there).
     virtual void startAllPetTimers() { pets_.startAllPetTimers(); }

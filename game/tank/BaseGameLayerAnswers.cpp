@@ -2,6 +2,7 @@
 // that owns it, and the defaults of the overridable operations the parts reach through the hub.
 
 #include "game/creatures/fish/GubiFish.h"
+#include "game/creatures/fish/GuppyCruncherFish.h"
 #include "game/creatures/pets/BasePet.h"
 #include "game/foundation/Audio.h"
 #include "game/foundation/GameData.h"
@@ -55,6 +56,27 @@ void BaseGameLayer::saveTopMenuPanelData() {
 }
 void BaseGameLayer::addGubiFishBtnDidPress(Ref* /*sender*/) {
     school_.addBoughtGuppy();
+}
+void BaseGameLayer::addCarnivoreFishBtnDidPress(Ref* /*sender*/) {
+    isCarnivoreBought = true;
+    school_.addBoughtFish(FishGeneralTypeCarnivore);
+}
+void BaseGameLayer::buyUltravoreFishItemDidPress(Ref* /*sender*/) {
+    school_.addBoughtFish(FishGeneralTypeUltravore);
+}
+void BaseGameLayer::addBeetleMuncherFishItemDidPress(Ref* /*sender*/) {
+    isBeetleMuncherBought = true;
+    school_.addBoughtFish(FishGeneralTypeBeetleMuncher);
+}
+void BaseGameLayer::buyBreederFishItemDidPress(Ref* /*sender*/) {
+    school_.addBoughtFish(FishGeneralTypeBreeder);
+}
+void BaseGameLayer::buyGuppyCruncherItemDidPress(Ref* /*sender*/) {
+    isGuppyCruncherBought = true;
+    school_.addBoughtFish(FishGeneralTypeGuppyCruncher);
+}
+void BaseGameLayer::addStarCatcherBtnDidPress(Ref* /*sender*/) {
+    school_.addBoughtFish(FishGeneralTypeStarCatcher);
 }
 
 // ---- Effects and the visit's hooks.
@@ -202,6 +224,19 @@ void BaseGameLayer::gubiFishDropCoinAt(CoinType type, Vec2 point) {
 void BaseGameLayer::gubiFishDropShellAt(ShellType type, Vec2 point) {
     money_.fishDropShellAt(type, point);
 }
+void BaseGameLayer::breederFishBirthSamllGubiFish(BaseFish* breeder) {
+    school_.breederFishBirthSamllGubiFish(breeder);
+}
+void BaseGameLayer::specialFishDidEatTargetFood(VTFishNeedFoodType type, Node* target) {
+    school_.specialFishDidEatTargetFood(type, target);
+}
+void BaseGameLayer::guppyCruncherFishDidHuntSmallGubiFish(GuppyCruncherFish* cruncher) {
+    school_.guppyCruncherFishDidHuntSmallGubiFish(cruncher);
+}
+void BaseGameLayer::guppyCruncherFishReleaseGolderBeetleAt(GuppyCruncherFish* cruncher) {
+    money_.releaseGoldenBeetleAt(cruncher);
+}
+
 void BaseGameLayer::specialFishDropCoin(Vec2 point, CoinType type) {
     money_.fishDropCoinAt(type, point);
 }

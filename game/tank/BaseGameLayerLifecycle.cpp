@@ -33,7 +33,7 @@ BaseGameLayer::BaseGameLayer()
       money_(*this, {*this, *this, school_, *this, this, this, [this] { updateVirtualTankShellCount(); }}),
       projectiles_(*this, {school_, *this, *this, monsters_, this}),
       monsters_(*this, {*this, school_, food_, *this, *this, projectiles_, *this, tip_, *this, this}),
-      school_(*this, {food_, monsters_, projectiles_, *this, *this, money_, tip_, this}),
+      school_(*this, {food_, monsters_, projectiles_, *this, *this, money_, tip_, this, this, this, this}),
       recorder_(*this, {*this, school_, food_, money_, monsters_, projectiles_, bar_, tip_, *this, *this,
                         [this] { return getMoney(); }, [this] { return getTimeTrialMaxTimeInSecond(); },
                         [this](int seconds) { showTimeTrialRemainTime(seconds); }}),
@@ -247,6 +247,22 @@ void BaseGameLayer::update(float dt) {
     projectiles_.checkBallAndTargetSpritePositionAndDamageIfCan();
     checkFishesAndPetsWhenPetWalterFireFist(); // 14
     checkIfGameOver();                         // 15
+}
+
+void BaseGameLayer::letSpecialFishesMove(float dt) {
+    school_.steerSpecialFishes(dt);
+}
+
+void BaseGameLayer::checkStarCatcherFishEatStarRegionAndEatIfCan() {
+    school_.letStarCatchersEatStars();
+}
+
+void BaseGameLayer::letStarCatcherFishesMoveToProperPosition() {
+    school_.moveStarCatchers();
+}
+
+void BaseGameLayer::letGuppyCruncherFishesMoveToProperPositionAndCheckIfCanHunt() {
+    school_.steerGuppyCrunchers();
 }
 
 void BaseGameLayer::sweepRemoved() {

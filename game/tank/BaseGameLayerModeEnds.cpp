@@ -245,9 +245,8 @@ void BaseGameLayer::restGubiFishes() {
 }
 
 void BaseGameLayer::resetBreederFishes() {
-    // Tank 4 starts with one breeder (BreederFish::createFromMenuItem). Until the breeder kind is in the
-    // game it starts with the two small guppies, so that its levels can be played at all.
-    restGubiFishes();
+    school_.emptyGuppiesForRestart();
+    school_.addOneBreeder();
 }
 
 void BaseGameLayer::restartGameIfCheckNoLiveFishesAfterInitFunCall() {

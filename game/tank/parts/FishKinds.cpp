@@ -1,5 +1,6 @@
 #include "game/tank/parts/FishKinds.h"
 
+#include "game/creatures/fish/BreederFish.h"
 #include "game/creatures/fish/GubiFish.h"
 #include "game/tank/records/TankRecords.h"
 
@@ -35,23 +36,61 @@ GubiFish* boughtGuppy() {
     return GubiFish::createFromMenuItem(true);
 }
 
+GubiFish* breederFromRecord(const records::GuppyRecord& r) {
+    GubiFishSetup setup;
+    setup.position = r.position;
+    setup.direction = toDirection(r.direction);
+    setup.type = std::min(toGubiFishType(r.fishType), GubiFishTypeLarge);
+    setup.status = toFishStatus(r.fishState);
+    setup.eaten = r.hasEatedFoodCount;
+    setup.seconds = r.hasPassedSecondForDropCoin;
+    setup.stateTimer = r.remainSecondForMonitorFishState;
+    setup.needFood = r.isNeedFood;
+    setup.foodType = toFoodType(r.currentFoodType);
+    return BreederFish::createFromLocalConfig(setup);
+}
+
+GubiFish* boughtBreeder() {
+    return BreederFish::createFromMenuItem();
+}
+
+FishType specialMeal(GubiFishType) {
+    return FishTypeCarnivore;
+}
+FishType beetleMuncherMeal(GubiFishType) {
+    return FishTypeBeetleMuncher;
+}
+FishType ultravoreMeal(GubiFishType) {
+    return FishTypeUltravore;
+}
+FishType starCatcherMeal(GubiFishType) {
+    return FishTypeStarCatcher;
+}
+FishType cruncherMeal(GubiFishType) {
+    return FishTypeGuppyCruncher;
+}
+
 FishType guppyMeal(GubiFishType stage) {
     return GubiFish::stageOf(stage).meal;
 }
 
 const std::array<FishKind, 11> kFishKinds = {{
     {FishGeneralTypeGubi, "GubiFish", FishListGuppies, guppyMeal, guppyFromRecord, boughtGuppy},
-    {FishGeneralTypeCarnivore, "", FishListSpecialFish, guppyMeal, nullptr, nullptr},
-    {FishGeneralTypeStarCatcher, "", FishListStarCatchers, guppyMeal, nullptr, nullptr},
-    {FishGeneralTypeGuppyCruncher, "", FishListGuppyCrunchers, guppyMeal, nullptr, nullptr},
-    {FishGeneralTypeBeetleMuncher, "", FishListSpecialFish, guppyMeal, nullptr, nullptr},
-    // Tank 4 starts with two guppies until the breeder's class is built.
-    {FishGeneralTypeBreeder, "", FishListGuppies, guppyMeal, nullptr, nullptr},
-    {FishGeneralTypeUltravore, "", FishListSpecialFish, guppyMeal, nullptr, nullptr},
-    {FishGeneralTypeBilaterusHeadCircle, "", FishListSpecialFish, guppyMeal, nullptr, nullptr},
-    {FishGeneralTypeBilaterusHeadTip, "", FishListSpecialFish, guppyMeal, nullptr, nullptr},
-    {FishGeneralTypeMiniSylvester, "", FishListGuppies, guppyMeal, nullptr, nullptr},
-    {FishGeneralTypeBallFish, "", FishListGuppies, guppyMeal, nullptr, nullptr},
+    {FishGeneralTypeCarnivore, "CarnivoreFish", FishListSpecialFish, specialMeal, nullptr, nullptr},
+    {FishGeneralTypeStarCatcher, "StarCatcherFish", FishListStarCatchers, starCatcherMeal, nullptr, nullptr},
+    {FishGeneralTypeGuppyCruncher, "GuppyCruncherFish", FishListGuppyCrunchers, cruncherMeal, nullptr,
+     nullptr},
+    {FishGeneralTypeBeetleMuncher, "BeetleMuncherFish", FishListSpecialFish, beetleMuncherMeal, nullptr,
+     nullptr},
+    {FishGeneralTypeBreeder, "BreederFish", FishListGuppies, guppyMeal, breederFromRecord, boughtBreeder},
+    {FishGeneralTypeUltravore, "UltravoreFish", FishListSpecialFish, ultravoreMeal, nullptr, nullptr},
+    // Sandbox kinds: no play-tank records and not on the bar.
+    {FishGeneralTypeBilaterusHeadCircle, "BilaterusHeadCircleFish", FishListSpecialFish, specialMeal, nullptr,
+     nullptr},
+    {FishGeneralTypeBilaterusHeadTip, "BilaterusHeadTipFish", FishListSpecialFish, specialMeal, nullptr,
+     nullptr},
+    {FishGeneralTypeMiniSylvester, "SylvesterFish", FishListGuppies, guppyMeal, nullptr, nullptr},
+    {FishGeneralTypeBallFish, "BallFish", FishListGuppies, guppyMeal, nullptr, nullptr},
 }};
 
 const FishKind kNoKind = {FishGeneralTypeGubi, "", FishListNone, guppyMeal, nullptr, nullptr};

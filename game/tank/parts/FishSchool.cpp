@@ -5,7 +5,10 @@
 
 #include "engine/platform/Random.h"
 #include "engine/scene/Sprite.h"
+#include "game/creatures/fish/BaseSpecialFish.h"
 #include "game/creatures/fish/GubiFish.h"
+#include "game/creatures/fish/GuppyCruncherFish.h"
+#include "game/creatures/fish/StarCatcherFish.h"
 #include "game/creatures/items/BaseFoodSprite.h"
 #include "game/creatures/items/ExoticFood.h"
 #include "game/creatures/monsters/MonsterBaseSprite.h"
@@ -59,6 +62,20 @@ bool isHuntable(GubiFish* fish) {
            !fish->getIsSuckByPetWadsworth();
 }
 
+// A fish of another family the monsters may hunt and eat: plain, in the tank, alive and not eaten.
+bool isHuntableOther(BaseSpecialFish* fish) {
+    return fish->getFishStatus() != FishStatusDead && !fish->isStoreFish() && fish->getIsInTank() &&
+           !fish->getIsFishDeadAndCanRemove();
+}
+bool isHuntableOther(StarCatcherFish* fish) {
+    return fish->getFishStatus() != FishStatusDead && !fish->isStoreFish() && fish->getIsInTank() &&
+           !fish->getIsDiedAndCanRemove();
+}
+bool isHuntableOther(GuppyCruncherFish* fish) {
+    return fish->getFishStatus() != FishStatusDead && !fish->isStoreFish() && fish->getIsInTank() &&
+           !fish->getIsDiedAndCanRemove();
+}
+
 bool inArea(const Rect& area, Vec2 p) {
     return area.size.width <= 0 || area.size.height <= 0 || area.containsPoint(p);
 }
@@ -87,10 +104,16 @@ void FishSchool::releaseInterruptedMeals() {
 }
 
 void FishSchool::sweep() {
-    for (GubiFish* fish : guppies_)
-        if (fish->getIsFishDeadAndCanRemove())
-            needs_.weapons.dropWeaponsAimedAt(fish);
-    guppies_.sweep([](GubiFish* fish) { return fish->getIsFishDeadAndCanRemove(); });
+    auto release = [this](auto& list, auto removable) {
+        for (auto* fish : list)
+            if (removable(fish))
+                needs_.weapons.dropWeaponsAimedAt(fish);
+        list.sweep(removable);
+    };
+    release(guppies_, [](GubiFish* fish) { return fish->getIsFishDeadAndCanRemove(); });
+    release(specials_, [](BaseSpecialFish* fish) { return fish->getIsFishDeadAndCanRemove(); });
+    release(starCatchers_, [](StarCatcherFish* fish) { return fish->getIsDiedAndCanRemove(); });
+    release(crunchers_, [](GuppyCruncherFish* fish) { return fish->getIsDiedAndCanRemove(); });
 }
 
 void FishSchool::steerGuppies(float dt) {
@@ -109,26 +132,7 @@ Node* FishSchool::findGubiFishTarget(GubiFish* fish, Vec2 from, VTFishNeedFoodTy
     Node* best = nullptr;
     float bestDistance = 0;
     for (VTFishNeedFoodType type : fish->getNeedFoodTypeVec()) {
-        Node* found = nullptr;
-        switch (type) {
-        case VTFishNeedFoodTypeFlakes:
-            found = needs_.food.nearestFoodForGuppy(from);
-            break;
-        case VTFishNeedFoodTypeGuppies:
-            found = getNearestNormalSmallGubiFish(from);
-            break;
-        case VTFishNeedFoodTypeIceCream:
-            found = needs_.food.nearestExoticFood(from, FoodTypeIceCream);
-            break;
-        case VTFishNeedFoodTypeChicken:
-            found = needs_.food.nearestExoticFood(from, FoodTypeChicken);
-            break;
-        case VTFishNeedFoodTypePizza:
-            found = needs_.food.nearestExoticFood(from, FoodTypePizza);
-            break;
-        default: // special fish and beetles come with their kinds
-            break;
-        }
+        Node* found = nearestTargetOfNeed(type, from, true);
         if (!found || found == fish)
             continue;
         float d = from.distance(targetPoint(found, type));
@@ -260,6 +264,11 @@ void FishSchool::gubiFishEatTheCorrectFood(Node* target, VTFishNeedFoodType type
                 needs_.effects.showBlood(prey->getFishSprite()->getPosition());
         }
         break;
+    case VTFishNeedFoodTypeCarnivores:
+    case VTFishNeedFoodTypeUltravores:
+        if (auto* prey = dynamic_cast<BaseSpecialFish*>(target))
+            killPrey(prey, showBloodEffect ? 3 : 0);
+        break;
     case VTFishNeedFoodTypeIceCream:
     case VTFishNeedFoodTypeChicken:
     case VTFishNeedFoodTypePizza:
@@ -341,7 +350,11 @@ GubiFish* FishSchool::getNearestGubiFishFrom(Vec2 point) const {
 // ---- Lists and counts.
 
 std::vector<BaseFish*> FishSchool::getAllFishesVector() const {
-    return std::vector<BaseFish*>(guppies_.begin(), guppies_.end());
+    std::vector<BaseFish*> all(guppies_.begin(), guppies_.end());
+    all.insert(all.end(), specials_.begin(), specials_.end());
+    all.insert(all.end(), starCatchers_.begin(), starCatchers_.end());
+    all.insert(all.end(), crunchers_.begin(), crunchers_.end());
+    return all;
 }
 
 std::vector<BaseFish*> FishSchool::getAllLiveFishesVector() const {
@@ -354,9 +367,15 @@ std::vector<BaseFish*> FishSchool::getAllLiveFishesVector() const {
 
 std::vector<BaseFish*> FishSchool::getAllDeadFishesVector() const {
     std::vector<BaseFish*> dead;
-    for (GubiFish* fish : guppies_)
-        if (fish->getFishStatus() == FishStatusDead && !fish->getIsFishDeadAndCanRemove())
-            dead.push_back(fish);
+    auto gather = [&dead](const auto& list, auto removable) {
+        for (auto* fish : list)
+            if (fish->getFishStatus() == FishStatusDead && !removable(fish))
+                dead.push_back(fish);
+    };
+    gather(guppies_, [](GubiFish* f) { return f->getIsFishDeadAndCanRemove(); });
+    gather(specials_, [](BaseSpecialFish* f) { return f->getIsFishDeadAndCanRemove(); });
+    gather(starCatchers_, [](StarCatcherFish* f) { return f->getIsDiedAndCanRemove(); });
+    gather(crunchers_, [](GuppyCruncherFish* f) { return f->getIsDiedAndCanRemove(); });
     return dead;
 }
 
@@ -365,15 +384,29 @@ std::vector<BaseFish*> FishSchool::getAllLivedAndNotSuckByPetFishesVector() cons
     for (GubiFish* fish : guppies_)
         if (fish->getFishStatus() != FishStatusDead && !fish->getIsSuckByPetWadsworth())
             fishes.push_back(fish);
+    auto live = [&fishes](const auto& list) {
+        for (auto* fish : list)
+            if (fish->getFishStatus() != FishStatusDead)
+                fishes.push_back(fish);
+    };
+    live(starCatchers_);
+    live(specials_);
+    live(crunchers_);
     return fishes;
 }
 
 int FishSchool::getNormalCategoryFishCount(FishGeneralType kind) const {
     int count = 0;
-    if (fishKind(kind).list == FishListGuppies && kind == FishGeneralTypeGubi) {
+    if (kind == FishGeneralTypeGubi) {
         for (GubiFish* fish : guppies_)
             if (!fish->isStoreFish() && fish->getFishStatus() != FishStatusDead &&
                 fish->getFishGeneralType() == FishGeneralTypeGubi)
+                ++count;
+    } else if (kind == FishGeneralTypeCarnivore || kind == FishGeneralTypeBeetleMuncher ||
+               kind == FishGeneralTypeUltravore) {
+        for (BaseSpecialFish* fish : specials_)
+            if (!fish->isStoreFish() && fish->getFishStatus() != FishStatusDead &&
+                fish->getFishGeneralType() == kind)
                 ++count;
     }
     return count;
@@ -409,14 +442,22 @@ std::vector<Node*> FishSchool::getFishesThatCanChangeZOrder() const {
 int FishSchool::getFishIndexFromOwedVector(BaseFish* fish) const {
     if (!fish)
         return -1;
-    switch (fishKind(fish->getFishGeneralType()).list) {
-    case FishListGuppies:
-        for (std::size_t i = 0; i < guppies_.size(); ++i)
-            if (static_cast<BaseFish*>(guppies_[i]) == fish)
+    auto indexIn = [fish](const auto& list) {
+        for (std::size_t i = 0; i < list.size(); ++i)
+            if (static_cast<BaseFish*>(list[i]) == fish)
                 return int(i);
         return -1;
+    };
+    switch (fishKind(fish->getFishGeneralType()).list) {
+    case FishListGuppies:
+        return indexIn(guppies_);
+    case FishListSpecialFish:
+        return indexIn(specials_);
+    case FishListStarCatchers:
+        return indexIn(starCatchers_);
+    case FishListGuppyCrunchers:
+        return indexIn(crunchers_);
     default:
-        // The lists of the other families join here with their classes.
         return -1;
     }
 }
@@ -433,6 +474,12 @@ BaseFish* FishSchool::getFishFromOwedVectorBy(int fishGeneralType, int index) co
         // Only the kind that was saved: a guppy index must not find a breeder.
         return fish->getFishGeneralType() == fishGeneralType ? fish : nullptr;
     }
+    case FishListSpecialFish:
+        return i < specials_.size() ? specials_[i] : nullptr;
+    case FishListStarCatchers:
+        return i < starCatchers_.size() ? starCatchers_[i] : nullptr;
+    case FishListGuppyCrunchers:
+        return i < crunchers_.size() ? crunchers_[i] : nullptr;
     default:
         return nullptr;
     }
@@ -443,20 +490,33 @@ BaseFish* FishSchool::getFishFromOwedVectorBy(int fishGeneralType, int index) co
 Vec2 FishSchool::nearestHuntablePoint(Vec2 from, Rect area) const {
     Vec2 best = kNoPoint;
     float bestDistance = 0;
-    for (GubiFish* fish : guppies_) {
-        if (!isHuntable(fish) || !fish->getFishSprite())
-            continue;
-        Vec2 p = fish->getFishSprite()->getPosition();
+    auto consider = [&](Vec2 p) {
         if (!inArea(area, p))
-            continue;
+            return;
         float d = p.distance(from);
         if (best == kNoPoint || d < bestDistance)
             best = p, bestDistance = d;
-    }
+    };
+    for (GubiFish* fish : guppies_)
+        if (isHuntable(fish) && fish->getFishSprite())
+            consider(fish->getFishSprite()->getPosition());
+    for (BaseSpecialFish* fish : specials_)
+        if (isHuntableOther(fish))
+            consider(fish->getPosition());
+    for (StarCatcherFish* fish : starCatchers_)
+        if (isHuntableOther(fish))
+            consider(fish->getPosition());
+    for (GuppyCruncherFish* fish : crunchers_)
+        if (isHuntableOther(fish))
+            consider(fish->getPosition());
     return best;
 }
 
-bool FishSchool::guppyEatenByMonsterAtRegion(Rect region, MonsterBaseSprite* monster) {
+bool FishSchool::fishEatenByMonsterAtRegion(Rect region, MonsterBaseSprite* monster) {
+    return guppyEatenAtRegion(region, monster) || otherFishEatenAtRegion(region, monster);
+}
+
+bool FishSchool::guppyEatenAtRegion(Rect region, MonsterBaseSprite* monster) {
     for (GubiFish* fish : guppies_) {
         if (!isHuntable(fish) || !fish->getFishSprite() ||
             !fish->getFishSprite()->getBoundingBox().intersectsRect(region))
@@ -494,6 +554,12 @@ void FishSchool::resumeAllFishesChangeStateAndDropCoinTimer() {
 void FishSchool::pauseAll() {
     for (GubiFish* fish : guppies_)
         fish->myPause();
+    for (BaseSpecialFish* fish : specials_)
+        fish->myPause();
+    for (StarCatcherFish* fish : starCatchers_)
+        fish->pause();
+    for (GuppyCruncherFish* fish : crunchers_)
+        fish->pause();
 }
 
 void FishSchool::resumeAll() {
@@ -503,10 +569,23 @@ void FishSchool::resumeAll() {
         else
             fish->myResume();
     }
+    for (BaseSpecialFish* fish : specials_)
+        fish->myResume();
+    for (StarCatcherFish* fish : starCatchers_)
+        fish->resume();
+    for (GuppyCruncherFish* fish : crunchers_)
+        fish->resume();
 }
 
 void FishSchool::clear() {
     guppies_.clear();
+    clearOtherFamilies();
+}
+
+void FishSchool::clearOtherFamilies() {
+    specials_.clear();
+    starCatchers_.clear();
+    crunchers_.clear();
 }
 
 void FishSchool::emptyGuppiesForRestart() {

@@ -328,7 +328,7 @@ void MonsterWatch::checkMonsterEatRegionAndEatFishIfCan() {
                 needs_.pets.petsKilledByMonsterAtRegion(region, monster);
                 continue;
             }
-            bool bit = needs_.fish.guppyEatenByMonsterAtRegion(region, monster);
+            bool bit = needs_.fish.fishEatenByMonsterAtRegion(region, monster);
             if (!bit && monster->isCanHitByFood())
                 bit = needs_.food.pelletEatenByMonsterAtRegion(region, monster) ||
                       needs_.food.exoticFoodEatenByMonsterAtRegion(region, monster);

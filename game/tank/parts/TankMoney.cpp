@@ -12,6 +12,7 @@
 #include "game/creatures/items/Shell.h"
 #include "game/foundation/Audio.h"
 #include "game/foundation/GameData.h"
+#include "game/foundation/LumoCommonTool.h"
 #include "game/foundation/NameConstants.h"
 #include "game/tank/parts/TankFacts.h"
 
@@ -127,6 +128,26 @@ void TankMoney::starCatcherFishPushOutDiamondAt(Vec2 point) {
     Vec2 target{point.x, facts_.waterTop() - 20};
     coin->runAction(Sequence::create(EaseInOut::create(MoveTo::create(0.75f, target), 1.5f),
                                      CallFunc::create([coin] { coin->startDropAnimated(); })));
+}
+
+void TankMoney::takeCoin(Coin* coin) {
+    coins_.leave(coin);
+}
+
+void TankMoney::releaseGoldenBeetleAt(Node* cruncher) {
+    if (!cruncher)
+        return;
+    if (!facts_.isSandbox()) {
+        createCoin(CoinTypeGoldenBeetle, cruncher->getPosition(), false, false, false, true, false);
+        return;
+    }
+    Weak<Node> later(cruncher);
+    facts_.layer->scheduleOnce(
+        [this, later](float) {
+            if (Node* fish = later.get())
+                createCoin(CoinTypeGoldenBeetle, fish->getPosition(), false, false, false, true, false);
+        },
+        1.0f, LumoCommonTool::getRandomString());
 }
 
 void TankMoney::monsterDropCoinAt(Vec2 point, CoinType type) {

@@ -38,6 +38,8 @@ class TankMoney final : public CoinMint {
     // Shells only where the sandbox lets fish drop them.
     void fishDropShellAt(ShellType type, engine::Vec2 point);
     void starCatcherFishPushOutDiamondAt(engine::Vec2 point);
+    // A golden beetle at the cruncher (in the sandbox a second later, where the cruncher is then).
+    void releaseGoldenBeetleAt(engine::Node* cruncher);
     void monsterDropCoinAt(engine::Vec2 point, CoinType type);
     void vertDropGlodCoinAt(engine::Vec2 point);
     void petShrapnelDropBombAt(engine::Vec2 point);
@@ -63,6 +65,8 @@ class TankMoney final : public CoinMint {
 
     // ---- Lists, counts, pause.
     const TankList<Coin>& coins() const { return coins_; }
+    const std::vector<Coin*>& coinList() const override { return coins_.items(); }
+    void takeCoin(Coin* coin) override;
     const TankList<Shell>& shells() const { return shells_; }
     // Coins of that kind not yet removable (one flying to the counter counts).
     int getGoldenBeetleCount() const;

@@ -116,10 +116,11 @@ class FishPrey {
     // Live fish not held by a pet, in list order.
     virtual std::vector<BaseFish*> getAllLivedAndNotSuckByPetFishesVector() const = 0;
     virtual const std::vector<GubiFish*>& guppies() const = 0;
-    // The nearest guppy a monster may hunt (in `area`), or (-1000, -1000).
+    // The nearest fish of any list a monster may hunt (in `area`), or (-1000, -1000).
     virtual engine::Vec2 nearestHuntablePoint(engine::Vec2 from, engine::Rect area) const = 0;
-    // One bite on a guppy in the region; true when one was eaten.
-    virtual bool guppyEatenByMonsterAtRegion(engine::Rect region, MonsterBaseSprite* monster) = 0;
+    // One bite in the region: a guppy, a star catcher, a special fish or a cruncher, the first that
+    // meets it; true when one was eaten.
+    virtual bool fishEatenByMonsterAtRegion(engine::Rect region, MonsterBaseSprite* monster) = 0;
     // The one-second tick of every live fish.
     virtual void stopAllFishesChangeStateAndDropCoinTimer() = 0;
     virtual void resumeAllFishesChangeStateAndDropCoinTimer() = 0;
@@ -160,6 +161,10 @@ class CoinMint {
                              bool touchable, bool pop) = 0;
     virtual Shell* createShell(ShellType type, engine::Vec2 position, bool collected, bool pop,
                                bool rise) = 0;
+    // The coins in the tank, in the order they came (the star catchers' stars, the beetle muncher's
+    // beetles), and one taken out of the tank at once (a star a star catcher ate).
+    virtual const std::vector<Coin*>& coinList() const = 0;
+    virtual void takeCoin(Coin* coin) = 0;
 
   protected:
     ~CoinMint() = default;

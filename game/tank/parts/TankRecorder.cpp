@@ -5,6 +5,9 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/SettingsStore.h"
 #include "game/creatures/fish/GubiFish.h"
+#include "game/creatures/fish/GuppyCruncherFish.h"
+#include "game/creatures/fish/SpecialFishCreater.h"
+#include "game/creatures/fish/StarCatcherFish.h"
 #include "game/creatures/items/BaseFoodSprite.h"
 #include "game/creatures/items/Coin.h"
 #include "game/creatures/items/EnergyBall.h"
@@ -36,6 +39,10 @@ namespace {
 Direction toDirection(int value) {
     return value == DirectionRight ? DirectionRight : DirectionLeft;
 }
+// A status that is none of the three reads as normal.
+FishStatus toFishStatus(int value) {
+    return value == FishStatusHungry || value == FishStatusDead ? FishStatus(value) : FishStatusNormal;
+}
 // The food manager drops pellets only.
 FoodType toPelletType(int value) {
     return value >= FoodTypeSmall && value <= FoodTypeLargest ? FoodType(value) : FoodTypeSmall;
@@ -56,10 +63,11 @@ void TankRecorder::savePlayTank() {
     saveGuppies();
     saveCoins();
     saveMonsters();
-    // Special fish and star catchers: a record each, with their kinds.
+    saveSpecialFishes();
+    saveStarCatchers();
     saveBaseRecord();
     saveMissiles();
-    // Guppy crunchers: a record each, with their kind.
+    saveGuppyCrunchers();
     saveEnergyBalls();
     parts_.pets.savePets();
     SettingsStore::instance().flush();
@@ -134,6 +142,39 @@ void TankRecorder::saveMonsters() {
     GameData::getInstance()->saveMonsterConfig(records::writeRecordList(list), facts_.gameType);
 }
 
+void TankRecorder::saveSpecialFishes() {
+    std::vector<records::SpecialFishRecord> list;
+    for (BaseSpecialFish* fish : parts_.school.specialFishes())
+        list.push_back({int(fish->getFishGeneralType()), fish->getPosition(), int(fish->getDirection()),
+                        int(fish->getRemainSecondForMonitorFishState()),
+                        fish->getHasPassedSecondForDropMoney(), int(fish->getFishStatus()),
+                        fish->getIsNeedFood()});
+    GameData::getInstance()->saveSpecialFishesConfig(records::writeRecordList(list), facts_.gameType);
+}
+
+void TankRecorder::saveStarCatchers() {
+    std::vector<records::StarCatcherRecord> list;
+    for (StarCatcherFish* fish : parts_.school.starCatchers()) {
+        if (fish->getFishStatus() == FishStatusDead)
+            continue;
+        list.push_back({fish->getPosition(), int(fish->getFishStatus()), fish->getStarClock(),
+                        fish->getIsHasPushOutDaimond(), fish->getDidArriveToBottom()});
+    }
+    GameData::getInstance()->saveStarCatcherFishConfig(records::writeRecordList(list), facts_.gameType);
+}
+
+void TankRecorder::saveGuppyCrunchers() {
+    std::vector<records::GuppyCruncherRecord> list;
+    for (GuppyCruncherFish* fish : parts_.school.guppyCrunchers()) {
+        Vec2 at = fish->getPosition();
+        if (fish->getArrivedBottom())
+            at.y = 50;
+        list.push_back({int(fish->getFishStatus()), fish->getBeetleCounter(), fish->getHungerCounter(),
+                        fish->getArrivedBottom(), at, fish->getIsNeedFood()});
+    }
+    GameData::getInstance()->saveGuppyCrucherFishesConfig(records::writeRecordList(list), facts_.gameType);
+}
+
 void TankRecorder::saveMissiles() {
     std::vector<records::MissileRecord> list;
     if (!facts_.isFinalBossTank) {
@@ -203,9 +244,67 @@ void TankRecorder::restorePlayTankCreatures() {
     restoreGuppies();
     restoreFood();
     restoreCoins();
-    // Special fish and star catchers: one per record, with their kinds.
+    restoreSpecialFishes();
+    restoreStarCatchers();
     restoreBaseRecord();
-    // Guppy crunchers: one per record, with their kind.
+    restoreGuppyCrunchers();
+}
+
+void TankRecorder::restoreSpecialFishes() {
+    const std::string text = GameData::getInstance()->getSpecialFishesConfig(facts_.gameType);
+    for (const records::SpecialFishRecord& r : records::readRecordList<records::SpecialFishRecord>(text)) {
+        SpecialFishSetup setup;
+        setup.position = r.position;
+        setup.direction = toDirection(r.direction);
+        setup.stateTimer = r.remainSecondForMonitorFishState;
+        setup.seconds = r.hasPassedSecondForDropMoney;
+        setup.status = toFishStatus(r.fishStatus);
+        setup.needFood = r.isNeedFood;
+        BaseSpecialFish* fish = SpecialFishCreater::createFromLocalConfig(r.fishGeneralType, setup);
+        if (!fish) {
+            log(LogLevel::Warning, "save", "a saved special fish of no known kind is left out");
+            continue;
+        }
+        parts_.school.addSpecialFish(fish);
+    }
+}
+
+void TankRecorder::restoreStarCatchers() {
+    const std::string text = GameData::getInstance()->getStarCatcherFishConfig(facts_.gameType);
+    for (const records::StarCatcherRecord& r : records::readRecordList<records::StarCatcherRecord>(text)) {
+        StarCatcherSetup setup;
+        setup.starClock = r.hungrySeconds;
+        setup.hasEaten = r.isHasPushOutDaimond;
+        setup.atBottom = r.didArriveToBottom;
+        setup.status = toFishStatus(r.fishStatus);
+        StarCatcherFish* fish = StarCatcherFish::create(setup);
+        if (!fish)
+            continue;
+        fish->setPosition(r.position);
+        parts_.school.addStarCatcher(fish);
+        if (!r.didArriveToBottom)
+            fish->moveToTankBottom();
+    }
+}
+
+void TankRecorder::restoreGuppyCrunchers() {
+    const std::string text = GameData::getInstance()->getGuppyCrucherFishesConfig(facts_.gameType);
+    for (const records::GuppyCruncherRecord& r :
+         records::readRecordList<records::GuppyCruncherRecord>(text)) {
+        GuppyCruncherSetup setup;
+        setup.status = toFishStatus(r.fishStatus);
+        setup.beetleCounter = r.secondsForGoldenBeetle;
+        setup.hungerCounter = r.hungrySeconds;
+        setup.atBottom = r.arrivedBottom;
+        setup.needFood = r.isNeedFood;
+        GuppyCruncherFish* fish = GuppyCruncherFish::create(setup);
+        if (!fish)
+            continue;
+        fish->setPosition(r.position);
+        parts_.school.addGuppyCruncher(fish);
+        if (!r.arrivedBottom)
+            fish->dropToTankBottom();
+    }
 }
 
 void TankRecorder::restoreMonstersMissilesAndEnergyBalls() {
@@ -219,7 +318,7 @@ void TankRecorder::restoreGuppies() {
     for (const records::GuppyRecord& r : records::readRecordList<records::GuppyRecord>(text)) {
         const FishKind& kind = fishKind(r.fishGeneralType);
         if (kind.list != FishListGuppies || !kind.fromGuppyRecord)
-            continue; // a kind of the guppy list whose class is not built yet (the breeder)
+            continue; // no kind of a play tank's guppy list
         GubiFish* fish = kind.fromGuppyRecord(r);
         if (!fish) {
             log(LogLevel::Warning, "save", "a saved guppy could not be made; it is left out");

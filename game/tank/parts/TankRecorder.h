@@ -47,7 +47,7 @@ class TankRecorder {
     void saveSandboxTank();
 
     // ---- Restoring, in construction's order.
-    // Guppies, food, coins, the base record (special fish, star catchers and crunchers with their kinds).
+    // Guppies, food, coins, special fish, star catchers, the base record, guppy crunchers.
     void restorePlayTankCreatures();
     void restoreBaseRecord();
     void restoreMonstersMissilesAndEnergyBalls();
@@ -58,12 +58,18 @@ class TankRecorder {
     void saveCoins();
     void saveMonsters();
     void saveBaseRecord();
+    void saveSpecialFishes();
+    void saveStarCatchers();
+    void saveGuppyCrunchers();
     void saveMissiles();
     void saveEnergyBalls();
     void restoreGuppies();
     void restoreFood();
     void restoreCoins();
     void restoreMonsters();
+    void restoreSpecialFishes();
+    void restoreStarCatchers();
+    void restoreGuppyCrunchers();
     void restoreMissiles();
     void restoreEnergyBalls();
 

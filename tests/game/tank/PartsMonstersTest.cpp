@@ -136,7 +136,8 @@ struct PartsOnALayer {
           money(facts, {ports, ports, school, ports, nullptr, nullptr, nullptr}),
           projectiles(facts, {school, ports, ports, monsters, nullptr}),
           monsters(facts, {progress, school, food, ports, ports, projectiles, ports, tip, ports, nullptr}),
-          school(facts, {food, monsters, projectiles, ports, ports, money, tip, fishDelegate}),
+          school(facts, {food, monsters, projectiles, ports, ports, money, tip, fishDelegate, nullptr,
+                         nullptr, nullptr}),
           recorder(facts, {progress, school, food, money, monsters, projectiles, bar, tip, ports, ports,
                            [&ports] { return ports.money; }, [] { return 300; }, [](int) {}}) {
         food.build();

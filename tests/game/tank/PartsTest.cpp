@@ -63,8 +63,9 @@ class SchoolTest : public PartTest {
     void SetUp() override {
         PartTest::SetUp();
         tip = std::make_unique<TipLine>(facts);
-        school = std::make_unique<FishSchool>(
-            facts, FishSchool::Needs{ports, ports, ports, ports, ports, ports, *tip, &fishDelegate});
+        school = std::make_unique<FishSchool>(facts, FishSchool::Needs{ports, ports, ports, ports, ports,
+                                                                       ports, *tip, &fishDelegate, nullptr,
+                                                                       nullptr, nullptr});
     }
     std::unique_ptr<TipLine> tip;
     std::unique_ptr<FishSchool> school;

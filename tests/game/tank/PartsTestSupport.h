@@ -94,7 +94,7 @@ class FakePorts : public Wallet,
     }
     const std::vector<GubiFish*>& guppies() const override { return fish; }
     engine::Vec2 nearestHuntablePoint(engine::Vec2, engine::Rect) const override { return {-1000, -1000}; }
-    bool guppyEatenByMonsterAtRegion(engine::Rect, MonsterBaseSprite*) override { return false; }
+    bool fishEatenByMonsterAtRegion(engine::Rect, MonsterBaseSprite*) override { return false; }
     void stopAllFishesChangeStateAndDropCoinTimer() override { ++fishTimerStops; }
     void resumeAllFishesChangeStateAndDropCoinTimer() override { ++fishTimerResumes; }
     void endPetGumboLighting() override { ++gumboOffs; }
@@ -114,7 +114,10 @@ class FakePorts : public Wallet,
         mintedShells.push_back(type);
         return nullptr;
     }
+    const std::vector<Coin*>& coinList() const override { return coins; }
+    void takeCoin(Coin* coin) override { takenCoins.push_back(coin); }
 
+    std::vector<Coin*> coins, takenCoins;
     int money = 100, weapon = 1, blinks = 0, bubbles = 0;
     bool slowingPet = false, gus = false;
     int warnings = 0, arrivals = 0, tankTunes = 0, battleTunes = 0, bossDeaths = 0, bossEggs = 0;
