@@ -211,7 +211,7 @@ TEST_F(SaveRestoreTest, DamagedTextsRestoreWhatReadsAndNothingElse) {
     GameData* d = GameData::getInstance();
     const std::string guppy = "100.00,150.00|0|1|0|2|0|0|5|9|1|2|0";
     d->saveGubiFishesConfig("garbage@" + guppy + "@|||@" +
-                                "1.00,2.00|0|0|0|0|0|0|0|0|0|1|5" // a breeder: not made here
+                                "1.00,2.00|0|0|0|0|0|0|0|0|0|1|5" // a breeder
                                 + "@300.00,150.00|7|9|4|0|1|1|-5|-9|1|99|0@",
                             GameTypeAdventure);
     d->saveFoodConfig("10.000000,200.000000|9|0|0@20.000000,210.000000|2|0|0@bad", GameTypeAdventure);
@@ -220,15 +220,18 @@ TEST_F(SaveRestoreTest, DamagedTextsRestoreWhatReadsAndNothingElse) {
     d->saveCoinCoinfig("1|300.00,200.00|0@12|300.00,200.00|0@3|1.00|0@4|100.00,100.00", GameTypeAdventure);
     SaveTank* tank = SaveTank::create(GameTypeAdventure);
     ASSERT_NE(tank, nullptr);
-    ASSERT_EQ(tank->getGubiFishes().size(), 2u);
+    ASSERT_EQ(tank->getGubiFishes().size(), 3u);
     GubiFish* first = tank->getGubiFishes()[0];
     EXPECT_EQ(first->getFishSprite()->getPosition(), (Vec2{100, 150}));
     EXPECT_EQ(first->getFishType(), GubiFishTypeMedium);
     EXPECT_EQ(first->getHasEatedFoodCount(), 2);
     EXPECT_EQ(first->getHasPassedSecondForDropCoin(), 5);
     EXPECT_EQ(first->getCurrentFoodType(), FoodTypeMedium);
+    GubiFish* breeder = tank->getGubiFishes()[1];
+    EXPECT_EQ(breeder->getFishGeneralType(), FishGeneralTypeBreeder);
+    EXPECT_EQ(breeder->getFishSprite()->getPosition(), (Vec2{1, 2}));
     // Numbers out of range become the nearest state the fish can be in.
-    GubiFish* second = tank->getGubiFishes()[1];
+    GubiFish* second = tank->getGubiFishes()[2];
     EXPECT_EQ(second->getDirection(), DirectionLeft);
     EXPECT_EQ(second->getFishType(), GubiFishTypeKing);
     EXPECT_EQ(second->getFishState(), FishStatusDead);
