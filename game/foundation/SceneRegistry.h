@@ -28,6 +28,9 @@ inline constexpr const char* kTimeTrialTankPicker = "TimeTrialTankPickLayer";
 inline constexpr const char* kChallengeTankPicker = "ChallengeModeTankPickerLayer";
 inline constexpr const char* kVirtualTank = "VirtualTankGameLayer";
 inline constexpr const char* kVirtualTankPetPicker = "VirtualTankPetPickerLayer";
+inline constexpr const char* kVirtualTankStore = "VirtualTankStoreLayer";
+inline constexpr const char* kVirtualTankOwnedFish = "VTPurchasedFishesConfigLayer";
+inline constexpr const char* kVirtualTankSetup = "VirtualTankSetupLayer";
 inline constexpr const char* kBasicsHelp = "TheBasicsHelpLayer";
 inline constexpr const char* kTimeTrialTimeUp = "TimeTrialGameTimeUpDialogLayer";
 // "TimeTrialTank1GameLayer" ... "TimeTrialTank4GameLayer" for "TANK1" ... "TANK4", and the same for the

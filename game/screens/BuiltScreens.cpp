@@ -3,6 +3,7 @@
 #include "game/modes/AdventureLevelGameLayer.h"
 #include "game/modes/AdventureLevels.h"
 #include "game/modes/BonusRoundGameLayer.h"
+#include "game/sandbox/VirtualTankGameLayer.h"
 #include "game/screens/AdventurePetPickerLayer.h"
 #include "game/screens/HatchPetLayer.h"
 #include "game/screens/MainMenuLayer.h"
@@ -29,6 +30,7 @@ void registerBuiltScreens(SceneRegistry& registry) {
                  [](const Args& a) { return ChallengeModePetPickerLayer::createScene(argOrEmpty(a, 0)); });
     registry.add(kBonusRound,
                  [](const Args& a) { return BonusRoundGameLayer::createScene(argOrEmpty(a, 0)); });
+    registry.add(kVirtualTank, [](const Args&) { return VirtualTankGameLayer::createScene(); });
     registry.add(kVirtualTankPetPicker, [](const Args&) { return VirtualTankPetPickerLayer::createScene(); });
     for (const AdventureLevelConfig& level : adventureLevels()) {
         std::string stage = level.stage;

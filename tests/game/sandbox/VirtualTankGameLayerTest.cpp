@@ -1,0 +1,187 @@
+#include "game/sandbox/VirtualTankGameLayer.h"
+#include "game/sandbox/VTTopMenuPanel.h"
+#include "game/sandbox/VirtualTankWelcomeDialogLayer.h"
+
+#include "game/foundation/GameData.h"
+#include "game/foundation/SpriteWithHue.h"
+#include "game/screens/ScreensFixture.h"
+#include "game/screens/VirtualTankPetPickerLayer.h"
+
+#include "engine/platform/Random.h"
+#include "engine/scene/Menu.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// The sandbox tank with its bubble releases recorded.
+class RecordingSandbox : public VirtualTankGameLayer {
+  public:
+    struct Burst {
+        engine::Vec2 at;
+        int count;
+    };
+    std::vector<Burst> bursts;
+    void showBubblesAt(engine::Vec2 position, int count, bool withSound) override {
+        bursts.push_back({position, count});
+        VirtualTankGameLayer::showBubblesAt(position, count, withSound);
+    }
+};
+
+class SandboxTankTest : public ScreensTest {
+  protected:
+    template <class Tank = VirtualTankGameLayer> Tank* enter() {
+        auto* tank = new Tank();
+        if (!tank->init()) {
+            delete tank;
+            return nullptr;
+        }
+        tank->autorelease();
+        harness.scene()->removeAllChildren();
+        harness.scene()->addChild(tank);
+        harness.stepFrames(1);
+        return tank;
+    }
+    static void press(engine::Menu* menu) {
+        ASSERT_NE(menu, nullptr);
+        auto* item = dynamic_cast<engine::MenuItem*>(menu->getChildren().at(0));
+        ASSERT_NE(item, nullptr);
+        item->activate();
+    }
+    GameData* data = GameData::getInstance();
+};
+
+TEST_F(SandboxTankTest, TheWelcomeDialogShowsUntilTheStoreWasOpenedAndItsOkShowsTheHint) {
+    VirtualTankGameLayer* tank = enter();
+    ASSERT_NE(tank, nullptr);
+    EXPECT_EQ(tank->gameClassName(), "VirtualTankGameLayer");
+    ASSERT_NE(tank->getVTTopMenuPanel(), nullptr);
+    EXPECT_EQ(tank->getVTTopMenuPanel()->getParent(), tank);
+    VirtualTankWelcomeDialogLayer* welcome = tank->getWelcomeDialog();
+    ASSERT_NE(welcome, nullptr);
+    EXPECT_EQ(welcome->gameClassName(), "VirtualTankWelcomeDialogLayer");
+    EXPECT_EQ(tank->getBuyFishGuide(), nullptr);
+
+    press(welcome->getOkMenu());
+    harness.stepFrames(1);
+    EXPECT_EQ(tank->getWelcomeDialog(), nullptr);
+    EXPECT_EQ(engine::TestHarness::findByType<VirtualTankWelcomeDialogLayer>(harness.scene()), nullptr);
+    ASSERT_NE(tank->getBuyFishGuide(), nullptr);
+    EXPECT_TRUE(tank->getBuyFishGuide()->isVisible());
+
+    data->setIsNeedShowVitrualTankGuide(false);
+    EXPECT_EQ(enter()->getWelcomeDialog(), nullptr);
+}
+
+TEST_F(SandboxTankTest, TheBubbulatorStandsByTheBackdropAndBurstsInPairsEverySixteenSeconds) {
+    data->setIsNeedShowVitrualTankGuide(false);
+    data->saveIsBoughtTheBubbulator(true);
+    struct Case {
+        VTBackdropType backdrop;
+        float dx, dy; // added to the half size; for backdrop 0 the absolute place
+    };
+    for (const Case& c : {Case{VTBackdropTypeVirtualTank, 700, 80}, Case{VTBackdropTypeTank3, 605, 65},
+                          Case{VTBackdropTypeTank4, 22, 96}}) {
+        data->setVirtuakTankCurrentUsingBackdropType(c.backdrop);
+        VirtualTankGameLayer* tank = enter();
+        SpriteWithHue* bubbulator = tank->getBubbulator();
+        ASSERT_NE(bubbulator, nullptr) << c.backdrop;
+        const engine::Size s = bubbulator->getContentSize();
+        engine::Vec2 expected = c.backdrop == VTBackdropTypeVirtualTank
+                                    ? engine::Vec2(c.dx, c.dy)
+                                    : engine::Vec2(s.width / 2 + c.dx, s.height / 2 + c.dy);
+        EXPECT_EQ(bubbulator->getPosition(), expected) << c.backdrop;
+    }
+
+    data->setVirtuakTankCurrentUsingBackdropType(VTBackdropTypeVirtualTank);
+    engine::Random::instance().seed(5);
+    RecordingSandbox* tank = enter<RecordingSandbox>();
+    ASSERT_NE(tank->getBubbulator(), nullptr);
+    // Entered one frame ago; the bursts at 3.35, 4.25, 19.35 and 20.25 s.
+    const float checks[][2] = {{3.30f, 0},  {3.40f, 1},  {4.20f, 1},  {4.30f, 2},
+                               {19.30f, 2}, {19.40f, 3}, {20.20f, 3}, {20.30f, 4}};
+    int frame = 1; // steps by whole frames, so the checks do not drift
+    for (const auto& check : checks) {
+        const int until = int(check[0] * 60 + 0.5f);
+        harness.stepFrames(until - frame);
+        frame = until;
+        const float now = check[0];
+        EXPECT_EQ(tank->bursts.size(), std::size_t(check[1])) << "at " << now << " s";
+    }
+    for (const auto& burst : tank->bursts) {
+        EXPECT_EQ(burst.at, tank->getBubbulator()->getPosition());
+        EXPECT_GE(burst.count, 5);
+        EXPECT_LE(burst.count, 9);
+    }
+
+    data->setVTShowBubbulatorConfig(false);
+    RecordingSandbox* hidden = enter<RecordingSandbox>();
+    EXPECT_EQ(hidden->getBubbulator(), nullptr);
+    harness.stepSeconds(5);
+    EXPECT_TRUE(hidden->bursts.empty());
+}
+
+TEST_F(SandboxTankTest, TheAttractorFlashesFourTimesAndItsLightIsFullAFifthOfASecondAfterTheHook) {
+    data->setIsNeedShowVitrualTankGuide(false);
+    VirtualTankGameLayer* without = enter();
+    EXPECT_EQ(without->getAlienAttractor(), nullptr);
+    without->showAlienAttactorTopTriangleFlashAnimate();
+    without->showAlienWillComeThroughtAlienAttractorYellowLightInVirtualTank(0.25f);
+    EXPECT_EQ(without->getTopTriangle(), nullptr);
+    EXPECT_EQ(without->getYellowLight(), nullptr);
+
+    data->setAlienAttractorDidBought(true);
+    VirtualTankGameLayer* tank = enter();
+    SpriteWithHue* attractor = tank->getAlienAttractor();
+    ASSERT_NE(attractor, nullptr);
+    EXPECT_EQ(attractor->getPosition(),
+              engine::Vec2(800 / 2 + 66, attractor->getContentSize().height / 2 + 55));
+    EXPECT_EQ(tank->getVirtulaTankMonsterComeOutPosition().x, attractor->getPositionX());
+
+    tank->showAlienAttactorTopTriangleFlashAnimate();
+    engine::Sprite* triangle = tank->getTopTriangle();
+    ASSERT_NE(triangle, nullptr);
+    EXPECT_TRUE(triangle->isVisible());
+    harness.stepSeconds(0.45f);
+    EXPECT_GT(triangle->getOpacity(), 200);
+    harness.stepSeconds(3.2f);
+    EXPECT_EQ(triangle->getOpacity(), 0) << "four flashes of 0.9 s";
+    EXPECT_EQ(triangle->getNumberOfRunningActions(), 0u);
+
+    tank->showAlienWillComeThroughtAlienAttractorYellowLightInVirtualTank(0.25f);
+    engine::Sprite* light = tank->getYellowLight();
+    ASSERT_NE(light, nullptr);
+    EXPECT_FLOAT_EQ(light->getScaleY(), 0.0001f);
+    harness.stepSeconds(0.13f);
+    EXPECT_FLOAT_EQ(light->getScaleY(), 1);
+    EXPECT_FALSE(triangle->isVisible()) << "the light hides the triangle";
+    EXPECT_EQ(effectCount("music/UNLEASH.mp3"), 1u);
+}
+
+TEST_F(SandboxTankTest, TheTopBarSavesAndOpensItsScreensByName) {
+    data->setIsNeedShowVitrualTankGuide(false);
+    for (const char* name :
+         {scenes::kVirtualTankStore, scenes::kVirtualTankOwnedFish, scenes::kVirtualTankSetup})
+        stubScreen(name);
+    const VTTopMenuPanel::Item items[] = {VTTopMenuPanel::ItemStore, VTTopMenuPanel::ItemFish,
+                                          VTTopMenuPanel::ItemTank};
+    for (VTTopMenuPanel::Item item : items) {
+        VirtualTankGameLayer* tank = enter();
+        data->saveVirtualTankGameBaseConfigData("");
+        press(tank->getVTTopMenuPanel()->getItemMenu(item));
+        harness.stepSeconds(0.4f);
+        EXPECT_NE(data->getVirtualTankGameBaseConfigData(), "") << "saved first: " << item;
+    }
+    ASSERT_EQ(opened.size(), 3u);
+    EXPECT_EQ(opened[0].name, scenes::kVirtualTankStore);
+    EXPECT_EQ(opened[1].name, scenes::kVirtualTankOwnedFish);
+    EXPECT_EQ(opened[2].name, scenes::kVirtualTankSetup);
+
+    VirtualTankGameLayer* tank = enter();
+    press(tank->getVTTopMenuPanel()->getItemMenu(VTTopMenuPanel::ItemPet));
+    harness.stepSeconds(0.4f);
+    EXPECT_NE(running<VirtualTankPetPickerLayer>(), nullptr);
+}
+
+} // namespace
