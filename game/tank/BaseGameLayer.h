@@ -261,6 +261,8 @@ class BaseGameLayer : public engine::Layer,
     const std::vector<Shell*>& petShells() const override;
     BaseFoodSprite* petNearestNormalFood(engine::Vec2 from) const override;
     bool petMonstersPresent() const override;
+    const std::vector<MonsterBaseSprite*>& petMonsters() const override;
+    GubiFish* petNearestGubiFish(engine::Vec2 from) const override;
     void petSetCollectablesSlow(bool slow) override;
     void petAddMoneyAnimated(int money) override { changeMoneyAnimatedBy(money); }
     void petSandboxShellsChanged() override { updateVirtualTankShellCount(); }
@@ -472,7 +474,7 @@ class BaseGameLayer : public engine::Layer,
     virtual void stopAllPetTimers() { pets_.stopAllPetTimers(); }
     virtual void showBossTankSavedLivePets() { pets_.showBossTankPetesFromLocal(); }
     virtual void letPetsMoveBeforeBombs(float dt) { pets_.letPetsMoveBeforeBombs(dt); }
-    virtual void letPetsCollectCoinsAndItchyMove(float /*dt*/) { pets_.letPetsCollectCoins(); }
+    virtual void letPetsCollectCoinsAndItchyMove(float dt) { pets_.letPetsCollectCoins(dt); }
     virtual void releaseAllSuckByPetWadsworthAfterNoMonster() {}
     virtual void checkFishesAndPetsWhenPetWalterFireFist() {}
     virtual void setTheNumberOfFishesThatEatNormalFoodTypeToPetZorf() {}

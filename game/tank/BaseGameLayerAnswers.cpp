@@ -193,6 +193,12 @@ BaseFoodSprite* BaseGameLayer::petNearestNormalFood(Vec2 from) const {
 bool BaseGameLayer::petMonstersPresent() const {
     return monsters_.hasMonsters();
 }
+const std::vector<MonsterBaseSprite*>& BaseGameLayer::petMonsters() const {
+    return monsters_.monsterList();
+}
+GubiFish* BaseGameLayer::petNearestGubiFish(Vec2 from) const {
+    return school_.getNearestGubiFishFrom(from);
+}
 void BaseGameLayer::petSetCollectablesSlow(bool slow) {
     money_.setAllCoinSlowDown(slow);
     money_.setAllShellAnimationSlowDown(slow);

@@ -319,7 +319,8 @@ GubiFish* FishSchool::getNearestNormalSmallGubiFish(Vec2 point) const {
         if (!fish || fish->isStoreFish() || !fish->getIsInTank() ||
             fish->getFishGeneralType() != FishGeneralTypeGubi || fish->getFishType() != GubiFishTypeSmall ||
             fish->getFishStatus() == FishStatusDead || fish->getIsSuckByPetWadsworth() ||
-            fish->getIsTaken() || !fish->getFishSprite())
+            fish->getIsTaken() || fish->getIsFishDeadAndCanRemove() || fish->getIsTaken() ||
+            !fish->getFishSprite())
             continue;
         float d = point.distance(fish->getFishSprite()->getPosition());
         if (!best || d < bestDistance) {

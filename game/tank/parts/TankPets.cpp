@@ -7,6 +7,7 @@
 #include "game/creatures/pets/Brinkley.h"
 #include "game/creatures/pets/Clyde.h"
 #include "game/creatures/pets/Niko.h"
+#include "game/creatures/pets/Rufus.h"
 #include "game/creatures/pets/Snail.h"
 #include "game/creatures/pets/SwimmingPet.h"
 #include "game/foundation/Audio.h"
@@ -253,6 +254,9 @@ TankPets::~TankPets() {
 void TankPets::connect(BasePet& pet) {
     PetDelegates delegates = host_.petDropDelegates();
     delegates.niko = this;
+    delegates.itchy = this;
+    delegates.gash = this;
+    delegates.rufus = this;
     PetCreater::connect(pet, delegates);
     pet.setInVirtualTank(inSandbox());
     connected_.erase(std::remove_if(connected_.begin(), connected_.end(),
@@ -672,7 +676,9 @@ void TankPets::letPetBrinkleyMove(BasePet& pet) {
     brinkley->moveTo(LumoCommonTool::getRandomPosition(80, 55));
 }
 
-void TankPets::letPetsMoveBeforeBombs(float /*dt*/) {
+void TankPets::letPetsMoveBeforeBombs(float dt) {
+    forEachInPlay(PetKind::Gash, [this, dt](BasePet& pet) { letPetGashMove(pet, dt); });
+    forEachInPlay(PetKind::Rufus, [this, dt](BasePet& pet) { checkSituationForPetRufus(pet, dt); });
     forEachInPlay(PetKind::Brinkley, [this](BasePet& pet) { letPetBrinkleyMove(pet); });
 }
 
@@ -722,13 +728,14 @@ void TankPets::checkClydeCollect(BasePet& pet) {
     }
 }
 
-void TankPets::letPetsCollectCoins() {
+void TankPets::letPetsCollectCoins(float dt) {
     forEachInPlay(PetKind::Snail, [this](BasePet& pet) { checkSnailCollect(pet); });
     // The Presto-made Clyde first.
     if (BasePet* clyde = made_[at(PetKind::Clyde)]; clyde && !clyde->isLeftShape())
         checkClydeCollect(*clyde);
     if (BasePet* clyde = picked_[at(PetKind::Clyde)])
         checkClydeCollect(*clyde);
+    forEachInPlay(PetKind::Itchy, [this, dt](BasePet& pet) { letPetItchyMove(pet, dt); });
 }
 
 void TankPets::setMonsterExistingForAllPet(bool exist) {
@@ -955,6 +962,8 @@ BasePet* TankPets::makeShape(const std::string& name, Vec2 at_, const std::strin
         shape = createPet(kind->kind, record);
         if (shape && !restoring)
             shape->setPosition(at_);
+        if (auto* rufus = dynamic_cast<Rufus*>(shape); rufus && !restoring)
+            rufus->fallToBottomWhileFromPrestoChange();
     }
     if (!shape)
         return nullptr;

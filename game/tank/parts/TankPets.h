@@ -11,8 +11,11 @@
 // Sections: kinds, slots and creation, saving, timers and steps, callbacks, shapeshift.
 
 #include "game/creatures/delegates/BasePetCommonDelegate.h"
+#include "game/creatures/delegates/GashDelegate.h"
+#include "game/creatures/delegates/ItchyDelegate.h"
 #include "game/creatures/delegates/PetNikoDelegate.h"
 #include "game/creatures/delegates/PrestoChangePickerSpriteDelegate.h"
+#include "game/creatures/delegates/RufusDelegate.h"
 #include "game/creatures/pets/PetCreater.h"
 #include "game/foundation/GameTypes.h"
 #include "game/tank/records/PetRecords.h"
@@ -33,6 +36,8 @@ class BasePet;
 class BaseSprite;
 class Coin;
 class GameData;
+class GubiFish;
+class MonsterBaseSprite;
 class Niko;
 class PrestoChangePickerSprite;
 class Shell;
@@ -51,6 +56,10 @@ class TankPetsHost {
     // The nearest pellet a guppy would eat, or null.
     virtual BaseFoodSprite* petNearestNormalFood(engine::Vec2 from) const = 0;
     virtual bool petMonstersPresent() const = 0;
+    // The tank's monsters, in their order.
+    virtual const std::vector<MonsterBaseSprite*>& petMonsters() const = 0;
+    // The nearest guppy no other eater has, alive and free, or null.
+    virtual GubiFish* petNearestGubiFish(engine::Vec2 from) const = 0;
     // The slowing pet came or left.
     virtual void petSetCollectablesSlow(bool slow) = 0;
     // The pearl's worth: money on the bar, or shells in the sandbox.
@@ -69,6 +78,9 @@ class TankPetsHost {
 
 class TankPets final : public BasePetCommonDelegate,
                        public PetNikoDelegate,
+                       public ItchyDelegate,
+                       public GashDelegate,
+                       public RufusDelegate,
                        public PrestoChangePickerSpriteDelegate {
   public:
     using PetKind = records::PetKind;
@@ -153,8 +165,8 @@ class TankPets final : public BasePetCommonDelegate,
     void stopAllPetTimers();
     // After the fish moves: Brinkley goes for food.
     void letPetsMoveBeforeBombs(float dt);
-    // After the monsters: Snail and Clyde collect what they touch.
-    void letPetsCollectCoins();
+    // After the monsters: Snail and Clyde collect what they touch, then Itchy goes for a monster.
+    void letPetsCollectCoins(float dt = 0);
     void setMonsterExistingForAllPet(bool exist);
     bool isPetNostradamusPresent() const;
     bool isSlowingPetInTank() const;
@@ -172,6 +184,11 @@ class TankPets final : public BasePetCommonDelegate,
 
     // ---- Callbacks and services.
     void pearlOfPetNikoDidCollect(Niko* niko) override;
+    // The fighters' hits (TankPetsFighters.cpp).
+    void petItchyHitMonster(MonsterBaseSprite* monster) override;
+    void petGashAttackTheMonster(MonsterBaseSprite* monster) override;
+    void petGashEatTheGubiFish(GubiFish* guppy) override;
+    void petRufusHitMonster(MonsterBaseSprite* monster) override;
     void startPetNostradamusSneezeAnimation();
     engine::Vec2 getNearestPetPositionForMonster(engine::Vec2 from) const;
     void petsKilledByMonsterAtRegion(engine::Rect region);
@@ -188,6 +205,10 @@ class TankPets final : public BasePetCommonDelegate,
     // The tank's own timer ticks (also run by tests).
     void letPetSnailMoveToProperPosition(BasePet& snail);
     void letPetClydeMoveToProperPosition(BasePet& clyde);
+    // The fighters' per-frame steering (TankPetsFighters.cpp).
+    void letPetItchyMove(BasePet& itchy, float dt);
+    void letPetGashMove(BasePet& gash, float dt);
+    void checkSituationForPetRufus(BasePet& rufus, float dt);
 
   private:
     bool inSandbox() const { return host_.petGameType() == GameTypeVirtualTank; }

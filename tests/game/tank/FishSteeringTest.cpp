@@ -141,7 +141,11 @@ TEST_F(FishSteeringTest, NearestSmallGuppySkipsTakenHeldDeadAndGrownOnes) {
     GubiFish* grown = tank->addGuppy(Vec2(401, 200), GubiFishTypeMedium);
     GubiFish* far = tank->addGuppy(Vec2(300, 200));
     EXPECT_EQ(tank->school().getNearestNormalSmallGubiFish(Vec2(400, 200)), far);
-    EXPECT_EQ(tank->school().getNearestGubiFishFrom(Vec2(400, 200)), grown) << "any size, taken or not";
+    EXPECT_EQ(tank->school().getNearestGubiFishFrom(Vec2(400, 200)), grown) << "any size";
+    grown->setIsTaken(true);
+    EXPECT_EQ(tank->school().getNearestGubiFishFrom(Vec2(400, 200)), far) << "one another eater has is left";
+    far->setIsFishDeadAndCanRemove(true);
+    EXPECT_EQ(tank->school().getNearestGubiFishFrom(Vec2(400, 200)), nullptr);
 }
 
 TEST_F(FishSteeringTest, HeadingTurnsAtMostSixDegreesAFrameTowardTheFood) {

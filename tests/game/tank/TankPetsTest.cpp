@@ -3,9 +3,12 @@
 #include "game/creatures/items/BaseFoodSprite.h"
 #include "game/creatures/items/Coin.h"
 #include "game/creatures/items/Shell.h"
+#include "game/creatures/monsters/Sylvester.h"
 #include "game/creatures/pets/Clyde.h"
+#include "game/creatures/pets/Itchy.h"
 #include "game/creatures/pets/Niko.h"
 #include "game/creatures/pets/Presto.h"
+#include "game/creatures/pets/Rufus.h"
 #include "game/creatures/pets/Snail.h"
 #include "game/creatures/pets/Vert.h"
 #include "game/foundation/GameData.h"
@@ -36,6 +39,8 @@ class FakeTank : public TankPetsHost {
     const std::vector<Shell*>& petShells() const override { return shells; }
     BaseFoodSprite* petNearestNormalFood(Vec2) const override { return food; }
     bool petMonstersPresent() const override { return monsters; }
+    const std::vector<MonsterBaseSprite*>& petMonsters() const override { return monsterList; }
+    GubiFish* petNearestGubiFish(Vec2) const override { return guppy; }
     void petSetCollectablesSlow(bool slow) override { slowCalls.push_back(slow); }
     void petAddMoneyAnimated(int money) override { this->money += money; }
     void petSandboxShellsChanged() override { ++shellRefreshes; }
@@ -53,6 +58,8 @@ class FakeTank : public TankPetsHost {
     std::vector<Coin*> coins;
     std::vector<Shell*> shells;
     BaseFoodSprite* food = nullptr;
+    std::vector<MonsterBaseSprite*> monsterList;
+    GubiFish* guppy = nullptr;
     PetDelegates drops;
     std::vector<bool> slowCalls;
     int money = 0, shellRefreshes = 0, crosshairHides = 0, blood = 0;
@@ -660,4 +667,74 @@ TEST_F(TankPetsTest, InTheBossTankALongTouchDoesNothing) {
     BasePet* presto = showPresto();
     pets->petDidLongTouch(presto);
     EXPECT_EQ(pets->getPicker(), nullptr);
+}
+
+// ---- The fighters: steering in a visit and the tank's answers to their hits.
+
+class TankFightersTest : public TankPetsTest {
+  protected:
+    // A monster through the door, 80 x 60, in the fake tank's list.
+    Sylvester* visitor(Vec2 at) {
+        Sylvester* m = Sylvester::create(DirectionLeft, 0);
+        EXPECT_NE(m, nullptr);
+        tank.layer->addChild(m, 10);
+        m->setPosition(at);
+        m->setDidMonsterHavePassThrough(true);
+        tank.monsterList.push_back(m);
+        tank.monsters = true;
+        return m;
+    }
+    // Frames of the tank's per-frame steps of the fighters.
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            pets->letPetsMoveBeforeBombs(1.0f / 60);
+            pets->letPetsCollectCoins(1.0f / 60);
+            step(1.0 / 60);
+        }
+    }
+};
+
+TEST_F(TankFightersTest, RufusGoesForAMonsterReachingDownToFiftyFiveAndStrikesItFromBelow) {
+    pets->showPetByName(PET_RUFUS_NAME);
+    auto* rufus = dynamic_cast<Rufus*>(pets->picked(PetKind::Rufus));
+    ASSERT_NE(rufus, nullptr);
+    rufus->setPosition(200, 40);
+    Sylvester* m = visitor({500, 90}); // box bottom at 60: out of reach
+    frames(1);
+    EXPECT_FALSE(rufus->getIsSteeredByHub());
+    m->setPositionY(85); // bottom at 55
+    frames(1);
+    ASSERT_TRUE(rufus->getIsSteeredByHub());
+    EXPECT_NEAR(rufus->getPositionX(), 201.5f, 0.01f) << "90 points a second along the floor";
+    EXPECT_EQ(rufus->getPositionY(), 40);
+
+    rufus->setPosition(470, 40);            // within half the monster's width
+    scriptRandom({1, 1, 1, 1, 1, 1, 1, 1}); // no miss
+    frames(1);
+    EXPECT_EQ(rufus->getTheActionState(), ActionStatusAttacking);
+    frames(8);
+    EXPECT_EQ(m->getHitedCount(), 3);
+    EXPECT_EQ(effectsEndingWith("PUNCH.mp3"), 1);
+}
+
+TEST_F(TankFightersTest, ItchyIsSteeredOnlyAtAMonsterThroughTheDoorOutsideTheBossTankAndHitsItOnceAPause) {
+    pets->showPetByName(PET_ITCHY_NAME);
+    auto* itchy = dynamic_cast<Itchy*>(pets->picked(PetKind::Itchy));
+    ASSERT_NE(itchy, nullptr);
+    itchy->setPosition(400, 200);
+    Sylvester* m = visitor({400, 200});
+    m->setDidMonsterHavePassThrough(false);
+    frames(1);
+    EXPECT_FALSE(itchy->getIsSteeredByHub()) << "still in the door";
+    m->setDidMonsterHavePassThrough(true);
+    tank.finalBoss = true;
+    frames(1);
+    EXPECT_FALSE(itchy->getIsSteeredByHub()) << "the boss tank";
+    tank.finalBoss = false;
+    std::vector<uint32_t> noMiss(400, 1);
+    scriptRandom(noMiss);
+    frames(30); // half a second through the monster
+    EXPECT_TRUE(itchy->getIsSteeredByHub());
+    EXPECT_GE(m->getHitedCount(), 1);
+    EXPECT_LE(m->getHitedCount(), 2) << "at most one hit per 0.28 s";
 }
