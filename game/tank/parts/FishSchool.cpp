@@ -319,8 +319,7 @@ GubiFish* FishSchool::getNearestNormalSmallGubiFish(Vec2 point) const {
         if (!fish || fish->isStoreFish() || !fish->getIsInTank() ||
             fish->getFishGeneralType() != FishGeneralTypeGubi || fish->getFishType() != GubiFishTypeSmall ||
             fish->getFishStatus() == FishStatusDead || fish->getIsSuckByPetWadsworth() ||
-            fish->getIsTaken() || fish->getIsFishDeadAndCanRemove() || fish->getIsTaken() ||
-            !fish->getFishSprite())
+            fish->getIsTaken() || !fish->getFishSprite())
             continue;
         float d = point.distance(fish->getFishSprite()->getPosition());
         if (!best || d < bestDistance) {
@@ -337,7 +336,8 @@ GubiFish* FishSchool::getNearestGubiFishFrom(Vec2 point) const {
     for (GubiFish* fish : guppies_) {
         if (!fish || fish->getFishGeneralType() != FishGeneralTypeGubi ||
             fish->getFishStatus() == FishStatusDead || fish->getIsSuckByPetWadsworth() ||
-            !fish->getIsInTank() || fish->isStoreFish() || !fish->getFishSprite())
+            fish->getIsTaken() || fish->getIsFishDeadAndCanRemove() || !fish->getIsInTank() ||
+            fish->isStoreFish() || !fish->getFishSprite())
             continue;
         float d = point.distance(fish->getFishSprite()->getPosition());
         if (!best || d < bestDistance) {

@@ -58,7 +58,7 @@ class TankPetsHost {
     virtual bool petMonstersPresent() const = 0;
     // The tank's monsters, in their order.
     virtual const std::vector<MonsterBaseSprite*>& petMonsters() const = 0;
-    // The nearest guppy no other eater has, alive and free, or null.
+    // The nearest guppy no other eater has, alive, free and not removed, or null.
     virtual GubiFish* petNearestGubiFish(engine::Vec2 from) const = 0;
     // The slowing pet came or left.
     virtual void petSetCollectablesSlow(bool slow) = 0;
