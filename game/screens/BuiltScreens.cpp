@@ -5,9 +5,12 @@
 #include "game/modes/BonusRoundGameLayer.h"
 #include "game/sandbox/VirtualTankGameLayer.h"
 #include "game/screens/AdventurePetPickerLayer.h"
+#include "game/screens/BonusResultLayer.h"
 #include "game/screens/HatchPetLayer.h"
 #include "game/screens/MainMenuLayer.h"
 #include "game/screens/VirtualTankPetPickerLayer.h"
+
+#include <cstdlib>
 
 namespace scenes {
 
@@ -15,6 +18,16 @@ namespace {
 
 std::string argOrEmpty(const Args& args, size_t i) {
     return i < args.size() ? args[i] : std::string();
+}
+
+long numberArg(const Args& args, size_t i) {
+    return i < args.size() ? std::strtol(args[i].c_str(), nullptr, 10) : 0;
+}
+
+// An item of the bonus ladder; anything else reads as none.
+BonusPetType bonusArg(const Args& args, size_t i) {
+    long v = numberArg(args, i);
+    return v >= BonusPetNone && v <= BonusAllOwned ? BonusPetType(v) : BonusPetNone;
 }
 
 } // namespace
@@ -32,6 +45,11 @@ void registerBuiltScreens(SceneRegistry& registry) {
                  [](const Args& a) { return BonusRoundGameLayer::createScene(argOrEmpty(a, 0)); });
     registry.add(kVirtualTank, [](const Args&) { return VirtualTankGameLayer::createScene(); });
     registry.add(kVirtualTankPetPicker, [](const Args&) { return VirtualTankPetPickerLayer::createScene(); });
+    registry.add(kBonusResult, [](const Args& a) {
+        return BonusResultLayer::createScene(GameType(numberArg(a, 0)), int(numberArg(a, 1)),
+                                             argOrEmpty(a, 2), numberArg(a, 3) != 0, bonusArg(a, 4),
+                                             numberArg(a, 5), numberArg(a, 6));
+    });
     for (const AdventureLevelConfig& level : adventureLevels()) {
         std::string stage = level.stage;
         registry.add(level.className, [stage](const Args&) { return createAdventureLevelScene(stage); });
