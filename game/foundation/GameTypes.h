@@ -238,6 +238,12 @@ enum PregoAtion {
     PregoAtionJustBorn = 4,
 };
 
+// The floor pet that throws things up keeps its own numbering of swimming and turning.
+enum FishAction {
+    FishActionSwimming = 1,
+    FishActionTurning = 2,
+};
+
 enum GashAttackTargetType {
     GashAttackTargetGubiFish = 0,
     GashAttackTargetMonster = 1,

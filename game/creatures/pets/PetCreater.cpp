@@ -1,17 +1,26 @@
 #include "game/creatures/pets/PetCreater.h"
 
+#include "game/creatures/pets/Angie.h"
+#include "game/creatures/pets/Blip.h"
 #include "game/creatures/pets/Brinkley.h"
 #include "game/creatures/pets/Clyde.h"
 #include "game/creatures/pets/Gash.h"
+#include "game/creatures/pets/Gumbo.h"
 #include "game/creatures/pets/Itchy.h"
+#include "game/creatures/pets/Meryl.h"
 #include "game/creatures/pets/Niko.h"
+#include "game/creatures/pets/Nimbus.h"
 #include "game/creatures/pets/Nostradamus.h"
+#include "game/creatures/pets/Prego.h"
 #include "game/creatures/pets/Presto.h"
+#include "game/creatures/pets/Rhubarb.h"
 #include "game/creatures/pets/Rufus.h"
 #include "game/creatures/pets/Seymour.h"
 #include "game/creatures/pets/Shrapnel.h"
 #include "game/creatures/pets/Snail.h"
 #include "game/creatures/pets/Vert.h"
+#include "game/creatures/pets/Wadsworth.h"
+#include "game/creatures/pets/Zorf.h"
 #include "game/foundation/NameConstants.h"
 
 namespace {
@@ -98,6 +107,53 @@ const std::vector<PetCreater::Row> kRows = {
     {PET_RUFUS_NAME, [](const PetState&) -> BasePet* { return Rufus::create(); },
      [](const BasePet&, PetState&) {},
      [](BasePet& p, const PetDelegates& d) { as<Rufus>(p).setDelegate(d.rufus); }},
+    // The pets that feed, work the floor and guard the fish.
+    {PET_ZORF_NAME, [](const PetState& s) -> BasePet* { return Zorf::create(s.direction, value(s, 0)); },
+     [](const BasePet& p, PetState& s) {
+         s.direction = as<Zorf>(p).getDirection();
+         s.values = {as<Zorf>(p).getFeedTicks()};
+     },
+     [](BasePet& p, const PetDelegates& d) { as<Zorf>(p).setDelegate(d.zorf); }},
+    {PET_MERYL_NAME, [](const PetState& s) -> BasePet* { return Meryl::create(s.direction, value(s, 0)); },
+     [](const BasePet& p, PetState& s) {
+         s.direction = as<Meryl>(p).getDirection();
+         s.values = {as<Meryl>(p).getSingTicks()};
+     },
+     [](BasePet& p, const PetDelegates& d) { as<Meryl>(p).setDelegate(d.meryl); }},
+    {PET_PREGO_NAME,
+     [](const PetState& s) -> BasePet* {
+         return Prego::create(s.position, s.direction, PregoAtion(value(s, 0)), value(s, 1));
+     },
+     [](const BasePet& p, PetState& s) {
+         const Prego& prego = as<Prego>(p);
+         s.direction = prego.getDirection();
+         s.values = {prego.getPregoAction(), prego.getBirthTicks()};
+     },
+     [](BasePet& p, const PetDelegates& d) { as<Prego>(p).setDelegate(d.prego); }},
+    {PET_NIMBUS_NAME, [](const PetState& s) -> BasePet* { return Nimbus::create(s.direction); },
+     [](const BasePet& p, PetState& s) { s.direction = as<Nimbus>(p).getDirection(); },
+     [](BasePet& p, const PetDelegates& d) { as<Nimbus>(p).setDelegate(d.nimbus); }},
+    {PET_RHUBARB_NAME, [](const PetState&) -> BasePet* { return Rhubarb::create(); },
+     [](const BasePet&, PetState&) {},
+     [](BasePet& p, const PetDelegates& d) { as<Rhubarb>(p).setDelegate(d.rhubarb); }},
+    {PET_WADSWORTH_NAME, [](const PetState& s) -> BasePet* { return Wadsworth::create(s.direction); },
+     [](const BasePet& p, PetState& s) { s.direction = as<Wadsworth>(p).getDirection(); }, noDelegate},
+    {PET_GUMBO_NAME,
+     [](const PetState& s) -> BasePet* { return Gumbo::create(s.direction, PetGumboState(value(s, 0))); },
+     [](const BasePet& p, PetState& s) {
+         s.direction = as<Gumbo>(p).getDirection();
+         s.values = {as<Gumbo>(p).getState()};
+     },
+     noDelegate},
+    {PET_ANGIE_NAME, [](const PetState& s) -> BasePet* { return Angie::create(s.direction); },
+     [](const BasePet& p, PetState& s) { s.direction = as<Angie>(p).getDirection(); },
+     [](BasePet& p, const PetDelegates& d) { as<Angie>(p).setDelegate(d.angie); }},
+    {PET_BLIP_NAME, [](const PetState& s) -> BasePet* { return Blip::create(s.direction, value(s, 0) != 0); },
+     [](const BasePet& p, PetState& s) {
+         s.direction = as<Blip>(p).getDirection();
+         s.values = {as<Blip>(p).getHasSentSonar() ? 1 : 0};
+     },
+     [](BasePet& p, const PetDelegates& d) { as<Blip>(p).setDelegate(d.blip); }},
 };
 
 const PetCreater::Row* find(const std::string& name) {

@@ -12,15 +12,22 @@
 #include <string>
 #include <vector>
 
+class AngieDelegate;
 class BasePet;
+class BlipDelegate;
 class BrinkleyDelegate;
 class GashDelegate;
 class ItchyDelegate;
+class MerylDelegate;
+class NimbusDelegate;
 class NostradamusDelegate;
 class PetNikoDelegate;
+class PregoDelegate;
+class RhubarbDelegate;
 class RufusDelegate;
 class ShrapnelDelegate;
 class VertDelegate;
+class ZorfDelegate;
 
 // What a pet is made from and saved as. The tank places the pet itself.
 struct PetState {
@@ -41,6 +48,13 @@ struct PetDelegates {
     ItchyDelegate* itchy = nullptr;
     GashDelegate* gash = nullptr;
     RufusDelegate* rufus = nullptr;
+    ZorfDelegate* zorf = nullptr;
+    MerylDelegate* meryl = nullptr;
+    PregoDelegate* prego = nullptr;
+    NimbusDelegate* nimbus = nullptr;
+    RhubarbDelegate* rhubarb = nullptr;
+    AngieDelegate* angie = nullptr;
+    BlipDelegate* blip = nullptr;
 };
 
 class PetCreater {

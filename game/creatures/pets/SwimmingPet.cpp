@@ -79,7 +79,7 @@ FiniteTimeAction* SwimmingPet::turnEnd() {
 }
 
 void SwimmingPet::moveFreedom(Vec2 target) {
-    if (!isFreeToMove || actionStatus == ActionStatusTurning)
+    if (!isFreeToMove || actionStatus != ActionStatusSwimming)
         return;
     const SwimStyle& style = swimStyle();
     if (style.chance != MoveChance::EveryCall) {

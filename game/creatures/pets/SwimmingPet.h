@@ -3,9 +3,9 @@
 // facing right draws it flipped), a swimming or turning state, a free-to-move flag, a swim animation
 // repeated for ever and a turn-around animation (forward to face right, reversed to face left).
 //
-// moveFreedom(target) does nothing while a move or a turn runs, and only on the kind's chance; then the
-// pet turns when the target lies behind it and moves there at its speed, eased in and out. Most kinds
-// turn first and then move; a kind may turn while it moves.
+// moveFreedom(target) does nothing while a move, a turn or a kind's own action (a song, a meal) runs, and
+// only on the kind's chance; then the pet turns when the target lies behind it and moves there at its speed,
+// eased in and out. Most kinds turn first and then move; a kind may turn while it moves.
 
 #include "game/creatures/pets/BasePet.h"
 

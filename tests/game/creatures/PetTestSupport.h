@@ -5,12 +5,19 @@
 
 #include "game/tank/TankTestSupport.h"
 
+#include "game/creatures/delegates/AngieDelegate.h"
 #include "game/creatures/delegates/BasePetCommonDelegate.h"
+#include "game/creatures/delegates/BlipDelegate.h"
 #include "game/creatures/delegates/BrinkleyDelegate.h"
+#include "game/creatures/delegates/MerylDelegate.h"
+#include "game/creatures/delegates/NimbusDelegate.h"
 #include "game/creatures/delegates/NostradamusDelegate.h"
 #include "game/creatures/delegates/PetNikoDelegate.h"
+#include "game/creatures/delegates/PregoDelegate.h"
+#include "game/creatures/delegates/RhubarbDelegate.h"
 #include "game/creatures/delegates/ShrapnelDelegate.h"
 #include "game/creatures/delegates/VertDelegate.h"
+#include "game/creatures/delegates/ZorfDelegate.h"
 #include "game/creatures/pets/BasePet.h"
 #include "game/creatures/pets/PetCreater.h"
 #include "game/foundation/LumoCommonTool.h"
@@ -38,10 +45,18 @@ class RecordingPetDelegate : public BasePetCommonDelegate,
                              public ShrapnelDelegate,
                              public NostradamusDelegate,
                              public BrinkleyDelegate,
-                             public PetNikoDelegate {
+                             public PetNikoDelegate,
+                             public ZorfDelegate,
+                             public MerylDelegate,
+                             public PregoDelegate,
+                             public NimbusDelegate,
+                             public RhubarbDelegate,
+                             public AngieDelegate,
+                             public BlipDelegate {
   public:
     struct Report {
-        std::string what; // "coin", "bomb", "nose", "reward", "star", "shell", "pearl", "long"
+        std::string what; // "coin", "bomb", "nose", "reward", "star", "shell", "pearl", "long",
+                          // "pellet", "song", "birth", "throw", "drive", "revive", "sonar"
         int type;         // CoinType or ShellType, else -1
         engine::Vec2 at;
         double second;
@@ -61,7 +76,26 @@ class RecordingPetDelegate : public BasePetCommonDelegate,
     }
     void pearlOfPetNikoDidCollect(Niko*) override { add("pearl", -1, {}); }
 
-    PetDelegates all() { return {this, this, this, this, this}; }
+    // The feeding, floor and guardian pets.
+    void petZorfSplitMiddleFoodAt(BasePet*, engine::Vec2 p) override { add("pellet", -1, p); }
+    void petMerylSinging(BasePet* meryl) override { add("song", -1, meryl->getPosition()); }
+    void petPregoChildBirthAt(BasePet*, engine::Vec2 p) override { add("birth", -1, p); }
+    void petNimbusThrughUpCoinsOrFoodAt(engine::Rect r) override { add("throw", -1, r.origin); }
+    void petRhubarbDrivingFishesAt(engine::Rect r) override { add("drive", -1, r.origin); }
+    void petAngieReviveTheFish(BaseFish*) override { add("revive", -1, {}); }
+    void petBlipSendSonarInfoToTopMenuPanel() override { add("sonar", -1, {}); }
+
+    PetDelegates all() {
+        PetDelegates d{this, this, this, this, this};
+        d.zorf = this;
+        d.meryl = this;
+        d.prego = this;
+        d.nimbus = this;
+        d.rhubarb = this;
+        d.angie = this;
+        d.blip = this;
+        return d;
+    }
     int count(const std::string& what) const {
         int n = 0;
         for (const Report& r : reports)

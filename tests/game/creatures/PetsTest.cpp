@@ -1,15 +1,25 @@
 #include "game/creatures/PetTestSupport.h"
 
+#include "game/creatures/fish/GubiFish.h"
 #include "game/creatures/items/BaseFoodSprite.h"
+#include "game/creatures/pets/Angie.h"
+#include "game/creatures/pets/Blip.h"
 #include "game/creatures/pets/Brinkley.h"
 #include "game/creatures/pets/Clyde.h"
+#include "game/creatures/pets/Gumbo.h"
+#include "game/creatures/pets/Meryl.h"
 #include "game/creatures/pets/Niko.h"
+#include "game/creatures/pets/Nimbus.h"
 #include "game/creatures/pets/Nostradamus.h"
+#include "game/creatures/pets/Prego.h"
 #include "game/creatures/pets/Presto.h"
+#include "game/creatures/pets/Rhubarb.h"
 #include "game/creatures/pets/Seymour.h"
 #include "game/creatures/pets/Shrapnel.h"
 #include "game/creatures/pets/Snail.h"
 #include "game/creatures/pets/Vert.h"
+#include "game/creatures/pets/Wadsworth.h"
+#include "game/creatures/pets/Zorf.h"
 #include "game/foundation/NameConstants.h"
 
 #include "engine/director/Director.h"
@@ -543,6 +553,23 @@ TEST_P(EveryPetKind, SwimsIsTouchedPausedAndKilledForSixHundredFramesThenLeavesC
             frame % 100 < 50 ? clyde->moveToCoin(somewhere) : clyde->moveFreedom(somewhere);
         if (auto* brinkley = dynamic_cast<Brinkley*>(pet))
             brinkley->moveTo(somewhere);
+        if (auto* nimbus = dynamic_cast<Nimbus*>(pet)) {
+            nimbus->moveTo({somewhere.x, 42});
+            nimbus->checkThrowUpRegionAndThrowIfCan(somewhere);
+        }
+        if (auto* rhubarb = dynamic_cast<Rhubarb*>(pet)) {
+            rhubarb->moveTo({somewhere.x, 47});
+            rhubarb->checkDriveableRegionAndDriveIfCan(somewhere);
+        }
+        if (auto* angie = dynamic_cast<Angie*>(pet)) {
+            angie->setIsSteeredByHub(frame % 200 < 100 && angie->stopCurrentMoveFreedomAction());
+            angie->moveTo(somewhere);
+        }
+        if (auto* wadsworth = dynamic_cast<Wadsworth*>(pet))
+            frame % 60 < 30 ? wadsworth->openMouth() : wadsworth->closeMouth();
+        if (auto* gumbo = dynamic_cast<Gumbo*>(pet); gumbo && frame % 70 == 0)
+            gumbo->setState(gumbo->getState() == PetGumboStateNormal ? PetGumboStateLighting
+                                                                     : PetGumboStateNormal);
         if (frame % 40 == 0)
             harness.tap(pet->getPositionX() + float(random.next() % 60) - 30, pet->getPositionY());
         if (frame % 150 == 100)
@@ -579,7 +606,7 @@ TEST_F(PetTest, TheRegistryHoldsTheBuiltPetsAndMakesNothingForOtherNames) {
     std::vector<std::string> names;
     for (const PetCreater::Row& row : PetCreater::rows())
         names.push_back(row.name);
-    EXPECT_EQ(names.size(), 12u);
+    EXPECT_EQ(names.size(), 21u);
     for (const char* name : {"", "Nobody", "presdo", PET_AMP_NAME, PET_WALTER_NAME})
         EXPECT_EQ(PetCreater::create(name, {}), nullptr) << name;
 }
@@ -617,3 +644,398 @@ INSTANTIATE_TEST_SUITE_P(Kinds, PetStates,
                                            StateCase{PET_GASH_NAME, DirectionRight, {1, 57, 1}},
                                            StateCase{PET_RUFUS_NAME, DirectionLeft, {}}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// ---- The pets that feed, work the floor and guard the fish.
+
+INSTANTIATE_TEST_SUITE_P(Helpers, PetStates,
+                         ::testing::Values(StateCase{PET_ZORF_NAME, DirectionRight, {13}},
+                                           StateCase{PET_MERYL_NAME, DirectionLeft, {40}},
+                                           StateCase{PET_PREGO_NAME, DirectionRight, {PregoAtionTurned, 44}},
+                                           StateCase{PET_NIMBUS_NAME, DirectionRight, {}},
+                                           StateCase{PET_RHUBARB_NAME, DirectionLeft, {}},
+                                           StateCase{PET_WADSWORTH_NAME, DirectionRight, {}},
+                                           StateCase{PET_GUMBO_NAME, DirectionLeft, {PetGumboStateLighting}},
+                                           StateCase{PET_ANGIE_NAME, DirectionRight, {}},
+                                           StateCase{PET_BLIP_NAME, DirectionLeft, {1}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Meryl's first tick is at 0.02 s; a song reports when it starts. Prego's first at 0.22 s; a birth
+// reports after the birth animation (10 frames of 0.1 s).
+INSTANTIATE_TEST_SUITE_P(
+    Helpers, PetTimers,
+    ::testing::Values(
+        TimerCase{PET_MERYL_NAME, {0}, false, Meryl::kTimerKey, "song", 31.02, 63.02},
+        TimerCase{PET_MERYL_NAME, {100}, true, Meryl::kTimerKey, "song", 19.02, 139.02},
+        TimerCase{
+            PET_PREGO_NAME, {PregoAtionMoving, 0}, false, Prego::kBirthTimerKey, "birth", 31.22, 61.22}),
+    [](const auto& info) {
+        return std::string(info.param.name) + (info.param.sandbox ? "Sandbox" : "") +
+               std::to_string(info.param.values.back());
+    });
+
+TEST_F(PetTest, ZorfSpitsOnThePeriodOfTheEatersCountedAtEachTickAndNotAtAllDuringAVisit) {
+    Zorf* zorf = make<Zorf>(PET_ZORF_NAME, petState(DirectionLeft, {0}));
+    // The pellet leaves 0.32 s after its tick (0.1 s, then every second); a turn may add up to 0.46 s.
+    struct Stage {
+        int eaters;
+        double pelletTick; // seconds of the tick that spits
+    };
+    for (Stage st : {Stage{11, 3.1}, Stage{11, 7.1}, Stage{10, 9.1}, Stage{3, 13.1}, Stage{3, 20.1},
+                     Stage{2, 29.1}, Stage{0, 39.1}}) {
+        zorf->setCurrentEatNormalFoodTypeFishCount(st.eaters);
+        delegate.reports.clear();
+        stepTo(st.pelletTick + 0.85);
+        std::vector<double> at = delegate.seconds("pellet");
+        ASSERT_EQ(at.size(), 1u) << st.eaters << " eaters, tick at " << st.pelletTick;
+        EXPECT_GE(at[0], st.pelletTick + 0.32 - kFrame);
+    }
+    EXPECT_EQ(zorf->getFeedTicks(), 40);
+
+    delegate.reports.clear();
+    zorf->setMonsterExist(true);
+    Vec2 stood = zorf->getPosition();
+    step(30);
+    EXPECT_EQ(zorf->getFeedTicks(), 40) << "no count during a visit";
+    EXPECT_EQ(zorf->getPosition(), stood) << "and no move";
+    EXPECT_EQ(delegate.count("pellet"), 0);
+}
+
+TEST_F(PetTest, APelletDueInATurnComesOnceAfterItFromTheMouthOfTheSideZorfFaces) {
+    struct Case {
+        Direction facing;
+        Vec2 mouth; // a 80 x 60 Zorf at (400, 200)
+    };
+    for (Case c : {Case{DirectionLeft, {370, 220}}, Case{DirectionRight, {430, 220}}}) {
+        delegate.reports.clear();
+        Zorf* zorf = make<Zorf>(PET_ZORF_NAME, petState(c.facing, {0}));
+        zorf->unscheduleAllCallbacks();
+        zorf->setTheActionState(ActionStatusTurning);
+        zorf->startFeedingAnimation();
+        step(0.1);
+        zorf->startFeedingAnimation();
+        EXPECT_EQ(zorf->getTheActionState(), ActionStatusTurning);
+        zorf->setTheActionState(ActionStatusSwimming);
+        step(0.1);
+        EXPECT_EQ(zorf->getTheActionState(), ActionStatusSwimming);
+        step(0.1);
+        EXPECT_EQ(zorf->getTheActionState(), ActionStatusFeeding) << "0.15 s after the last try";
+        zorf->startFeedingAnimation();
+        step(1.0);
+        ASSERT_EQ(delegate.count("pellet"), 1) << "once";
+        EXPECT_EQ(delegate.reports[0].at, c.mouth);
+        EXPECT_EQ(zorf->getTheActionState(), ActionStatusSwimming);
+        zorf->removeFromParent();
+    }
+}
+
+TEST_F(PetTest, MerylSingsASecondLateInATurnAndAPauseKeepsItsCount) {
+    struct Case {
+        bool turning;
+        double song;
+    };
+    for (Case c : {Case{false, 0.02}, Case{true, 1.02}}) {
+        delegate.reports.clear();
+        double start = delegate.now;
+        Meryl* meryl = make<Meryl>(PET_MERYL_NAME, petState(DirectionLeft, {31}));
+        if (c.turning)
+            meryl->setTheActionState(ActionStatusTurning);
+        step(1.5);
+        std::vector<double> at = delegate.seconds("song");
+        ASSERT_EQ(at.size(), 1u) << "turning " << c.turning;
+        EXPECT_NEAR(at[0] - start, c.song, kFrame + 1e-6) << "turning " << c.turning;
+        meryl->removeFromParent();
+    }
+
+    delegate.reports.clear();
+    double start = delegate.now;
+    Meryl* meryl = make<Meryl>(PET_MERYL_NAME, petState(DirectionLeft, {0}));
+    step(19.5);
+    EXPECT_EQ(meryl->getSingTicks(), 20);
+    meryl->pause();
+    EXPECT_FALSE(meryl->isScheduled(Meryl::kTimerKey));
+    step(10);
+    meryl->resume();
+    double resumed = delegate.now;
+    step(12.5);
+    std::vector<double> at = delegate.seconds("song");
+    ASSERT_EQ(at.size(), 1u);
+    EXPECT_NEAR(at[0] - resumed, 11.02, kFrame + 1e-6) << "the 12th tick after the resume";
+    EXPECT_GT(at[0] - start, 40);
+}
+
+TEST_F(PetTest, PregoBeginsItsBirthOnThe31stQuietTickAndARestoredBirthPlaysAgain) {
+    Prego* prego = make<Prego>(PET_PREGO_NAME, petState(DirectionLeft, {PregoAtionMoving, 0}));
+    stepTo(30.2);
+    EXPECT_NE(prego->getPregoAction(), PregoAtionGivingBirth);
+    EXPECT_EQ(prego->getBirthTicks(), 30);
+    stepTo(30.25);
+    EXPECT_EQ(prego->getPregoAction(), PregoAtionGivingBirth);
+    stepTo(31.3);
+    ASSERT_EQ(delegate.count("birth"), 1);
+    EXPECT_EQ(delegate.reports.back().at, prego->getPosition()) << "born where Prego is";
+
+    delegate.reports.clear();
+    double start = delegate.now;
+    PetState mid = petState(DirectionRight, {PregoAtionGivingBirth, 45});
+    mid.position = {300, 250};
+    Prego* restored = make<Prego>(PET_PREGO_NAME, mid);
+    restored->setPosition(300, 250);
+    step(0.25);
+    EXPECT_TRUE(restored->isFlippedX()) << "heading right";
+    EXPECT_EQ(restored->getPregoAction(), PregoAtionGivingBirth);
+    step(1.0);
+    std::vector<double> at = delegate.seconds("birth");
+    ASSERT_EQ(at.size(), 1u);
+    EXPECT_NEAR(at[0] - start, 1.2, kFrame + 1e-6);
+}
+
+TEST_F(PetTest, PregosNextTargetLiesInTheTankFromAnyPlaceEvenOutsideIt) {
+    Prego* prego = make<Prego>(PET_PREGO_NAME, petState(DirectionLeft, {PregoAtionMoving, 0}));
+    const engine::Size visible = prego->getVisibleSize();
+    for (float x :
+         {-40.0f, 0.0f, 0.5f, 1.0f, 300.0f, visible.width - 1, visible.width, visible.width + 500}) {
+        for (int draw = 0; draw < 20; ++draw) {
+            for (Vec2 target : {prego->leftTarget(x), prego->rightTarget(x)}) {
+                EXPECT_TRUE(std::isfinite(target.x) && std::isfinite(target.y)) << x;
+                EXPECT_GE(target.x, 0) << x;
+                EXPECT_LE(target.x, visible.width) << x;
+                EXPECT_GE(target.y, 0) << x;
+                EXPECT_LE(target.y, visible.height - TOP_MENU_HEIGHT) << x;
+            }
+        }
+    }
+    prego->setPosition(0, 200);
+    prego->moveToLeft(0);
+    step(10);
+    EXPECT_GE(prego->getPositionX(), 0);
+    EXPECT_LE(prego->getPositionX(), visible.width);
+}
+
+TEST_F(PetTest, NimbusThrowsForATargetInItsColumnOnceInAThirdOfASecond) {
+    Nimbus* nimbus = make<Nimbus>(PET_NIMBUS_NAME, petState(DirectionLeft));
+    nimbus->setPosition(400, 42); // its box spans x 360..440
+    struct Case {
+        Vec2 target;
+        int throws;
+    };
+    for (Case c : {Case{{454, 30}, 1}, Case{{454, 27}, 0}, Case{{456, 30}, 0}, Case{{346, 100}, 1},
+                   Case{{400, 111}, 0}}) {
+        delegate.reports.clear();
+        nimbus->checkThrowUpRegionAndThrowIfCan(c.target);
+        EXPECT_EQ(delegate.count("throw"), c.throws) << c.target.x << ", " << c.target.y;
+        step(0.4);
+    }
+    delegate.reports.clear();
+    nimbus->checkThrowUpRegionAndThrowIfCan({400, 40});
+    step(0.3);
+    EXPECT_TRUE(nimbus->getIsThrowing());
+    EXPECT_FALSE(nimbus->stopCurrentMoveFreedomAction()) << "left alone while it throws";
+    nimbus->checkThrowUpRegionAndThrowIfCan({410, 50});
+    EXPECT_EQ(delegate.count("throw"), 1);
+    step(0.1);
+    nimbus->checkThrowUpRegionAndThrowIfCan({410, 50});
+    EXPECT_EQ(delegate.count("throw"), 2);
+}
+
+TEST_F(PetTest, RhubarbDrivesForAFishUpTo150PointsAboveTheFloorAndOnlyOnceADrive) {
+    Rhubarb* rhubarb = make<Rhubarb>(PET_RHUBARB_NAME);
+    rhubarb->setPosition(400, 47);
+    rhubarb->checkDriveableRegionAndDriveIfCan({400, 151});
+    EXPECT_EQ(delegate.count("drive"), 0);
+    rhubarb->checkDriveableRegionAndDriveIfCan({400, 149});
+    EXPECT_EQ(delegate.count("drive"), 1);
+    EXPECT_TRUE(rhubarb->getIsDriving());
+    EXPECT_FALSE(rhubarb->stopCurrentMoveFreedomAction());
+    rhubarb->checkDriveableRegionAndDriveIfCan({400, 100});
+    EXPECT_EQ(delegate.count("drive"), 1);
+    step(playSeconds(PET_RHUBARB_DRIVING, 0.08) + 0.05);
+    EXPECT_FALSE(rhubarb->getIsDriving());
+    rhubarb->checkDriveableRegionAndDriveIfCan({400, 100});
+    EXPECT_EQ(delegate.count("drive"), 2);
+}
+
+TEST_F(PetTest, AfterAShapeChangeTheFloorPetsSinkAtTheirSpeedAndTakeNoRequestBeforeLanding) {
+    struct Case {
+        const char* name;
+        float floor, seconds; // from y 300
+    };
+    for (Case c : {Case{PET_NIMBUS_NAME, 42, 258.0f / 150}, Case{PET_RHUBARB_NAME, 47, 253.0f / 170}}) {
+        delegate.reports.clear();
+        BasePet* pet = make(c.name, petState(DirectionLeft));
+        pet->setPosition(400, 300);
+        auto* nimbus = dynamic_cast<Nimbus*>(pet);
+        auto* rhubarb = dynamic_cast<Rhubarb*>(pet);
+        nimbus ? nimbus->fallToBottomWhileFromPrestoChange() : rhubarb->fallToBottomWhileFromPrestoChange();
+        step(c.seconds - 0.1);
+        EXPECT_GT(pet->getPositionY(), c.floor) << c.name;
+        EXPECT_FALSE(nimbus ? nimbus->stopCurrentMoveFreedomAction()
+                            : rhubarb->stopCurrentMoveFreedomAction());
+        Vec2 p = pet->getPosition();
+        if (nimbus) {
+            nimbus->moveTo({100, 42});
+            nimbus->checkThrowUpRegionAndThrowIfCan({p.x, 40});
+        } else {
+            rhubarb->moveTo({100, 47});
+            rhubarb->checkDriveableRegionAndDriveIfCan({p.x, 100});
+        }
+        EXPECT_EQ(delegate.reports.size(), 0u) << c.name;
+        step(0.15);
+        EXPECT_EQ(pet->getPosition(), (Vec2{400, c.floor})) << c.name << " sank straight down";
+        EXPECT_TRUE(nimbus ? nimbus->getIsFreeToMove() : rhubarb->getIsFreeToMove());
+        pet->removeFromParent();
+    }
+}
+
+TEST_F(PetTest, AStepToWhereAFloorPetOrAngieAlreadyIsIsNoStep) {
+    for (const char* name : {PET_NIMBUS_NAME, PET_RHUBARB_NAME, PET_ANGIE_NAME}) {
+        BasePet* pet = make(name, petState(DirectionLeft));
+        for (bool steered : {true, false}) {
+            if (auto* n = dynamic_cast<Nimbus*>(pet)) {
+                n->setIsSteeredByHub(steered);
+                n->moveTo(pet->getPosition());
+                EXPECT_TRUE(n->getIsFreeToMove()) << name;
+            } else if (auto* r = dynamic_cast<Rhubarb*>(pet)) {
+                r->setIsSteeredByHub(steered);
+                r->moveTo(pet->getPosition());
+                EXPECT_TRUE(r->getIsFreeToMove()) << name;
+            } else if (auto* a = dynamic_cast<Angie*>(pet)) {
+                a->setIsSteeredByHub(steered);
+                scriptRandom({0, 0});
+                a->moveTo(pet->getPosition());
+                EXPECT_TRUE(a->getIsFreeToMove()) << name;
+            }
+            step(0.1);
+            EXPECT_EQ(pet->getPosition(), (Vec2{400, 200})) << name << (steered ? " steered" : " free");
+        }
+        pet->removeFromParent();
+    }
+}
+
+class HelperGuppies : public PetTest {
+  protected:
+    GubiFish* guppy(GubiFishType type, Vec2 at = {300, 200}) {
+        GubiFishSetup setup;
+        setup.position = at;
+        setup.type = type;
+        GubiFish* fish = GubiFish::createWithSetup(setup);
+        scene->addChild(fish, 15);
+        return fish;
+    }
+};
+
+TEST_F(HelperGuppies, WadsworthOpensOnceHoldsLiveGuppiesAndLetsThemOutWhereItIs) {
+    Wadsworth* wadsworth = make<Wadsworth>(PET_WADSWORTH_NAME, petState(DirectionLeft));
+    wadsworth->unscheduleAllCallbacks();
+    wadsworth->openMouth();
+    EXPECT_EQ(wadsworth->getTheActionState(), ActionStatusOpeningMouth);
+    EXPECT_FALSE(wadsworth->getIsMouthClosed());
+    wadsworth->closeMouth();
+    EXPECT_FALSE(wadsworth->getIsMouthClosed()) << "a close asked while opening is dropped";
+    step(playSeconds(PET_WADSWORTH_OPENMOUTH, 0.03) + 0.05);
+    EXPECT_EQ(wadsworth->getTheActionState(), ActionStatusSwimming);
+
+    GubiFish* small = guppy(GubiFishTypeSmall);
+    GubiFish* medium = guppy(GubiFishTypeMedium);
+    GubiFish* dead = guppy(GubiFishTypeSmall);
+    dead->setDeadAndDropAnimated();
+    GubiFish* gone = guppy(GubiFishTypeSmall);
+    gone->setIsFishDeadAndCanRemove(true);
+    for (GubiFish* fish : {small, medium, dead, gone, small})
+        wadsworth->suckTheGubiFish(fish);
+    EXPECT_EQ(wadsworth->getSuckedGubiFishes().size(), 2u) << "each live guppy once";
+    EXPECT_TRUE(small->getIsSuckByPetWadsworth());
+    step(1.0);
+    EXPECT_FALSE(small->isVisible()) << "inside the mouth";
+
+    // A restart took one away meanwhile: it is only let go.
+    engine::Weak<GubiFish> left(medium);
+    medium->removeFromParent();
+    wadsworth->setPosition(500, 250);
+    wadsworth->relaseAllSuckedGubiFishes();
+    EXPECT_TRUE(wadsworth->getSuckedGubiFishes().empty());
+    EXPECT_FALSE(small->getIsSuckByPetWadsworth());
+    EXPECT_EQ(small->getFishSprite()->getPosition(), (Vec2{500, 250}));
+    EXPECT_TRUE(small->isVisible());
+    harness.stepFrames(2);
+    EXPECT_FALSE(left) << "the reference was dropped";
+}
+
+TEST_F(PetTest, GumboChangesStateAfterATurnAndLitRunsFastWithoutItsTimer) {
+    Gumbo* gumbo = make<Gumbo>(PET_GUMBO_NAME, petState(DirectionLeft, {PetGumboStateNormal}));
+    EXPECT_TRUE(gumbo->isScheduled(Gumbo::kTimerKey));
+    EXPECT_EQ(gumbo->getContentSize(), (engine::Size{80, 80}));
+    gumbo->unscheduleAllCallbacks();
+    scriptRandom({1});
+    gumbo->moveTo({450, 200}); // behind it: a turn first
+    ASSERT_EQ(gumbo->getTheActionState(), ActionStatusTurning);
+    gumbo->setState(PetGumboStateLighting);
+    gumbo->setState(PetGumboStateLighting);
+    EXPECT_EQ(gumbo->getState(), PetGumboStateNormal);
+    double turn = playSeconds(PET_GUMBO_NORMAL_TURNAROUND, 0.06);
+    step(turn + 0.1 + 2 * kFrame);
+    EXPECT_EQ(gumbo->getState(), PetGumboStateLighting) << "within 0.1 s after the turn";
+    EXPECT_FALSE(gumbo->isScheduled(Gumbo::kTimerKey));
+    EXPECT_FALSE(gumbo->isScheduled(Gumbo::kStateLaterKey)) << "asked twice, changed once";
+
+    Vec2 from = gumbo->getPosition();
+    gumbo->moveTo({from.x + 260, from.y}); // it faces right now: no turn, every call moves
+    step(0.9);
+    EXPECT_FALSE(gumbo->getIsFreeToMove());
+    step(0.15);
+    EXPECT_TRUE(gumbo->getIsFreeToMove());
+    EXPECT_EQ(gumbo->getPosition(), (Vec2{from.x + 260, from.y}));
+
+    gumbo->setState(PetGumboStateNormal);
+    EXPECT_TRUE(gumbo->isScheduled(Gumbo::kTimerKey));
+}
+
+TEST_F(HelperGuppies, AngieRevivesAFishStillVisibleEnoughAndIsDrawnInFrontOfItForAMoment) {
+    Angie* angie = make<Angie>(PET_ANGIE_NAME, petState(DirectionLeft));
+    ASSERT_NE(angie->getAura(), nullptr);
+    GubiFish* fish = guppy(GubiFishTypeSmall, {400, 200});
+    fish->setLocalZOrder(20);
+    struct Case {
+        uint8_t opacity;
+        int revives;
+    };
+    for (Case c : {Case{40, 0}, Case{49, 0}, Case{50, 1}, Case{60, 1}}) {
+        delegate.reports.clear();
+        fish->getFishSprite()->setOpacity(c.opacity);
+        angie->checkReviveRegionAndReviveIfCan(fish);
+        EXPECT_EQ(delegate.count("revive"), c.revives) << int(c.opacity);
+    }
+    EXPECT_EQ(angie->getLocalZOrder(), 22);
+    step(0.5);
+    EXPECT_EQ(angie->getLocalZOrder(), 22);
+    step(0.1);
+    EXPECT_EQ(angie->getLocalZOrder(), Middle_Z_Order);
+
+    delegate.reports.clear();
+    fish->getFishSprite()->setOpacity(255);
+    angie->setPosition(400 + 200, 200);
+    angie->checkReviveRegionAndReviveIfCan(fish);
+    EXPECT_EQ(delegate.count("revive"), 0) << "out of reach";
+}
+
+TEST_F(PetTest, BlipSendsItsSonarOnceFiveSecondsAfterItComesAndNeverWhenTheRecordSaysSent) {
+    struct Case {
+        int sent;
+        int sonars;
+    };
+    for (Case c : {Case{0, 1}, Case{1, 0}}) {
+        delegate.reports.clear();
+        double start = delegate.now;
+        Blip* blip = make<Blip>(PET_BLIP_NAME, petState(DirectionLeft, {c.sent}));
+        step(4.9);
+        EXPECT_EQ(delegate.count("sonar"), 0);
+        step(20);
+        std::vector<double> at = delegate.seconds("sonar");
+        ASSERT_EQ(int(at.size()), c.sonars) << "sent " << c.sent;
+        if (c.sonars) {
+            EXPECT_NEAR(at[0] - start, 5.0, kFrame + 1e-6);
+        }
+        EXPECT_TRUE(blip->getHasSentSonar());
+        EXPECT_EQ(PetCreater::save(*blip).values, std::vector<int>{1});
+        blip->removeFromParent();
+    }
+}
