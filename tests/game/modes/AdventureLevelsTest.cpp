@@ -103,21 +103,21 @@ TEST_F(LevelsTest, EachLevelStoresItsStageBeforeTheHubAndConfiguresItsPacing) {
 
 TEST_F(LevelsTest, TheFirstLevelsBringTheirOwnPetsAndTheOthersThePickedOnes) {
     GameData* data = GameData::getInstance();
-    // Zorf is not in the game yet: asked for, it shows nothing.
+    // An empty or unknown name shows nothing.
     data->saveAdventureModePickedPetsConfig("Brinkley|Zorf||Vert|Nobody");
     const std::map<std::string, std::vector<std::string>> expected = {
         {"TANK1-1", {}},
         {"TANK1-2", {"Snail"}},
         {"TANK1-3", {"Snail", "Niko"}},
         {"TANK1-4", {"Snail", "Niko", "Itchy"}},
-        {"TANK1-5", {"Brinkley", "Vert"}},
-        {"TANK3-3", {"Brinkley", "Vert"}},
+        {"TANK1-5", {"Brinkley", "Zorf", "Vert"}},
+        {"TANK3-3", {"Brinkley", "Zorf", "Vert"}},
     };
     for (const auto& [stage, pets] : expected)
         EXPECT_EQ(build(stage)->getShownPetNames(), pets) << stage;
     data->setAdventureIsBonusModule(true);
-    EXPECT_EQ(build("TANK1-2")->getShownPetNames(), (std::vector<std::string>{"Brinkley", "Vert"}));
-    EXPECT_EQ(build("TANK1-1")->getShownPetNames(), (std::vector<std::string>{"Brinkley", "Vert"}));
+    EXPECT_EQ(build("TANK1-2")->getShownPetNames(), (std::vector<std::string>{"Brinkley", "Zorf", "Vert"}));
+    EXPECT_EQ(build("TANK1-1")->getShownPetNames(), (std::vector<std::string>{"Brinkley", "Zorf", "Vert"}));
 }
 
 struct RevealCase {
