@@ -32,6 +32,9 @@ inline constexpr const char* kVirtualTankStore = "VirtualTankStoreLayer";
 inline constexpr const char* kVirtualTankOwnedFish = "VTPurchasedFishesConfigLayer";
 inline constexpr const char* kVirtualTankSetup = "VirtualTankSetupLayer";
 inline constexpr const char* kBasicsHelp = "TheBasicsHelpLayer";
+inline constexpr const char* kUpgradesHelp = "TheUpgradesHelpLayer";
+inline constexpr const char* kPetsHelp = "ThePetsHelpLayer";
+inline constexpr const char* kGuide = "GuideLayer";
 inline constexpr const char* kTimeTrialTimeUp = "TimeTrialGameTimeUpDialogLayer";
 // "TimeTrialTank1GameLayer" ... "TimeTrialTank4GameLayer" for "TANK1" ... "TANK4", and the same for the
 // challenge tanks; empty for any other tank.

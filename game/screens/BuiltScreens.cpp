@@ -6,8 +6,12 @@
 #include "game/sandbox/VirtualTankGameLayer.h"
 #include "game/screens/AdventurePetPickerLayer.h"
 #include "game/screens/BonusResultLayer.h"
+#include "game/screens/GuideLayer.h"
 #include "game/screens/HatchPetLayer.h"
 #include "game/screens/MainMenuLayer.h"
+#include "game/screens/TheBasicsHelpLayer.h"
+#include "game/screens/ThePetsHelpLayer.h"
+#include "game/screens/TheUpgradesHelpLayer.h"
 #include "game/screens/VirtualTankPetPickerLayer.h"
 
 #include <cstdlib>
@@ -50,6 +54,10 @@ void registerBuiltScreens(SceneRegistry& registry) {
                                              argOrEmpty(a, 2), numberArg(a, 3) != 0, bonusArg(a, 4),
                                              numberArg(a, 5), numberArg(a, 6));
     });
+    registry.add(kBasicsHelp, [](const Args&) { return TheBasicsHelpLayer::createScene(); });
+    registry.add(kUpgradesHelp, [](const Args&) { return TheUpgradesHelpLayer::createScene(); });
+    registry.add(kPetsHelp, [](const Args&) { return ThePetsHelpLayer::createScene(); });
+    registry.add(kGuide, [](const Args&) { return GuideLayer::createScene(); });
     for (const AdventureLevelConfig& level : adventureLevels()) {
         std::string stage = level.stage;
         registry.add(level.className, [stage](const Args&) { return createAdventureLevelScene(stage); });

@@ -284,8 +284,7 @@ void MainMenuLayer::openScene(const std::string& name, const std::vector<std::st
 void MainMenuLayer::enterAdventureModeGame(Ref* /*sender*/) {
     Audio::getInstace()->stopBgMusic();
     Audio::getInstace()->playBtnClick();
-    GameData* data = GameData::getInstance();
-    StageRoute route = routeStageRecord(data->getGameLastStageInfo(), data->getWhichTankForAdventureMenu());
+    StageRoute route = savedAdventureRoute();
     openScene(route.scene, route.args, 0.4f);
 }
 

@@ -1,6 +1,7 @@
 #include "game/screens/StageRoute.h"
 
 #include "engine/platform/Log.h"
+#include "game/foundation/GameData.h"
 #include "game/foundation/LumoLocalizedStringGetter.h"
 #include "game/foundation/NameConstants.h"
 #include "game/modes/AdventureLevels.h"
@@ -106,4 +107,9 @@ StageRoute routeStageRecord(const std::string& record, const std::string& progre
         return {scenes::kBonusResult, {"0", shells, f[2], "0", "0", "0", "0"}};
     }
     return freshStart(record, "is of an unknown kind");
+}
+
+StageRoute savedAdventureRoute() {
+    GameData* data = GameData::getInstance();
+    return routeStageRecord(data->getGameLastStageInfo(), data->getWhichTankForAdventureMenu());
 }

@@ -22,5 +22,8 @@ struct StageRoute {
 // with three or four fields it is not bought and of type 0.
 StageRoute routeStageRecord(const std::string& record, const std::string& progress = std::string());
 
+// Where the main menu's adventure button leads: the saved record routed against the saved progress.
+StageRoute savedAdventureRoute();
+
 // The leading decimal integer of a field (an optional sign, then digits); 0 without one.
 long leadingNumber(const std::string& field);
