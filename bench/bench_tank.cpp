@@ -3,7 +3,8 @@
 // that move them, their touch listeners and the headless drawing visit. Every 4 s of play the tank is
 // topped up again outside the measured time, so the figure stays that of a full tank. The tank never
 // ends: rows without guppies time a running tank, not a game over. With the fifth argument 1, the nine
-// pets of the game swim, count and collect in it too; with 2, the fighters Itchy, Gash and Rufus join them.
+// pets of the game swim, count and collect in it too; with 2, the fighters Itchy, Gash and Rufus join them;
+// with 3, the feeding, floor and guardian pets swim in place of the nine.
 // The sixth argument adds that many special fish (carnivores, beetle munchers and ultravores in turn) and
 // half as many star catchers and crunchers.
 //
@@ -144,18 +145,61 @@ void BM_TankFrame(benchmark::State& state) {
         addAnimation(name, 10);
     fishtest::registerGuppyArt();
     fishtest::registerOtherFishArt();
-    for (const char* name : {PET_SNAIL_CRAWL,          PET_SNAIL_TURNAROUND,       PET_CLYDE_SWIMMING,
-                             PET_SEYMOUR_SWIMMING,     PET_SEYMOUR_TURNAROUND,     PET_VERT_SWIMMING,
-                             PET_VERT_TURNAROUND,      PET_SHRAPNEL_SWIMMING,      PET_SHRAPNEL_TURNAROUND,
-                             PET_NOSTRADAMUS_SWIMMING, PET_NOSTRADAMUS_TURNAROUND, PET_BRINKLEY_SWIMMING,
-                             PET_BRINKLEY_TURNAROUND,  PET_NIKO_BREATHE,           PET_NIKO_OPEN_WITH_PEARL,
-                             PET_NIKO_CLOSE_NO_PEARL,  PET_PRESDO_SWIMMING,        PET_PRESDO_TURNAROUND,
-                             PET_ITCHY_SWIMMING,       PET_ITCHY_TURNAROUND,       PET_GASH_SWIMMING,
-                             PET_GASH_TURNAROUND,      PET_GASH_ATTACKING,         PET_RUFUS_SWIMMING,
-                             PET_RUFUS_ATTACKING})
+    for (const char* name : {PET_SNAIL_CRAWL,
+                             PET_SNAIL_TURNAROUND,
+                             PET_CLYDE_SWIMMING,
+                             PET_SEYMOUR_SWIMMING,
+                             PET_SEYMOUR_TURNAROUND,
+                             PET_VERT_SWIMMING,
+                             PET_VERT_TURNAROUND,
+                             PET_SHRAPNEL_SWIMMING,
+                             PET_SHRAPNEL_TURNAROUND,
+                             PET_NOSTRADAMUS_SWIMMING,
+                             PET_NOSTRADAMUS_TURNAROUND,
+                             PET_BRINKLEY_SWIMMING,
+                             PET_BRINKLEY_TURNAROUND,
+                             PET_NIKO_BREATHE,
+                             PET_NIKO_OPEN_WITH_PEARL,
+                             PET_NIKO_CLOSE_NO_PEARL,
+                             PET_PRESDO_SWIMMING,
+                             PET_PRESDO_TURNAROUND,
+                             PET_ITCHY_SWIMMING,
+                             PET_ITCHY_TURNAROUND,
+                             PET_GASH_SWIMMING,
+                             PET_GASH_TURNAROUND,
+                             PET_GASH_ATTACKING,
+                             PET_RUFUS_SWIMMING,
+                             PET_RUFUS_ATTACKING,
+                             PET_ZORF_SWIMMING,
+                             PET_ZORF_TURNAROUND,
+                             PET_ZORF_FEEDING,
+                             PET_MERYL_SWIMMING,
+                             PET_MERYL_TURNAROUND,
+                             PET_MERYL_SINGING,
+                             PET_PREGO_SWIMMING,
+                             PET_PREGO_TURNAROUND,
+                             PET_PREGO_BABYING,
+                             PET_PREGO_BABYED,
+                             PET_NIMBUS_SWIMMING,
+                             PET_NIMBUS_TURNAROUND,
+                             PET_RHUBARB_MOVING,
+                             PET_RHUBARB_DRIVING,
+                             PET_WADSWORTH_SWIMMING,
+                             PET_WADSWORTH_TURNAROUND,
+                             PET_WADSWORTH_OPENMOUTH,
+                             PET_WADSWORTH_CLOSEMOUTH,
+                             PET_GUMBO_NORMAL_MOVING,
+                             PET_GUMBO_NORMAL_TURNAROUND,
+                             PET_GUMBO_LIGHTING_MOVING,
+                             PET_GUMBO_LIGHTING_TURNAROUND,
+                             PET_ANGIE_SWIMMING,
+                             PET_ANGIE_TURNAROUND,
+                             PET_BLIP_MOVING,
+                             PET_BLIP_TURNAROUND})
         addAnimation(name, 10);
     GameData::getInstance()->saveAdventureModePickedPetsConfig(
-        state.range(4) == 2
+        state.range(4) == 3 ? "Zorf|Meryl|Prego|Nimbus|Rhubarb|Wadsworth|Gumbo|Angie|Blip"
+        : state.range(4) == 2
             ? "Snail|Niko|Clyde|Vert|Seymour|Shrapnel|Presdo|Brinkley|Nostradamus|Itchy|Gash|Rufus"
         : state.range(4) ? "Snail|Niko|Clyde|Vert|Seymour|Shrapnel|Presdo|Brinkley|Nostradamus"
                          : "");
@@ -262,6 +306,7 @@ BENCHMARK(BM_TankFrame)
     ->Args({100, 50, 200, 0, 0, 0})
     ->Args({100, 50, 200, 3, 0, 0})
     ->Args({100, 50, 200, 3, 1, 0})
+    ->Args({100, 50, 200, 3, 3, 0})
     ->Args({100, 50, 200, 3, 2, 0})
     ->Args({100, 50, 200, 3, 0, 20})
     ->Unit(benchmark::kMicrosecond);
