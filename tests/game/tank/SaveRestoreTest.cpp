@@ -210,8 +210,7 @@ TEST_F(SaveRestoreTest, SavedTargetsAreFoundInTheListOfTheirKind) {
 TEST_F(SaveRestoreTest, DamagedTextsRestoreWhatReadsAndNothingElse) {
     GameData* d = GameData::getInstance();
     const std::string guppy = "100.00,150.00|0|1|0|2|0|0|5|9|1|2|0";
-    d->saveGubiFishesConfig("garbage@" + guppy + "@|||@" +
-                                "1.00,2.00|0|0|0|0|0|0|0|0|0|1|5" // a breeder
+    d->saveGubiFishesConfig("garbage@" + guppy + "@|||@" + "1.00,2.00|0|0|0|0|0|0|0|0|0|1|5" // a breeder
                                 + "@300.00,150.00|7|9|4|0|1|1|-5|-9|1|99|0@",
                             GameTypeAdventure);
     d->saveFoodConfig("10.000000,200.000000|9|0|0@20.000000,210.000000|2|0|0@bad", GameTypeAdventure);
