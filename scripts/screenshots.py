@@ -8,7 +8,6 @@ over hungry guppies, coins, guppies) until a monster is in the tank, taps it and
 
     screenshots.py PROGRAM OUTDIR
 """
-import importlib.util
 import os
 import subprocess
 import sys
@@ -19,9 +18,8 @@ ROOT = os.path.dirname(HERE)
 ROAD = os.path.join(ROOT, "tests", "e2e", "adventure_road_input.txt")
 SEED = 1
 
-spec = importlib.util.spec_from_file_location("road", os.path.join(ROOT, "tests", "e2e", "adventure_input_gen.py"))
-road = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(road)
+sys.path.insert(0, os.path.join(ROOT, "tests", "e2e"))
+import adventure_input_gen as road  # noqa: E402
 
 
 def shoot(program, lines, frames, png, workdir):

@@ -32,12 +32,12 @@ std::vector<Layer> layersOf(const EffectRecipe& recipe) {
     return layers;
 }
 
-const TuneSpec& spec(const std::string& stem) {
-    for (const TuneSpec& s : tuneSpecs())
+const TuneLine& tune(const std::string& stem) {
+    for (const TuneLine& s : tuneLines())
         if (s.stem == stem)
             return s;
     ADD_FAILURE() << "no tune " << stem;
-    return tuneSpecs().front();
+    return tuneLines().front();
 }
 
 TEST(Soundgen, TheSameRecipeAndScoreGiveTheSameBytesTwice) {
@@ -53,7 +53,7 @@ TEST(Soundgen, TheSameRecipeAndScoreGiveTheSameBytesTwice) {
     EXPECT_NE(renderEffect(layers, 1), renderEffect(layers, 2));
 
     for (const char* stem : {"bachtocatta_short", "battle1"}) {
-        Score a = compose(spec(stem)), b = compose(spec(stem));
+        Score a = compose(tune(stem)), b = compose(tune(stem));
         EXPECT_EQ(writeMidi(a), writeMidi(b)) << stem;
         std::vector<float> left, right;
         std::string error;
@@ -79,7 +79,7 @@ TEST(Soundgen, EveryRecipeReadsAndEveryNameIsUsedOnce) {
         EXPECT_GT(peak, 0.3f) << recipe.stem;
     }
     std::set<std::string> tunes;
-    for (const TuneSpec& s : tuneSpecs())
+    for (const TuneLine& s : tuneLines())
         EXPECT_TRUE(tunes.insert(s.stem).second) << s.stem;
 }
 

@@ -174,8 +174,8 @@ std::vector<int> degrees(const char* progression) {
 
 } // namespace
 
-const std::vector<TuneSpec>& tuneSpecs() {
-    static const std::vector<TuneSpec> specs = {
+const std::vector<TuneLine>& tuneLines() {
+    static const std::vector<TuneLine> lines = {
         // Background tunes, looped: calm in the menu and the tanks, faster in minor for battles.
         {"menu", nullptr, Feel::Calm, 0, 16, 80},
         {"tank1", nullptr, Feel::Calm, 0, 16, 92},
@@ -240,19 +240,19 @@ const std::vector<TuneSpec>& tuneSpecs() {
         {"wewishyou", "wewishyou.txt.mid", Feel::Waltz, 15},
         {"williamtell_short", "williamtell_short.txt.mid", Feel::Fast, 9},
     };
-    return specs;
+    return lines;
 }
 
-Score compose(const TuneSpec& spec) {
-    const Style& style = styleOf(spec.feel);
-    Rng rng(seedOf(spec.stem));
+Score compose(const TuneLine& tune) {
+    const Style& style = styleOf(tune.feel);
+    Rng rng(seedOf(tune.stem));
     Score score;
-    score.loop = spec.midName == nullptr;
-    int bars = spec.bars;
+    score.loop = tune.midName == nullptr;
+    int bars = tune.bars;
     if (!score.loop) // whole bars near the style's tempo
-        bars = std::max(2, int(std::lround(spec.seconds * style.tempo / 60.0 / style.beatsPerBar)));
+        bars = std::max(2, int(std::lround(tune.seconds * style.tempo / 60.0 / style.beatsPerBar)));
     score.beats = bars * style.beatsPerBar;
-    score.seconds = score.loop ? score.beats * 60.0 / spec.tempo : spec.seconds;
+    score.seconds = score.loop ? score.beats * 60.0 / tune.tempo : tune.seconds;
 
     int lead = rng.pick(style.leads), comp = rng.pick(style.accompaniments);
     score.programs = {{kLead, lead}, {kAccompaniment, comp}};

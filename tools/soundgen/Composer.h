@@ -11,7 +11,7 @@ namespace soundgen {
 
 enum class Feel { Calm, Lively, Minor, Waltz, Fast, Carol, Battle };
 
-struct TuneSpec {
+struct TuneLine {
     const char* stem;    // tunes/<stem>.ogg, or mid/<stem>.ogg beside mid/<midName>
     const char* midName; // the MIDI file's name, or null for a background tune
     Feel feel;
@@ -35,7 +35,7 @@ struct Score {
     double secondsPerBeat() const { return seconds / beats; }
 };
 
-const std::vector<TuneSpec>& tuneSpecs();
-Score compose(const TuneSpec& spec);
+const std::vector<TuneLine>& tuneLines();
+Score compose(const TuneLine& tune);
 
 } // namespace soundgen

@@ -135,15 +135,15 @@ int main(int argc, char** argv) {
                                 double(mono.size()) / kEffectRate);
                         }});
     }
-    for (const TuneSpec& spec : tuneSpecs()) {
-        Score score = compose(spec);
-        std::string folder = spec.midName ? "mid/" : "tunes/";
-        std::string file = folder + spec.stem + ".ogg";
+    for (const TuneLine& tune : tuneLines()) {
+        Score score = compose(tune);
+        std::string folder = tune.midName ? "mid/" : "tunes/";
+        std::string file = folder + tune.stem + ".ogg";
         if (!made.insert(file).second)
-            die(std::string("two tunes are named ") + spec.stem);
-        if (spec.midName) {
-            made.insert(folder + spec.midName);
-            writeFile(out / folder / spec.midName, writeMidi(score));
+            die(std::string("two tunes are named ") + tune.stem);
+        if (tune.midName) {
+            made.insert(folder + tune.midName);
+            writeFile(out / folder / tune.midName, writeMidi(score));
         }
         jobs.push_back({score.seconds * (score.loop ? 2 : 1), [&, score, file] {
                             std::vector<float> stereo;
@@ -178,7 +178,7 @@ int main(int argc, char** argv) {
     double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     char stamp[256];
     std::snprintf(stamp, sizeof stamp, "%zu effects and %zu tunes, %.0f s of sound in %zu kB\n",
-                  effectRecipes().size(), tuneSpecs().size(), seconds.load(), bytes.load() / 1024);
+                  effectRecipes().size(), tuneLines().size(), seconds.load(), bytes.load() / 1024);
     std::string text = stamp;
     writeFile(out / ".soundgen-stamp", std::vector<uint8_t>(text.begin(), text.end()));
     std::printf("soundgen: %s", text.c_str());
