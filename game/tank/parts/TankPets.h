@@ -8,7 +8,10 @@
 // plain pointers, emptied in the step that takes a pet out of the tank. A shape the shapeshifting pet
 // leaves is hidden and paused at once and leaves the tank at the next removal sweep.
 //
-// Sections: kinds, slots and creation, saving, timers and steps, callbacks, shapeshift.
+// Sections: kinds, slots and creation, saving, timers and steps, callbacks, shapeshift. Files:
+// TankPets.cpp (kinds, timers and steps, callbacks), TankPetsRecords.cpp (slots, creation, saving),
+// TankPetsShapeshift.cpp, TankPetsFighters.cpp (the steering of the pets that fight monsters by touch
+// and the answers to their hits).
 
 #include "game/creatures/delegates/BasePetCommonDelegate.h"
 #include "game/creatures/delegates/GashDelegate.h"
