@@ -2,12 +2,17 @@
 #include "game/sandbox/VTTopMenuPanel.h"
 #include "game/sandbox/VirtualTankWelcomeDialogLayer.h"
 
+#include "game/foundation/GameApplication.h"
 #include "game/foundation/GameData.h"
+#include "game/foundation/LumoCommonTool.h"
+#include "game/foundation/NameConstants.h"
 #include "game/foundation/SpriteWithHue.h"
 #include "game/screens/ScreensFixture.h"
 #include "game/screens/VirtualTankPetPickerLayer.h"
+#include "game/tank/FoodManager.h"
 
 #include "engine/platform/Random.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
 
 #include <string>
@@ -31,6 +36,11 @@ class RecordingSandbox : public VirtualTankGameLayer {
 
 class SandboxTankTest : public ScreensTest {
   protected:
+    void SetUp() override {
+        ScreensTest::SetUp();
+        // The game's animations: a pellet without its tumble is finished at once.
+        GameApplication::addAnimations(PlistReader::getarrayPlistbyName("config/SpriteFramesConfig.plist"));
+    }
     template <class Tank = VirtualTankGameLayer> Tank* enter() {
         auto* tank = new Tank();
         if (!tank->init()) {
@@ -72,6 +82,37 @@ TEST_F(SandboxTankTest, TheWelcomeDialogShowsUntilTheStoreWasOpenedAndItsOkShows
 
     data->setIsNeedShowVitrualTankGuide(false);
     EXPECT_EQ(enter()->getWelcomeDialog(), nullptr);
+}
+
+TEST_F(SandboxTankTest, TapsDropFreePelletsWhileFewerThanSixFallAndNoneThroughTheWelcomeDialog) {
+    VirtualTankGameLayer* tank = enter();
+    ASSERT_NE(tank->getWelcomeDialog(), nullptr);
+    const long shells = data->getTotalShelles();
+    auto falling = [&] { return tank->getFoodManager()->getFoodCountAddedByManual(); };
+    harness.tap(400, 200);
+    harness.stepFrames(1);
+    EXPECT_EQ(falling(), 0) << "the welcome dialog takes every touch";
+
+    press(tank->getWelcomeDialog()->getOkMenu());
+    harness.stepFrames(1);
+    for (int i = 0; i < 8; ++i) {
+        harness.tap(100 + 60 * float(i), 250);
+        harness.stepFrames(1);
+    }
+    EXPECT_EQ(falling(), 6);
+    harness.tap(400, 450 - TOP_MENU_HEIGHT + 1); // in the top bar's band
+    harness.stepFrames(1);
+    EXPECT_EQ(falling(), 6);
+    EXPECT_EQ(effectCount("music/dropFood.mp3"), 6u);
+    EXPECT_EQ(data->getTotalShelles(), shells) << "sandbox pellets are free";
+    EXPECT_EQ(tank->getVTTopMenuPanel()->getShellCountLabel()->getString(), std::to_string(shells));
+
+    // The six lie on the floor after (250 - 20) / 46 s and are gone a second later.
+    harness.stepSeconds(230.0f / 46 + 1.1f);
+    EXPECT_EQ(falling(), 0);
+    harness.tap(400, 200);
+    harness.stepFrames(1);
+    EXPECT_EQ(falling(), 1);
 }
 
 TEST_F(SandboxTankTest, TheBubbulatorStandsByTheBackdropAndBurstsInPairsEverySixteenSeconds) {
