@@ -1,7 +1,9 @@
 // The saved-record readers: the first byte picks a reader, the rest is the record text. Whatever
 // reads must write a text that reads back to the same record.
 
+#include "game/sandbox/VTStoreRecord.h"
 #include "game/tank/records/PetRecords.h"
+#include "game/tank/records/RecordText.h"
 #include "game/tank/records/SandboxFishRecords.h"
 #include "game/tank/records/TankRecords.h"
 #include "game/tank/records/TopMenuRecord.h"
@@ -60,6 +62,32 @@ void pets(const std::string& text) {
     }
 }
 
+// The store's day record: every part read by its slot's reader and written again in its own form.
+std::string rewriteStoreRecord(const storerecord::VTStoreRecord& r) {
+    using namespace storerecord;
+    VTStoreRecord out = r;
+    for (Slot slot : {SlotA, SlotB})
+        out.parts[slot] = writeInt(readSoldFlag(r.parts[slot]));
+    for (Slot slot : {SlotC, SlotD, SlotE})
+        if (std::optional<ValuePart> v = readValuePart(r.parts[slot]))
+            out.parts[slot] = writeValuePart(v->sold, v->value);
+    if (std::optional<FishPart> f = readFishPart(r.parts[SlotF]))
+        out.parts[SlotF] = writeFishPart(f->sold, f->item);
+    if (std::optional<UpgradePart> u = readUpgradePart(r.parts[SlotUpgrade]))
+        out.parts[SlotUpgrade] = writeUpgradePart(u->sold, u->type, u->item);
+    if (std::optional<BackdropPart> b = readBackdropPart(r.parts[SlotBackdrop]))
+        out.parts[SlotBackdrop] = writeBackdropPart(b->sold, b->type, b->backdrop, b->item);
+    return out.write();
+}
+
+void storeRecord(const std::string& text) {
+    if (std::optional<storerecord::VTStoreRecord> r = storerecord::VTStoreRecord::read(text)) {
+        std::string s = rewriteStoreRecord(*r);
+        std::optional<storerecord::VTStoreRecord> again = storerecord::VTStoreRecord::read(s);
+        check(again && rewriteStoreRecord(*again) == s);
+    }
+}
+
 using Reader = void (*)(const std::string&);
 const Reader kReaders[] = {
     list<GuppyRecord>,
@@ -83,6 +111,7 @@ const Reader kReaders[] = {
     sandbox<VTGuppyCruncherRecord>,
     sandbox<VTStarCatcherRecord>,
     pets,
+    storeRecord,
 };
 
 } // namespace

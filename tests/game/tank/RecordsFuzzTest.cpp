@@ -3,6 +3,7 @@
 // fixed point of read-then-write. Besides byte-level mutations, a kind with a field list has its fields
 // replaced by the edge texts of their kinds of value, field by field, as the list declares them.
 
+#include "game/sandbox/VTStoreRecord.h"
 #include "game/tank/records/PetRecords.h"
 #include "game/tank/records/RecordText.h"
 #include "game/tank/records/SandboxFishRecords.h"
@@ -260,6 +261,37 @@ bool checkPets(const std::string& in, const char* name, Failures& failures) {
     return anyRead;
 }
 
+// The store's day record: every part read by its slot's reader and written again in its own form.
+std::optional<std::string> rewriteStoreRecord(const std::string& in) {
+    using namespace storerecord;
+    std::optional<VTStoreRecord> r = VTStoreRecord::read(in);
+    if (!r)
+        return std::nullopt;
+    VTStoreRecord out = *r;
+    for (Slot slot : {SlotA, SlotB})
+        out.parts[slot] = writeInt(readSoldFlag(r->parts[slot]));
+    for (Slot slot : {SlotC, SlotD, SlotE})
+        if (std::optional<ValuePart> v = readValuePart(r->parts[slot]))
+            out.parts[slot] = writeValuePart(v->sold, v->value);
+    if (std::optional<FishPart> f = readFishPart(r->parts[SlotF]))
+        out.parts[SlotF] = writeFishPart(f->sold, f->item);
+    if (std::optional<UpgradePart> u = readUpgradePart(r->parts[SlotUpgrade]))
+        out.parts[SlotUpgrade] = writeUpgradePart(u->sold, u->type, u->item);
+    if (std::optional<BackdropPart> b = readBackdropPart(r->parts[SlotBackdrop]))
+        out.parts[SlotBackdrop] = writeBackdropPart(b->sold, b->type, b->backdrop, b->item);
+    return out.write();
+}
+
+bool checkStoreRecord(const std::string& in, const char* name, Failures& failures) {
+    std::optional<std::string> s1 = rewriteStoreRecord(in);
+    if (!s1)
+        return false;
+    std::optional<std::string> s2 = rewriteStoreRecord(*s1);
+    if (!s2 || *s2 != *s1)
+        failures.note(name, in);
+    return true;
+}
+
 struct Reader {
     const char* name;
     std::function<bool(const std::string&, const char*, Failures&)> check;
@@ -310,6 +342,8 @@ TEST(RecordsFuzz, MutatedTextsNeverCrashAndWhatReadsIsStable) {
         {"VTStarCatcherRecord", checkSandbox<VTStarCatcherRecord>,
          "1|2|Twinkle|Ames, IA|2026-10-10||0|3|300.00,45.00|0|1|0|7|0|8|5|120",
          fieldEdges<VTStarCatcherRecord>()},
+        {"VTStoreRecord", checkStoreRecord,
+         "2026-12-31|1|0|0@30|1@12|0@9|1@0@4@3@0@4@0@0|0@4@6@1@0@0@@0@|0@0@3@0@0@0@0@@0@"},
         {"PetRecord", checkPets, "1|300.00,200.00|1"},
         {"PetRecord", checkPets, "300.00,200.00|1|1|3|12.500000"},
         {"PetRecord", checkPets, "3|1.000000,2.500000"},
