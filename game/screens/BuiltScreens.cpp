@@ -3,6 +3,7 @@
 #include "game/modes/AdventureLevelGameLayer.h"
 #include "game/modes/AdventureLevels.h"
 #include "game/modes/BonusRoundGameLayer.h"
+#include "game/modes/FinalBossGameLayer.h"
 #include "game/sandbox/VirtualTankGameLayer.h"
 #include "game/screens/AdventurePetPickerLayer.h"
 #include "game/screens/BonusResultLayer.h"
@@ -47,6 +48,7 @@ void registerBuiltScreens(SceneRegistry& registry) {
                  [](const Args& a) { return ChallengeModePetPickerLayer::createScene(argOrEmpty(a, 0)); });
     registry.add(kBonusRound,
                  [](const Args& a) { return BonusRoundGameLayer::createScene(argOrEmpty(a, 0)); });
+    registry.add(kFinalBoss, [](const Args&) { return FinalBossGameLayer::createScene(); });
     registry.add(kVirtualTank, [](const Args&) { return VirtualTankGameLayer::createScene(); });
     registry.add(kVirtualTankPetPicker, [](const Args&) { return VirtualTankPetPickerLayer::createScene(); });
     registry.add(kBonusResult, [](const Args& a) {

@@ -726,8 +726,8 @@ void TopMenuPanel::topMenuItemBtnPress(Ref* sender) {
         changeMoneyAnimatedBy(-eggNeedMoney);
         break;
     case TopMenuItemTagBossTankEgg:
-        if (bossEggTip)
-            bossEggTip->setVisible(false);
+        // Gone on the press: the tank ends once.
+        hideAdventureModuleBossTankEgg();
         if (delegate)
             delegate->adventureBossTankEggItemDidPress(sender);
         break;

@@ -398,9 +398,15 @@ TEST_F(TopMenuPanelTest, TheBossEggTakesNoMoneyAndHidesItsTipAndAChallengeRecord
     EXPECT_EQ(owner.calls, std::vector<std::string>{"bossEgg"});
     EXPECT_EQ(count(kBuzzer), 0);
     EXPECT_FALSE(bar->getBossEggTip()->isVisible());
-    EXPECT_TRUE(bar->isAdventureModuleBossTankEggShowout());
-    bar->hideAdventureModuleBossTankEgg();
+    // Gone with the press, so the tank's end is asked for once; shown again later, it answers again.
     EXPECT_FALSE(bar->isAdventureModuleBossTankEggShowout());
+    tapItem(TopMenuItemTagBossTankEgg);
+    EXPECT_EQ(owner.calls.size(), 1u);
+    bar->showAdventureModuleBossTankEgg();
+    EXPECT_TRUE(bar->isAdventureModuleBossTankEggShowout());
+    EXPECT_TRUE(bar->getBossEggTip()->isVisible());
+    tapItem(TopMenuItemTagBossTankEgg);
+    EXPECT_EQ(owner.calls.size(), 2u);
 
     makeBar(GameTypeChallenge);
     auto record =
