@@ -13,8 +13,11 @@
 #include "game/creatures/fish/SpecialFishCreater.h"
 #include "game/creatures/fish/StarCatcherFish.h"
 #include "game/creatures/items/Coin.h"
+#include "game/creatures/items/EnergyBall.h"
+#include "game/creatures/items/Missile.h"
 #include "game/creatures/monsters/Gus.h"
 #include "game/tank/parts/FishSchool.h"
+#include "game/tank/parts/Projectiles.h"
 
 #include <algorithm>
 
@@ -239,6 +242,78 @@ TEST_F(OtherFishHubTest, AMonsterEatsEachKindAndIsFedItsFishType) {
     BaseSpecialFish* store = special(sandbox, FishGeneralTypeCarnivore, at);
     store->setFishCategory(FishCategoryPlain);
     EXPECT_FALSE(sandbox->school().fishEatenByMonsterAtRegion(engine::Rect(390, 190, 20, 20), gus));
+}
+
+// A Destructor's missiles and Ulysses's energy balls take the nearest free fish of any kind, lock it,
+// home in and kill it; each kind alone, then the nearest three of a mixed tank.
+TEST_F(OtherFishHubTest, MissilesAndEnergyBallsAimAtEachKindAndKillIt) {
+    struct Kind {
+        const char* what;
+        std::function<BaseFish*(KindsTank*, Vec2)> add;
+    };
+    const Kind kinds[] = {
+        {"carnivore", [&](KindsTank* t, Vec2 at) { return special(t, FishGeneralTypeCarnivore, at); }},
+        {"beetle muncher",
+         [&](KindsTank* t, Vec2 at) { return special(t, FishGeneralTypeBeetleMuncher, at); }},
+        {"ultravore", [&](KindsTank* t, Vec2 at) { return special(t, FishGeneralTypeUltravore, at); }},
+        {"star catcher",
+         [&](KindsTank* t, Vec2 at) {
+             return catcher(t, {at.x, 45});
+         }},
+        {"cruncher",
+         [&](KindsTank* t, Vec2 at) {
+             return cruncher(t, {at.x, 50});
+         }},
+        {"breeder",
+         [&](KindsTank* t, Vec2 at) {
+             GubiFishSetup s;
+             s.position = at;
+             BreederFish* f = BreederFish::createFromLocalConfig(s);
+             t->school().addGuppy(f);
+             return static_cast<BaseFish*>(f);
+         }},
+    };
+    for (const Kind& kind : kinds)
+        for (bool missile : {true, false}) {
+            SCOPED_TRACE(std::string(kind.what) + (missile ? " / missile" : " / energy ball"));
+            KindsTank* tank = enterKinds();
+            BaseFish* fish = kind.add(tank, {400, 200});
+            Projectiles& weapons = tank->projectiles();
+            if (missile) {
+                weapons.monsterFireMissleAt({150, 150});
+                ASSERT_EQ(weapons.getMissiles().size(), 1u);
+                EXPECT_EQ(weapons.getMissiles()[0]->getTarget(), fish);
+                EXPECT_TRUE(fish->isLockedByMissle());
+            } else {
+                ASSERT_TRUE(weapons.monsterCanFireEnergyBall());
+                weapons.monsterFireEnergyBallAt({150, 150});
+                ASSERT_EQ(weapons.getEnergyBalls().size(), 1u);
+                EXPECT_EQ(weapons.getEnergyBalls()[0]->getTarget(), fish);
+                EXPECT_TRUE(fish->isLockedByEnergyBall());
+                EXPECT_FALSE(weapons.monsterCanFireEnergyBall()) << "one ball per free target";
+            }
+            for (int f = 0; f < 60 * 8 && fish->getFishStatus() != FishStatusDead; ++f)
+                harness.stepFrames(1);
+            EXPECT_EQ(fish->getFishStatus(), FishStatusDead) << "hit";
+            EXPECT_FALSE(fish->isLockedByMissle());
+            EXPECT_FALSE(fish->isLockedByEnergyBall());
+            EXPECT_TRUE(weapons.getMissiles().empty());
+            EXPECT_TRUE(weapons.getEnergyBalls().empty());
+            tank->removeFromParent();
+        }
+
+    KindsTank* tank = enterKinds();
+    GubiFishSetup g;
+    g.position = {700, 200};
+    tank->addGuppy(g);
+    BaseFish* muncher = special(tank, FishGeneralTypeBeetleMuncher, {300, 250});
+    BaseFish* star = catcher(tank, {200, 45});
+    BaseFish* crunch = cruncher(tank, {450, 50});
+    tank->projectiles().monsterFireMissleAt({150, 150});
+    std::vector<BaseSprite*> targets;
+    for (Missile* m : tank->projectiles().getMissiles())
+        targets.push_back(m->getTarget());
+    EXPECT_EQ(targets, (std::vector<BaseSprite*>{star, muncher, crunch})) << "the guppy is the farthest";
 }
 
 TEST_F(OtherFishHubTest, ListsAndCountsSpanAllFourLists) {

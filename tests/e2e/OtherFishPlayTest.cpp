@@ -1,0 +1,320 @@
+// The fish bought beside the guppies, through the program, headless, by scripted touches and scene
+// dumps: a carnivore bought in level 1-3 eats a small guppy and its diamond is collected by a tap; a
+// cruncher bought in level 3-1 lets out a golden beetle that a tap collects; level 4-1 begins with one
+// breeder. The first two resume a tank written into a fresh data folder by the game's own record
+// writers (a few small guppies, the money and the bar the level shows by then); touches go where the
+// program's own dumps show things. The runs are deterministic (fixed frame step, seed 1), so each
+// later run replays the earlier ones' frames.
+
+#include "engine/platform/SettingsStore.h"
+#include "game/foundation/GameData.h"
+#include "game/tank/records/RecordText.h"
+#include "game/tank/records/TankRecords.h"
+#include "game/tank/records/TopMenuRecord.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string readFile(const fs::path& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// One node of a scene dump (the dump writes one node per line).
+struct DumpNode {
+    std::string type, cls, frame, text;
+    int tag = -1;
+    float x = 0, y = 0;
+    bool visible = false;
+};
+
+std::vector<DumpNode> nodesOf(const std::string& dump) {
+    std::vector<DumpNode> nodes;
+    static const std::regex line(
+        "\"type\": \"([A-Za-z]+)\", \"class\": (null|\"[A-Za-z0-9]+\"), [^\\n]*\"tag\": ([-0-9]+), "
+        "[^\\n]*\"x\": ([-0-9.]+), \"y\": "
+        "([-0-9.]+), [^\\n]*\"visible\": (true|false), [^\\n]*\"frame\": (null|\"[^\"]*\"), \"text\": "
+        "(null|\"[^\"]*\")");
+    for (std::sregex_iterator it(dump.begin(), dump.end(), line), end; it != end; ++it) {
+        const std::smatch& m = *it;
+        DumpNode n;
+        n.type = m[1].str();
+        n.cls = m[2].str() == "null" ? "" : m[2].str().substr(1, m[2].length() - 2);
+        n.tag = std::stoi(m[3].str());
+        n.x = std::stof(m[4].str());
+        n.y = std::stof(m[5].str());
+        n.visible = m[6].str() == "true";
+        n.frame = m[7].str() == "null" ? "" : m[7].str().substr(1, m[7].length() - 2);
+        n.text = m[8].str() == "null" ? "" : m[8].str().substr(1, m[8].length() - 2);
+        nodes.push_back(n);
+    }
+    return nodes;
+}
+
+std::vector<DumpNode> ofClass(const std::vector<DumpNode>& nodes, const std::string& cls) {
+    std::vector<DumpNode> out;
+    for (const DumpNode& n : nodes)
+        if (n.cls == cls)
+            out.push_back(n);
+    return out;
+}
+
+std::optional<DumpNode> firstOfClass(const std::vector<DumpNode>& nodes, const std::string& cls) {
+    std::vector<DumpNode> all = ofClass(nodes, cls);
+    return all.empty() ? std::nullopt : std::optional<DumpNode>(all.front());
+}
+
+// The purchase bar's money counter: the label at the bar's right end.
+int moneyOf(const std::vector<DumpNode>& nodes) {
+    for (const DumpNode& n : nodes)
+        if (n.type == "Label" && n.visible && n.x > 700 && n.y > 370 && !n.text.empty() &&
+            n.text.find_first_not_of("0123456789") == std::string::npos)
+            return std::stoi(n.text);
+    return -1;
+}
+
+// What a resumed adventure tank holds when the run starts.
+struct SeededTank {
+    std::string stage;
+    int money = 0;
+    std::vector<records::GuppyRecord> guppies;
+    records::TopMenuRecord bar;
+    records::BaseGameRecord base;
+};
+
+records::GuppyRecord smallGuppy(float x, float y) {
+    records::GuppyRecord g;
+    g.position = {x, y};
+    g.fishType = 0;                         // small
+    g.remainSecondForMonitorFishState = 60; // fed a while ago: no hunger within the runs
+    return g;
+}
+
+class OtherFishPlayE2E : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("aquarium-other-fish-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    // Runs the program from a copy of the data folder `from` for `frames` frames with the script
+    // lines. The scene dump's nodes.
+    std::vector<DumpNode> run(int frames, const std::vector<std::string>& script, const fs::path& from) {
+        fs::remove_all(dir / "data");
+        fs::copy(from, dir / "data", fs::copy_options::recursive);
+        fs::path input = dir / "input.txt";
+        std::ofstream out(input);
+        for (const std::string& line : script)
+            out << line << "\n";
+        out.close();
+        fs::path dump = dir / "dump.json";
+        fs::remove(dump);
+        std::string command = std::string("'") + AQ_AQUARIUM_PROGRAM + "' --headless --seed 1 --frames " +
+                              std::to_string(frames) + " --dump-scene '" + dump.string() + "' --data-dir '" +
+                              (dir / "data").string() + "' --input '" + input.string() + "' 2>'" +
+                              (dir / "stderr.txt").string() + "'";
+        int raw = std::system(command.c_str());
+        status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        return nodesOf(readFile(dump));
+    }
+    // A fresh data folder whose adventure is at the level; with a tank record when it holds guppies.
+    fs::path seededFolder(const SeededTank& tank) {
+        fs::path folder = dir / "seed";
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        engine::SettingsStore::instance().open(folder.string());
+        GameData* data = GameData::getInstance();
+        data->setGameLastStageInfo("TANK|" + tank.stage);
+        data->saveWhichTankForAdventureMenu(tank.stage);
+        if (!tank.guppies.empty()) {
+            data->saveMoney(tank.money, GameTypeAdventure);
+            data->saveGubiFishesConfig(records::writeRecordList(tank.guppies), GameTypeAdventure);
+            data->saveTopMenuPanelConfig(tank.bar.write(), GameTypeAdventure);
+            data->saveBaseGameConfig(tank.base.write(), GameTypeAdventure);
+        }
+        data->flushOnBackgroundOrQuit();
+        engine::SettingsStore::instance().openInMemory();
+        return folder;
+    }
+    // The main menu's Adventure button, as the menu's first frames show it.
+    std::string resumeTap(const fs::path& folder) {
+        std::vector<DumpNode> menu = run(3, {}, folder);
+        for (const DumpNode& n : menu)
+            if (n.type == "Label" && n.text == "Adventure")
+                return "5 tap " + std::to_string(n.x) + " " + std::to_string(n.y);
+        ADD_FAILURE() << "no Adventure button in the menu";
+        return {};
+    }
+    // The menu's Adventure button, then the continue dialog's continue.
+    std::vector<std::string> continueScript(const fs::path& folder) {
+        std::vector<std::string> script{resumeTap(folder)};
+        std::vector<DumpNode> nodes = run(60, script, folder);
+        for (const DumpNode& n : nodes)
+            if (n.type == "MenuItemSprite" && n.tag == 1 && n.visible) {
+                script.push_back(at(70, "tap", n.x, n.y));
+                return script;
+            }
+        ADD_FAILURE() << "no continue dialog";
+        return script;
+    }
+    static std::string at(int frame, const char* what, float x, float y) {
+        return std::to_string(frame) + " " + what + " " + std::to_string(x) + " " + std::to_string(y);
+    }
+
+    fs::path dir;
+    int status = -1;
+};
+
+// Coins of the kind (their frame names it) in the water.
+std::vector<DumpNode> coinsNamed(const std::vector<DumpNode>& nodes, const std::string& kind) {
+    std::vector<DumpNode> out;
+    for (const DumpNode& n : ofClass(nodes, "Coin"))
+        if (n.visible && n.frame.find(kind) != std::string::npos)
+            out.push_back(n);
+    return out;
+}
+
+// Living guppies in the water (the bar's guppy item sits above y 360).
+int guppiesIn(const std::vector<DumpNode>& nodes) {
+    int n = 0;
+    for (const DumpNode& node : nodes)
+        n += node.frame.find("gubiFish") != std::string::npos && node.y < 360 &&
+             node.frame.find("dead") == std::string::npos;
+    return n;
+}
+
+// A level-1-3 or level-3-1 tank resumed with four small guppies and the bar showing the guppy, the
+// food and the one fish item.
+SeededTank tankWithFishItem(const char* stage, int money, const char* item, int price) {
+    SeededTank tank;
+    tank.stage = stage;
+    tank.money = money;
+    for (int i = 0; i < 4; ++i)
+        tank.guppies.push_back(smallGuppy(200.0f + 100 * i, 150.0f + 20 * i));
+    tank.bar.guppyItemShown = true;
+    tank.bar.foodItemsShown = true;
+    tank.bar.foodType = 1;
+    tank.bar.foodCountLevel = 1;
+    tank.bar.firstItem = {item, true, price};
+    tank.bar.eggForm = records::TopMenuRecord::EggForm::Egg;
+    tank.base.levelMarker2 = true; // the large-guppy reveal is behind it
+    return tank;
+}
+
+// When the fish item is tapped, well after the continue dialog has gone.
+constexpr int kBuyFrame = 200;
+
+// The bar's fish item (its menu tag: 103 the carnivore, 105 the cruncher), as the dump shows it.
+std::optional<DumpNode> fishItem(const std::vector<DumpNode>& nodes, int tag) {
+    for (const DumpNode& n : nodes)
+        if (n.type == "MenuItemImage" && n.tag == tag && n.visible)
+            return n;
+    return std::nullopt;
+}
+
+// Level 1-3 with 1100: the carnivore is bought at once; it hunts when it needs food (16 s on) and eats
+// one of the small guppies (nothing else takes them: monsters come after 75 s, the guppies are fed for
+// 60 s); its second diamond, dropped after the meal, is tapped before Snail on the floor reaches it.
+TEST_F(OtherFishPlayE2E, ABoughtCarnivoreEatsASmallGuppyAndItsDiamondIsTapped) {
+    fs::path seed = seededFolder(tankWithFishItem("TANK1-3", 1100, "carnivoreFish", 1000));
+    std::vector<std::string> script = continueScript(seed);
+    std::vector<DumpNode> nodes = run(kBuyFrame - 10, script, seed);
+    ASSERT_EQ(status, 0) << readFile(dir / "stderr.txt");
+    std::optional<DumpNode> item = fishItem(nodes, 103);
+    ASSERT_TRUE(item);
+    EXPECT_EQ(moneyOf(nodes), 1100);
+    EXPECT_EQ(guppiesIn(nodes), 4);
+    EXPECT_TRUE(ofClass(nodes, "CarnivoreFish").empty());
+    script.push_back(at(kBuyFrame, "tap", item->x, item->y));
+
+    nodes = run(1200, script, seed);
+    ASSERT_EQ(ofClass(nodes, "CarnivoreFish").size(), 1u) << "bought";
+    EXPECT_EQ(guppiesIn(nodes), 4) << "not hungry yet";
+
+    constexpr int kDiamondFrame = 1480;
+    nodes = run(kDiamondFrame, script, seed);
+    EXPECT_EQ(guppiesIn(nodes), 3) << "one small guppy eaten";
+    ASSERT_EQ(ofClass(nodes, "CarnivoreFish").size(), 1u);
+    std::vector<DumpNode> diamonds = coinsNamed(nodes, "diamond");
+    ASSERT_EQ(diamonds.size(), 1u);
+    const int before = moneyOf(nodes);
+
+    std::vector<DumpNode> untouched = run(kDiamondFrame + 60, script, seed);
+    script.push_back(at(kDiamondFrame + 1, "tap", diamonds[0].x, diamonds[0].y));
+    std::vector<DumpNode> tapped = run(kDiamondFrame + 60, script, seed);
+    ASSERT_EQ(status, 0);
+    EXPECT_EQ(coinsNamed(untouched, "diamond").size(), 1u) << "still falling";
+    EXPECT_EQ(moneyOf(untouched), before);
+    EXPECT_TRUE(coinsNamed(tapped, "diamond").empty());
+    EXPECT_EQ(moneyOf(tapped), before + 200);
+}
+
+// Level 3-1 with 800: the cruncher bought sinks to the floor and lets out a golden beetle on its tenth
+// tick; the beetle rises, and a tap collects it.
+TEST_F(OtherFishPlayE2E, ABoughtCruncherLetsOutAGoldenBeetleThatATapCollects) {
+    fs::path seed = seededFolder(tankWithFishItem("TANK3-1", 800, "GuppyCruncherFish", 750));
+    std::vector<std::string> script = continueScript(seed);
+    std::vector<DumpNode> nodes = run(kBuyFrame - 10, script, seed);
+    ASSERT_EQ(status, 0) << readFile(dir / "stderr.txt");
+    std::optional<DumpNode> item = fishItem(nodes, 105);
+    ASSERT_TRUE(item);
+    EXPECT_TRUE(ofClass(nodes, "GuppyCruncherFish").empty());
+    EXPECT_EQ(moneyOf(nodes), 800);
+    script.push_back(at(kBuyFrame, "tap", item->x, item->y));
+
+    nodes = run(700, script, seed);
+    std::vector<DumpNode> crunchers = ofClass(nodes, "GuppyCruncherFish");
+    ASSERT_EQ(crunchers.size(), 1u);
+    EXPECT_EQ(crunchers[0].y, 50) << "on the floor";
+    EXPECT_EQ(moneyOf(nodes), 50);
+    EXPECT_TRUE(coinsNamed(nodes, "Beetle").empty()) << "not before the tenth tick";
+
+    constexpr int kBeetleFrame = 900;
+    nodes = run(kBeetleFrame, script, seed);
+    std::vector<DumpNode> beetles = coinsNamed(nodes, "golden-Beetle");
+    ASSERT_EQ(beetles.size(), 1u);
+    EXPECT_GT(beetles[0].y, 100) << "rising";
+
+    std::vector<DumpNode> untouched = run(kBeetleFrame + 60, script, seed);
+    script.push_back(at(kBeetleFrame + 1, "tap", beetles[0].x, beetles[0].y));
+    std::vector<DumpNode> tapped = run(kBeetleFrame + 60, script, seed);
+    ASSERT_EQ(status, 0);
+    EXPECT_EQ(coinsNamed(untouched, "golden-Beetle").size(), 1u);
+    EXPECT_EQ(moneyOf(untouched), 50);
+    EXPECT_TRUE(coinsNamed(tapped, "golden-Beetle").empty());
+    EXPECT_EQ(moneyOf(tapped), 50 + 150);
+}
+
+// Level 4-1 from the menu with no saved tank: one breeder, no guppy.
+TEST_F(OtherFishPlayE2E, LevelFourOneBeginsWithOneBreeder) {
+    SeededTank tank;
+    tank.stage = "TANK4-1";
+    fs::path seed = seededFolder(tank);
+    std::vector<DumpNode> nodes = run(120, {resumeTap(seed)}, seed);
+    ASSERT_EQ(status, 0) << readFile(dir / "stderr.txt");
+    ASSERT_TRUE(firstOfClass(nodes, "Tank41GameLayer"));
+    EXPECT_EQ(ofClass(nodes, "BreederFish").size(), 1u);
+    EXPECT_TRUE(ofClass(nodes, "GubiFish").empty());
+    EXPECT_FALSE(firstOfClass(nodes, "ContinueGameOrNotDialogLayer"));
+}
+
+} // namespace
