@@ -85,7 +85,9 @@ class Event;
 } // namespace engine
 
 class Ball;
+class BaseFish;
 class BasePet;
+class BaseSpecialFish;
 class Coin;
 class EnergyBall;
 class ExoticFood;
@@ -247,10 +249,16 @@ class BaseGameLayer : public engine::Layer,
     void killPetByMonster(BaseSprite* pet) override;
     bool isSlowingPetInTank() const override;
     bool isBlipInTank() const override;
+    bool isPetGumboAvailable() const override;
+    engine::Vec2 leadPetGumboAwayFrom(engine::Vec2 monster) override;
     std::vector<engine::Rect> getShownPetBoxes() const override;
     void savePets() override;
     void restorePrestoShape() override;
     bool isHasLivePet() const { return pets_.isHasLivePet(); }
+    // Every live fish shows its hungry mark when hungry and every monster its blood bar; or neither.
+    // In the final boss tank the monsters' bars keep what their arrival gave them.
+    void showFishesHungryMarkAndMonsterBloodProgress();
+    void hideAllFishHungryMarkAndMonsterBloodProgress();
 
     // ---- What the pets ask of their tank (BaseGameLayerAnswers.cpp).
     engine::Node* petLayer() override { return this; }
@@ -270,7 +278,17 @@ class BaseGameLayer : public engine::Layer,
     void petShowTip(const std::string& text) override;
     void petHideMonsterCrosshairs() override;
     void petShowBlood(engine::Vec2 at) override { showBlood(at); }
-    PetDelegates petDropDelegates() override { return {this, this, this, this, nullptr}; }
+    PetDelegates petDropDelegates() override;
+    const std::vector<GubiFish*>& petGuppies() const override;
+    const std::vector<BaseSpecialFish*>& petSpecialFishes() const override;
+    std::vector<BaseFish*> petDeadFishes() const override;
+    FoodManager* petFoodManager() const override;
+    int petCountOfNeed(VTFishNeedFoodType type) const override;
+    int petPlainGuppyCount() const override;
+    void petAddBornGuppy(GubiFish* guppy, int z) override;
+    void petShowHungryMarksAndBloodBars(bool show) override;
+    // The sonar's sound, but in the final boss tank and the sandbox; a level class reveals its bar too.
+    void petBlipSendSonarInfoToTopMenuPanel() override;
 
     // ---- Delegate answers, each handed to its part (BaseGameLayerAnswers.cpp).
     // TopMenuPanelDelegate (the bar charges before these run, except the blue drug).
@@ -475,9 +493,13 @@ class BaseGameLayer : public engine::Layer,
     virtual void showBossTankSavedLivePets() { pets_.showBossTankPetesFromLocal(); }
     virtual void letPetsMoveBeforeBombs(float dt) { pets_.letPetsMoveBeforeBombs(dt); }
     virtual void letPetsCollectCoinsAndItchyMove(float dt) { pets_.letPetsCollectCoins(dt); }
-    virtual void releaseAllSuckByPetWadsworthAfterNoMonster() {}
+    virtual void releaseAllSuckByPetWadsworthAfterNoMonster() {
+        pets_.releaseAllSuckByPetWadsworthAfterNoMonster();
+    }
     virtual void checkFishesAndPetsWhenPetWalterFireFist() {}
-    virtual void setTheNumberOfFishesThatEatNormalFoodTypeToPetZorf() {}
+    virtual void setTheNumberOfFishesThatEatNormalFoodTypeToPetZorf() {
+        pets_.setTheNumberOfFishesThatEatNormalFoodTypeToPetZorf();
+    }
     virtual void clearAllPetes() { pets_.clearAllPetes(); }
     virtual void showAllPetsOut() { pets_.showAllPetsOut(); }
     virtual void resumePetSnailAfterRestart();

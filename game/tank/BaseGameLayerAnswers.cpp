@@ -3,6 +3,7 @@
 
 #include "game/creatures/fish/GubiFish.h"
 #include "game/creatures/fish/GuppyCruncherFish.h"
+#include "game/creatures/monsters/MonsterBaseSprite.h"
 #include "game/creatures/pets/BasePet.h"
 #include "game/foundation/Audio.h"
 #include "game/foundation/GameData.h"
@@ -156,6 +157,31 @@ bool BaseGameLayer::isSlowingPetInTank() const {
 bool BaseGameLayer::isBlipInTank() const {
     return pets_.isPetBlipPresent();
 }
+bool BaseGameLayer::isPetGumboAvailable() const {
+    return pets_.getAvailablePetGumbo() != nullptr;
+}
+Vec2 BaseGameLayer::leadPetGumboAwayFrom(Vec2 monster) {
+    return pets_.leadPetGumboAwayFrom(monster);
+}
+void BaseGameLayer::showFishesHungryMarkAndMonsterBloodProgress() {
+    petShowHungryMarksAndBloodBars(true);
+}
+void BaseGameLayer::hideAllFishHungryMarkAndMonsterBloodProgress() {
+    petShowHungryMarksAndBloodBars(false);
+}
+void BaseGameLayer::petShowHungryMarksAndBloodBars(bool show) {
+    school_.setHungryMarksShown(show);
+    if (isFinalBossTank)
+        return;
+    for (MonsterBaseSprite* monster : monsters_.monsterList()) {
+        monster->setIsBloodBarShown(show);
+        monster->setBloodProgressBarVisible(show);
+    }
+}
+void BaseGameLayer::petBlipSendSonarInfoToTopMenuPanel() {
+    if (!isFinalBossTank && gameType != GameTypeVirtualTank)
+        Audio::getInstace()->playSonarSound();
+}
 std::vector<Rect> BaseGameLayer::getShownPetBoxes() const {
     return pets_.getShownPetBoxes();
 }
@@ -198,6 +224,32 @@ const std::vector<MonsterBaseSprite*>& BaseGameLayer::petMonsters() const {
 }
 GubiFish* BaseGameLayer::petNearestGubiFish(Vec2 from) const {
     return school_.getNearestGubiFishFrom(from);
+}
+PetDelegates BaseGameLayer::petDropDelegates() {
+    PetDelegates delegates{this, this, this, this};
+    delegates.blip = this;
+    return delegates;
+}
+const std::vector<GubiFish*>& BaseGameLayer::petGuppies() const {
+    return school_.guppies();
+}
+const std::vector<BaseSpecialFish*>& BaseGameLayer::petSpecialFishes() const {
+    return school_.specialFishes();
+}
+std::vector<BaseFish*> BaseGameLayer::petDeadFishes() const {
+    return school_.getAllDeadFishesVector();
+}
+FoodManager* BaseGameLayer::petFoodManager() const {
+    return food_.manager();
+}
+int BaseGameLayer::petCountOfNeed(VTFishNeedFoodType type) const {
+    return school_.countFishesThatNeed(type);
+}
+int BaseGameLayer::petPlainGuppyCount() const {
+    return school_.getNormalCategoryFishCount(FishGeneralTypeGubi);
+}
+void BaseGameLayer::petAddBornGuppy(GubiFish* guppy, int z) {
+    school_.addPetBornGuppy(guppy, z);
 }
 void BaseGameLayer::petSetCollectablesSlow(bool slow) {
     money_.setAllCoinSlowDown(slow);

@@ -145,8 +145,31 @@ Node* FishSchool::findGubiFishTarget(GubiFish* fish, Vec2 from, VTFishNeedFoodTy
     return best;
 }
 
+bool FishSchool::followPetGumbo(GubiFish* fish) {
+    const FishGeneralType kind = fish->getFishGeneralType();
+    if ((kind != FishGeneralTypeGubi && kind != FishGeneralTypeBreeder) || fish->isStoreFish() ||
+        !needs_.pets.isPetGumboAvailable())
+        return false;
+    const std::vector<MonsterBaseSprite*>& monsters = needs_.monsters.monsterList();
+    if (!needs_.monsters.hasMonsters() || monsters.empty()) {
+        fish->setIsPetGumboLightingOn(false);
+        return false;
+    }
+    if (!fish->prepareToFollowPetGumbo())
+        return false;
+    MonsterBaseSprite* monster = monsters[chance().next() % monsters.size()];
+    const Vec2 gumbo = needs_.pets.leadPetGumboAwayFrom(monster->getPosition());
+    // Each draw in a statement of its own, in this order.
+    const float a = randomUnit();
+    const float b = randomUnit() * 2 - 1;
+    const float c = randomUnit();
+    const float d = randomUnit() * 2 - 1;
+    fish->moveTo(gumbo + Vec2(a * 5 * b, c * 5 * d));
+    return true;
+}
+
 void FishSchool::steerGuppy(GubiFish* fish, float dt) {
-    if (!fish || fish->getIsDrivedByPetRhubarb())
+    if (!fish || followPetGumbo(fish) || fish->getIsDrivedByPetRhubarb())
         return;
     Sprite* body = fish->getFishSprite();
     if (!body)
@@ -364,6 +387,13 @@ std::vector<BaseFish*> FishSchool::getAllLiveFishesVector() const {
         if (fish->getFishStatus() != FishStatusDead)
             live.push_back(fish);
     return live;
+}
+
+void FishSchool::setHungryMarksShown(bool shown) {
+    for (BaseFish* fish : getAllLiveFishesVector()) {
+        fish->setIsPetBlipExist(shown);
+        fish->checkIfNeedShowHungryMarkNow();
+    }
 }
 
 std::vector<BaseFish*> FishSchool::getAllDeadFishesVector() const {

@@ -100,6 +100,10 @@ class FishSchool final : public FishPrey {
     // A breeder's baby at the bottom of its sprite (in the sandbox by the sandbox's rules).
     void breederFishBirthSamllGubiFish(BaseFish* breeder);
     GubiFish* createNotNormalGubiFish(const SandboxGuppy& setup);
+    // A guppy a pet gave birth to, at the depth; paused while monsters visit.
+    void addPetBornGuppy(GubiFish* baby, int z);
+    // Every live fish's hungry mark as the sonar pet's presence says, or off.
+    void setHungryMarksShown(bool shown);
 
     // ---- Delegate answers.
     void gubiFishEatTheCorrectFood(engine::Node* target, VTFishNeedFoodType type, bool showBlood);
@@ -168,6 +172,9 @@ class FishSchool final : public FishPrey {
 
     // One guppy's step of the frame.
     void steerGuppy(GubiFish* fish, float dt);
+    // While monsters visit, a plain guppy that agrees follows the storm pet away from one of them; true
+    // when it did (its step of the frame). Without monsters it stops following.
+    bool followPetGumbo(GubiFish* fish);
 
   private:
     void joinBought(BaseFish* fish);

@@ -603,6 +603,18 @@ void FishSchool::breederFishBirthSamllGubiFish(BaseFish* breederFish) {
     guppies_.add(baby);
 }
 
+void FishSchool::addPetBornGuppy(GubiFish* baby, int z) {
+    if (!baby)
+        return;
+    baby->setDelegate(needs_.fishDelegate);
+    facts_.layer->addChild(baby, z);
+    guppies_.add(baby);
+    baby->setIsPetBlipExist(needs_.pets.isBlipInTank());
+    baby->checkIfNeedShowHungryMarkNow();
+    if (needs_.monsters.hasMonsters())
+        baby->pauseAllStateChangeAndDropCoinTimer();
+}
+
 GubiFish* FishSchool::createNotNormalGubiFish(const SandboxGuppy& s) {
     GubiFish* fish = GubiFish::createFromLocalConfig(s.point, s.direction, s.type, s.status, s.eaten, false,
                                                      false, s.seconds, s.stateTimer, s.needFood, s.foodType,

@@ -90,7 +90,8 @@ const std::array<Kind, TankPets::kKinds> kKindTable = {{
     {PetKind::Wadsworth, PET_WADSWORTH_NAME, &G::getPetWadsworthConfig, &G::savePetWadsworthConfig,
      &G::getPetWadsworthFromPrestoChangeConfig, &G::savePetWadsworthFromPrestoChangeConfig,
      Spot::Random, 100, 100, Facing::Left, {},
-     "scheduleLetPetWadsworthDoProperThingsTimer", 0.4f, 0.15f, nullptr},
+     "scheduleLetPetWadsworthDoProperThingsTimer", 0.4f, 0.15f,
+     [](TankPets& pets, BasePet& pet) { pets.letPetWadsworthDoProperThings(pet); }},
     {PetKind::Seymour, PET_SEYMOUR_NAME, &G::getPetSeymourConfig, &G::savePetSeymourConfig,
      &G::getPetSeymourFromPrestoChangeConfig, &G::savePetSeymourFromPrestoChangeConfig,
      Spot::Random, 80, 55, Facing::Left, {},
@@ -204,6 +205,12 @@ void TankPets::connect(BasePet& pet) {
     delegates.itchy = this;
     delegates.gash = this;
     delegates.rufus = this;
+    delegates.zorf = this;
+    delegates.meryl = this;
+    delegates.prego = this;
+    delegates.nimbus = this;
+    delegates.rhubarb = this;
+    delegates.angie = this;
     PetCreater::connect(pet, delegates);
     pet.setInVirtualTank(inSandbox());
     connected_.erase(std::remove_if(connected_.begin(), connected_.end(),
@@ -223,12 +230,6 @@ std::vector<BasePet*> TankPets::allPets() const {
     return all;
 }
 
-template <class Fn> void TankPets::forEachInPlay(PetKind kind, Fn fn) {
-    if (BasePet* pet = picked_[at(kind)])
-        fn(*pet);
-    if (BasePet* pet = made_[at(kind)]; pet && !pet->isLeftShape())
-        fn(*pet);
-}
 // ---- Timers and per-frame steps.
 
 void TankPets::scheduleTimer(const Kind& kind) {
@@ -329,8 +330,11 @@ void TankPets::letPetBrinkleyMove(BasePet& pet) {
 }
 
 void TankPets::letPetsMoveBeforeBombs(float dt) {
+    forEachInPlay(PetKind::Rhubarb, [this](BasePet& pet) { letPetRhubarbMove(pet); });
+    forEachInPlay(PetKind::Nimbus, [this](BasePet& pet) { letPetNimbusMove(pet); });
     forEachInPlay(PetKind::Gash, [this, dt](BasePet& pet) { letPetGashMove(pet, dt); });
     forEachInPlay(PetKind::Rufus, [this, dt](BasePet& pet) { checkSituationForPetRufus(pet, dt); });
+    forEachInPlay(PetKind::Angie, [this, dt](BasePet& pet) { letPetAnigeMove(pet, dt); });
     forEachInPlay(PetKind::Brinkley, [this](BasePet& pet) { letPetBrinkleyMove(pet); });
 }
 
@@ -409,8 +413,6 @@ bool TankPets::isPetBlipPresent() const {
     BasePet* made = made_[at(PetKind::Blip)];
     return picked_[at(PetKind::Blip)] || (made && !made->isLeftShape());
 }
-
-void TankPets::setPetGumboState(int /*state*/) {}
 
 void TankPets::adjustPetsThatHaveAttackingProperyLocalZOrder(int z) {
     for (PetKind kind : {PetKind::Itchy, PetKind::Rufus, PetKind::Gash})

@@ -13,12 +13,19 @@
 // TankPetsShapeshift.cpp, TankPetsFighters.cpp (the steering of the pets that fight monsters by touch
 // and the answers to their hits).
 
+#include "game/creatures/delegates/AngieDelegate.h"
 #include "game/creatures/delegates/BasePetCommonDelegate.h"
 #include "game/creatures/delegates/GashDelegate.h"
 #include "game/creatures/delegates/ItchyDelegate.h"
+#include "game/creatures/delegates/MerylDelegate.h"
+#include "game/creatures/delegates/NimbusDelegate.h"
 #include "game/creatures/delegates/PetNikoDelegate.h"
+#include "game/creatures/delegates/PregoDelegate.h"
 #include "game/creatures/delegates/PrestoChangePickerSpriteDelegate.h"
+#include "game/creatures/delegates/RhubarbDelegate.h"
 #include "game/creatures/delegates/RufusDelegate.h"
+#include "game/creatures/delegates/ZorfDelegate.h"
+#include "game/creatures/pets/BasePet.h"
 #include "game/creatures/pets/PetCreater.h"
 #include "game/foundation/GameTypes.h"
 #include "game/tank/records/PetRecords.h"
@@ -34,12 +41,16 @@ namespace engine {
 class Node;
 }
 
+class BaseFish;
 class BaseFoodSprite;
 class BasePet;
+class BaseSpecialFish;
 class BaseSprite;
 class Coin;
+class FoodManager;
 class GameData;
 class GubiFish;
+class Gumbo;
 class MonsterBaseSprite;
 class Niko;
 class PrestoChangePickerSprite;
@@ -72,8 +83,21 @@ class TankPetsHost {
     virtual void petShowTip(const std::string& text) = 0;
     virtual void petHideMonsterCrosshairs() = 0;
     virtual void petShowBlood(engine::Vec2 at) = 0;
-    // The tank's answers to the pets' drops (coins, bombs, runny noses, rewards).
+    // The tank's answers to the pets' drops (coins, bombs, runny noses, rewards) and to the sonar.
     virtual PetDelegates petDropDelegates() = 0;
+    // What the feeding, floor and guardian pets see and ask for.
+    virtual const std::vector<GubiFish*>& petGuppies() const = 0;
+    virtual const std::vector<BaseSpecialFish*>& petSpecialFishes() const = 0;
+    virtual std::vector<BaseFish*> petDeadFishes() const = 0;
+    virtual FoodManager* petFoodManager() const = 0;
+    // Fish whose needs name the food type (the sandbox's count) and the live plain guppies.
+    virtual int petCountOfNeed(VTFishNeedFoodType type) const = 0;
+    virtual int petPlainGuppyCount() const = 0;
+    // A guppy born of a pet at the depth: in the school, marked for the sonar pet, paused while
+    // monsters visit.
+    virtual void petAddBornGuppy(GubiFish* guppy, int z) = 0;
+    // Every fish's hungry mark and every monster's blood bar, on or off.
+    virtual void petShowHungryMarksAndBloodBars(bool show) = 0;
 
   protected:
     ~TankPetsHost() = default;
@@ -84,6 +108,12 @@ class TankPets final : public BasePetCommonDelegate,
                        public ItchyDelegate,
                        public GashDelegate,
                        public RufusDelegate,
+                       public ZorfDelegate,
+                       public MerylDelegate,
+                       public PregoDelegate,
+                       public NimbusDelegate,
+                       public RhubarbDelegate,
+                       public AngieDelegate,
                        public PrestoChangePickerSpriteDelegate {
   public:
     using PetKind = records::PetKind;
@@ -174,7 +204,7 @@ class TankPets final : public BasePetCommonDelegate,
     bool isPetNostradamusPresent() const;
     bool isSlowingPetInTank() const;
     bool isPetBlipPresent() const;
-    // The storm pet's state; nothing until its kind is in the game.
+    // The picked storm pet and its live shape light up (1) or calm down (0).
     void setPetGumboState(int state);
     // The pets that fight monsters rise over them while they visit.
     void adjustPetsThatHaveAttackingProperyLocalZOrder(int z);
@@ -213,6 +243,48 @@ class TankPets final : public BasePetCommonDelegate,
     void letPetGashMove(BasePet& gash, float dt);
     void checkSituationForPetRufus(BasePet& rufus, float dt);
 
+    // ---- The feeding, floor and guardian pets (TankPetsFeeders.cpp).
+    // Callbacks.
+    void petZorfSplitMiddleFoodAt(BasePet* zorf, engine::Vec2 point) override;
+    void petMerylSinging(BasePet* meryl) override;
+    void petPregoChildBirthAt(BasePet* prego, engine::Vec2 point) override;
+    void petNimbusThrughUpCoinsOrFoodAt(engine::Rect column) override;
+    void petRhubarbDrivingFishesAt(engine::Rect column) override;
+    void petAngieReviveTheFish(BaseFish* fish) override;
+    // The mode clocks' second: each Zorf learns how many fish eat pellets.
+    void setTheNumberOfFishesThatEatNormalFoodTypeToPetZorf();
+    // The frame's steps: the floor pets, then the reviver, and the release of the hidden guppies once
+    // no monster is left.
+    void letPetRhubarbMove(BasePet& rhubarb);
+    void letPetNimbusMove(BasePet& nimbus);
+    void letPetAnigeMove(BasePet& angie, float dt);
+    void releaseAllSuckByPetWadsworthAfterNoMonster();
+    // The hiding pet's timer tick.
+    void letPetWadsworthDoProperThings(BasePet& wadsworth);
+    int getNumberOfSmallAndMiddleGubiFishesNotSuckByPetWadsworth() const;
+    // Targets, or (-1000, -1000) / null when there is none.
+    engine::Vec2 getNearestShellPositionInPetNaimbusEffectRangeY(const BasePet& nimbus) const;
+    engine::Vec2 getNearestFoodOrCoinPositionInPetNimbusEffectRangeY(const BasePet& nimbus) const;
+    engine::Vec2 getNearestFishPositionInPetRhubarbDrivableRangeY(const BasePet& rhubarb) const;
+    BaseFish* getNearestDeadFishForPetAnige(engine::Vec2 from) const;
+    // The storm pet the guppies follow: the picked one, else the live shape; null when none.
+    Gumbo* getAvailablePetGumbo() const;
+    bool isPetGumboLightingOnState(const BasePet* gumbo) const;
+    void setPetGumboLocalZOrder(int z);
+    // Where the lit storm pet flees to from a monster, by the quarters of the tank.
+    engine::Vec2
+    getLightingStatePetGumboTargetPointFarAwayFromMonsterByMonsterQuadrant(engine::Vec2 monster,
+                                                                           engine::Vec2 gumbo) const;
+    // Sends the storm pets away from the monster at the point; where the one to follow is.
+    engine::Vec2 leadPetGumboAwayFrom(engine::Vec2 monster);
+    // The sandbox's guppies saved in the hiding pet's mouth come out where they were.
+    void releaseSandboxGuppiesHeldByPetWadsworth();
+    // The extra steps of these kinds when one is made, when the shapeshifter takes one's shape (or
+    // gets it back from a save) and when it leaves one.
+    void feederPetMade(PetKind kind, BasePet& pet);
+    void feederShapeMade(PetKind kind, BasePet& shape, bool restoring);
+    void feederShapeLeft(BasePet& shape);
+
   private:
     bool inSandbox() const { return host_.petGameType() == GameTypeVirtualTank; }
     PetState defaultState(const Kind& kind) const;
@@ -223,6 +295,8 @@ class TankPets final : public BasePetCommonDelegate,
     template <class Fn> void forEachInPlay(PetKind kind, Fn fn);
     void scheduleTimer(const Kind& kind);
     void letPetBrinkleyMove(BasePet& brinkley);
+    // A note rising from the singing pet.
+    void showMusicNoteAnimated(engine::Vec2 point);
     void checkSnailCollect(BasePet& snail);
     void checkClydeCollect(BasePet& clyde);
     bool isShapeLive() const;
@@ -246,3 +320,10 @@ class TankPets final : public BasePetCommonDelegate,
     engine::Weak<PrestoChangePickerSprite> pickerHandle_;
     std::vector<engine::Weak<BasePet>> connected_;
 };
+
+template <class Fn> void TankPets::forEachInPlay(PetKind kind, Fn fn) {
+    if (BasePet* pet = picked_[static_cast<size_t>(kind)])
+        fn(*pet);
+    if (BasePet* pet = made_[static_cast<size_t>(kind)]; pet && !pet->isLeftShape())
+        fn(*pet);
+}

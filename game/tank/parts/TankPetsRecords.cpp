@@ -138,6 +138,7 @@ BasePet* TankPets::createPet(PetKind kind, const std::string& record) {
         scheduleTimer(k);
     if (kind == PetKind::Seymour)
         host_.petSetCollectablesSlow(true);
+    feederPetMade(kind, *pet);
     return pet;
 }
 
@@ -211,6 +212,7 @@ void TankPets::showPetByName(const std::string& name) {
 void TankPets::showPetsFromPickedConfig() {
     for (const std::string& name : names(pickedList(host_.petGameType())))
         showPetByName(name);
+    releaseSandboxGuppiesHeldByPetWadsworth();
 }
 
 void TankPets::showAllPetsOut() {

@@ -112,6 +112,8 @@ BasePet* TankPets::makeShape(const std::string& name, Vec2 at_, const std::strin
             shape->setPosition(at_);
         if (auto* rufus = dynamic_cast<Rufus*>(shape); rufus && !restoring)
             rufus->fallToBottomWhileFromPrestoChange();
+        if (shape)
+            feederShapeMade(kind->kind, *shape, restoring);
     }
     if (!shape)
         return nullptr;
@@ -126,6 +128,7 @@ BasePet* TankPets::makeShape(const std::string& name, Vec2 at_, const std::strin
 }
 
 void TankPets::leaveShape(BasePet* shape) {
+    feederShapeLeft(*shape);
     if (shape->getPetName() == PET_SEYMOUR_NAME && !picked_[at(PetKind::Seymour)])
         host_.petSetCollectablesSlow(false);
     shape->setIsPrestoFormActive(false);

@@ -80,6 +80,10 @@ class PetSide {
     virtual bool isSlowingPetInTank() const = 0;
     // The sonar pet (or the shapeshifter in its shape) is in the tank.
     virtual bool isBlipInTank() const = 0;
+    // The storm pet the guppies follow (or the shapeshifter in its shape) is in the tank.
+    virtual bool isPetGumboAvailable() const = 0;
+    // Sends the storm pets away from a monster at the point and gives where the guppies follow to.
+    virtual engine::Vec2 leadPetGumboAwayFrom(engine::Vec2 monster) = 0;
     // In the tank's space, the box of every shown pet and of the shapeshifter's current shape.
     virtual std::vector<engine::Rect> getShownPetBoxes() const = 0;
     // The tank's save: every picked pet's record, the boss tank's live pets, the shapeshifter's shape.

@@ -62,6 +62,11 @@ class FakePorts : public Wallet,
     void killPetByMonster(BaseSprite*) override {}
     bool isSlowingPetInTank() const override { return slowingPet; }
     bool isBlipInTank() const override { return false; }
+    bool isPetGumboAvailable() const override { return gumbo; }
+    engine::Vec2 leadPetGumboAwayFrom(engine::Vec2 monster) override {
+        gumboLedFrom.push_back(monster);
+        return gumboAt;
+    }
     std::vector<engine::Rect> getShownPetBoxes() const override { return petBoxes; }
     void savePets() override { ++petSaves; }
     void restorePrestoShape() override { ++shapeRestores; }
@@ -119,7 +124,9 @@ class FakePorts : public Wallet,
 
     std::vector<Coin*> coins, takenCoins;
     int money = 100, weapon = 1, blinks = 0, bubbles = 0;
-    bool slowingPet = false, gus = false;
+    bool slowingPet = false, gus = false, gumbo = false;
+    engine::Vec2 gumboAt;
+    std::vector<engine::Vec2> gumboLedFrom;
     int warnings = 0, arrivals = 0, tankTunes = 0, battleTunes = 0, bossDeaths = 0, bossEggs = 0;
     int petSaves = 0, shapeRestores = 0;
     mutable int foodSearches = 0;

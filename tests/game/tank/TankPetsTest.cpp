@@ -49,6 +49,14 @@ class FakeTank : public TankPetsHost {
     void petHideMonsterCrosshairs() override { ++crosshairHides; }
     void petShowBlood(Vec2) override { ++blood; }
     PetDelegates petDropDelegates() override { return drops; }
+    const std::vector<GubiFish*>& petGuppies() const override { return guppies; }
+    const std::vector<BaseSpecialFish*>& petSpecialFishes() const override { return specialFishes; }
+    std::vector<BaseFish*> petDeadFishes() const override { return {}; }
+    FoodManager* petFoodManager() const override { return nullptr; }
+    int petCountOfNeed(VTFishNeedFoodType) const override { return 0; }
+    int petPlainGuppyCount() const override { return 0; }
+    void petAddBornGuppy(GubiFish*, int) override {}
+    void petShowHungryMarksAndBloodBars(bool show) override { markCalls.push_back(show); }
 
     engine::Node* layer = nullptr;
     GameType gameType = GameTypeAdventure;
@@ -60,6 +68,9 @@ class FakeTank : public TankPetsHost {
     BaseFoodSprite* food = nullptr;
     std::vector<MonsterBaseSprite*> monsterList;
     GubiFish* guppy = nullptr;
+    std::vector<GubiFish*> guppies;
+    std::vector<BaseSpecialFish*> specialFishes;
+    std::vector<bool> markCalls;
     PetDelegates drops;
     std::vector<bool> slowCalls;
     int money = 0, shellRefreshes = 0, crosshairHides = 0, blood = 0;
