@@ -17,7 +17,7 @@ namespace {
 class StoreOffersTest : public ::testing::Test {
   protected:
     void SetUp() override { engine::Random::instance().seed(20261231); }
-    const std::vector<std::string> noneBought;
+    const std::vector<std::string> noneBought{};
     const std::vector<std::string> allBought = {"Johnny V", "Kilgore", "Ludwig", "Rocky"};
 };
 
