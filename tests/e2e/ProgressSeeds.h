@@ -1,0 +1,44 @@
+#pragma once
+// The saved progress the shell-paying end-to-end runs start from, written through GameData into a data
+// folder: by the test itself and by seed_progress, the program their input generator runs.
+//   "bonus": the bonus round of tank 1 is where the adventure resumes (Zorf just hatched), with a
+//            balance that buys the first bonus pet.
+//   "boss":  the final boss tank is where it resumes, with two hatched pets.
+
+#include "engine/platform/SettingsStore.h"
+#include "game/foundation/GameData.h"
+
+#include <string>
+
+namespace e2eseeds {
+
+inline constexpr long kBonusSeededShells = 20000;
+inline constexpr long kBossSeededShells = 300;
+
+// False for a name that is neither "bonus" nor "boss", or a folder that cannot be written.
+inline bool seedProgress(const std::string& name, const std::string& folder) {
+    if (name != "bonus" && name != "boss")
+        return false;
+    engine::SettingsStore& store = engine::SettingsStore::instance();
+    if (!store.open(folder))
+        return false;
+    GameData* data = GameData::getInstance();
+    data->getTotalShelles(); // the first read's carry-over, so the balance below stands
+    if (name == "bonus") {
+        data->setGameLastStageInfo("BONUS_ROUND|TANK1");
+        data->saveWhichTankForAdventureMenu("TANK2-1");
+        data->saveHatchedPetConfig("Snail|Niko|Itchy|Prego|Zorf");
+        data->setTank1IsAllPassthrough(true);
+        data->saveTotalShelles(kBonusSeededShells);
+    } else {
+        data->setGameLastStageInfo("TANK|FINAL BOSS");
+        data->saveWhichTankForAdventureMenu("FINAL BOSS");
+        data->saveHatchedPetConfig("Snail|Vert");
+        data->saveTotalShelles(kBossSeededShells);
+    }
+    data->flushOnBackgroundOrQuit();
+    store.openInMemory();
+    return true;
+}
+
+} // namespace e2eseeds
