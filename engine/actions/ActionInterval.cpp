@@ -615,7 +615,7 @@ void Sequence::stop() {
 void Sequence::update(float t) {
     double time = t >= 1 ? duration_ : double(t) * duration_;
     if (running_ && t < 1 && time < runningEndLessTolerance_) {
-        running_->update(float((time - runningStart_) / runningDuration_));
+        running_->update(float(std::max(0.0, (time - runningStart_) / runningDuration_)));
         return;
     }
     running_ = nullptr;
@@ -638,7 +638,8 @@ void Sequence::update(float t) {
         runningStart_ = start;
         runningDuration_ = d;
         runningEndLessTolerance_ = end - timeTolerance(end);
-        a->update(float((time - start) / d));
+        // The step before may end within the tolerance early: this one starts at 0, never before.
+        a->update(float(std::max(0.0, (time - start) / d)));
         break;
     }
 }

@@ -77,6 +77,21 @@ TEST_F(ActionTest, SequenceCarriesLeftoverTimeIntoTheNextStep) {
     EXPECT_NEAR(node->getPositionX(), 600 * (1.0 / 60 - 0.01), 0.01);
 }
 
+// A step that ends within the tolerance before its time hands the next one a start of 0, never a
+// negative time: a power easing of a negative time is not a number.
+TEST_F(ActionTest, AStepEndingWithinTheToleranceStartsTheNextAtZero) {
+    for (auto* ease : {static_cast<ActionInterval*>(EaseIn::create(MoveTo::create(1, {100, 0}), 0.6f)),
+                       static_cast<ActionInterval*>(EaseOut::create(MoveTo::create(1, {100, 0}), 0.6f))}) {
+        node->setPosition(0, 0);
+        auto* sequence = Sequence::create(DelayTime::create(0.5f), ease);
+        sequence->startWithTarget(node);
+        sequence->update(float((0.5 - 5e-6) / 1.5));
+        EXPECT_EQ(node->getPosition(), (Vec2{0, 0}));
+        sequence->update(1);
+        EXPECT_EQ(node->getPosition(), (Vec2{100, 0}));
+    }
+}
+
 TEST_F(ActionTest, RepeatOfStepsShorterThanAFrameRunsAsManyAsFit) {
     int steps = 0;
     bool done = false;
