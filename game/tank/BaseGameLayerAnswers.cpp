@@ -228,6 +228,7 @@ GubiFish* BaseGameLayer::petNearestGubiFish(Vec2 from) const {
 PetDelegates BaseGameLayer::petDropDelegates() {
     PetDelegates delegates{this, this, this, this};
     delegates.blip = this;
+    delegates.amp = this;
     return delegates;
 }
 const std::vector<GubiFish*>& BaseGameLayer::petGuppies() const {

@@ -1,5 +1,6 @@
 #include "game/creatures/pets/PetCreater.h"
 
+#include "game/creatures/pets/Amp.h"
 #include "game/creatures/pets/Angie.h"
 #include "game/creatures/pets/Blip.h"
 #include "game/creatures/pets/Brinkley.h"
@@ -18,8 +19,10 @@
 #include "game/creatures/pets/Seymour.h"
 #include "game/creatures/pets/Shrapnel.h"
 #include "game/creatures/pets/Snail.h"
+#include "game/creatures/pets/Stanley.h"
 #include "game/creatures/pets/Vert.h"
 #include "game/creatures/pets/Wadsworth.h"
+#include "game/creatures/pets/Walter.h"
 #include "game/creatures/pets/Zorf.h"
 #include "game/foundation/NameConstants.h"
 
@@ -107,6 +110,35 @@ const std::vector<PetCreater::Row> kRows = {
     {PET_RUFUS_NAME, [](const PetState&) -> BasePet* { return Rufus::create(); },
      [](const BasePet&, PetState&) {},
      [](BasePet& p, const PetDelegates& d) { as<Rufus>(p).setDelegate(d.rufus); }},
+    // Always made in its normal form: the record keeps no form.
+    {PET_STANLEY_NAME, [](const PetState& s) -> BasePet* { return Stanley::create(s.direction, false); },
+     [](const BasePet& p, PetState& s) { s.direction = as<Stanley>(p).getDirection(); }, noDelegate},
+    {PET_WALTER_NAME,
+     [](const PetState& s) -> BasePet* {
+         // An unknown state reads as awake.
+         WalterState state = value(s, 0) == WalterStateAsleep ? WalterStateAsleep : WalterStateAwake;
+         return Walter::create(s.direction, state, value(s, 1), s.seconds);
+     },
+     [](const BasePet& p, PetState& s) {
+         const Walter& w = as<Walter>(p);
+         s.direction = w.getDirection();
+         s.values = {w.getWalterState(), w.getPunchCount()};
+         s.seconds = w.getSleptTime();
+     },
+     noDelegate},
+    {PET_AMP_NAME,
+     [](const PetState& s) -> BasePet* {
+         // A level outside 0-3 reads as no charge.
+         int level = value(s, 0);
+         return Amp::create(level >= 0 && level <= 3 ? FlashLevel(level) : FlashLevel0, s.direction,
+                            value(s, 1));
+     },
+     [](const BasePet& p, PetState& s) {
+         const Amp& a = as<Amp>(p);
+         s.direction = a.getDirection();
+         s.values = {a.getCurrentFlashLevel(), a.getChargeTicks()};
+     },
+     [](BasePet& p, const PetDelegates& d) { as<Amp>(p).setDelegate(d.amp); }},
     // The pets that feed, work the floor and guard the fish.
     {PET_ZORF_NAME, [](const PetState& s) -> BasePet* { return Zorf::create(s.direction, value(s, 0)); },
      [](const BasePet& p, PetState& s) {

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+class AmpDelegate;
 class AngieDelegate;
 class BasePet;
 class BlipDelegate;
@@ -55,6 +56,7 @@ struct PetDelegates {
     RhubarbDelegate* rhubarb = nullptr;
     AngieDelegate* angie = nullptr;
     BlipDelegate* blip = nullptr;
+    AmpDelegate* amp = nullptr;
 };
 
 class PetCreater {

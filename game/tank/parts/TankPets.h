@@ -161,8 +161,9 @@ class TankPets final : public BasePetCommonDelegate,
     std::vector<BasePet*> allPets() const;
 
     // The pet of the kind from its record text (empty: the kind's defaults), in the tank and connected;
-    // null for a kind not in the game yet. The caller stores it.
-    BasePet* createPet(PetKind kind, const std::string& record);
+    // null for a kind not in the game yet. The caller stores it. A shape of the shapeshifting pet is
+    // made `asShape`.
+    BasePet* createPet(PetKind kind, const std::string& record, bool asShape = false);
     // The named pet from its saved record into its picked slot; nothing for an unknown name, a pet not
     // in the game yet or a slot already filled.
     void showPetByName(const std::string& name);

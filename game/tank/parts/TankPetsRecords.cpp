@@ -2,6 +2,7 @@
 
 #include "game/tank/parts/TankPets.h"
 
+#include "game/creatures/pets/Amp.h"
 #include "game/creatures/pets/BasePet.h"
 #include "game/creatures/pets/Niko.h"
 #include "game/foundation/GameData.h"
@@ -119,7 +120,7 @@ PetState TankPets::defaultState(const Kind& kind) const {
     return s;
 }
 
-BasePet* TankPets::createPet(PetKind kind, const std::string& record) {
+BasePet* TankPets::createPet(PetKind kind, const std::string& record, bool asShape) {
     const Kind& k = kindOf(kind);
     if (!PetCreater::isRegistered(k.name))
         return nullptr;
@@ -139,6 +140,12 @@ BasePet* TankPets::createPet(PetKind kind, const std::string& record) {
     if (kind == PetKind::Seymour)
         host_.petSetCollectablesSlow(true);
     feederPetMade(kind, *pet);
+    // A shape takes its taps through the base's detection.
+    if (auto* amp = dynamic_cast<Amp*>(pet); amp && !asShape)
+        amp->enableAmpSingleTouch();
+    // Made normal; in a visit it changes at once.
+    if (kind == PetKind::Stanley && host_.petMonstersPresent())
+        pet->setMonsterExist(true);
     return pet;
 }
 

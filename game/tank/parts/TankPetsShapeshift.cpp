@@ -107,7 +107,7 @@ BasePet* TankPets::makeShape(const std::string& name, Vec2 at_, const std::strin
     if (kind->kind == PetKind::Niko) {
         shape = createPetNikoFromPrestoChange(at_);
     } else {
-        shape = createPet(kind->kind, record);
+        shape = createPet(kind->kind, record, true);
         if (shape && !restoring)
             shape->setPosition(at_);
         if (auto* rufus = dynamic_cast<Rufus*>(shape); rufus && !restoring)

@@ -606,8 +606,8 @@ TEST_F(PetTest, TheRegistryHoldsTheBuiltPetsAndMakesNothingForOtherNames) {
     std::vector<std::string> names;
     for (const PetCreater::Row& row : PetCreater::rows())
         names.push_back(row.name);
-    EXPECT_EQ(names.size(), 21u);
-    for (const char* name : {"", "Nobody", "presdo", PET_AMP_NAME, PET_WALTER_NAME})
+    EXPECT_EQ(names.size(), 24u);
+    for (const char* name : {"", "Nobody", "presdo", "walter"})
         EXPECT_EQ(PetCreater::create(name, {}), nullptr) << name;
 }
 
@@ -642,7 +642,10 @@ INSTANTIATE_TEST_SUITE_P(Kinds, PetStates,
                                            StateCase{PET_NOSTRADAMUS_NAME, DirectionLeft, {6}},
                                            StateCase{PET_ITCHY_NAME, DirectionRight, {}},
                                            StateCase{PET_GASH_NAME, DirectionRight, {1, 57, 1}},
-                                           StateCase{PET_RUFUS_NAME, DirectionLeft, {}}),
+                                           StateCase{PET_RUFUS_NAME, DirectionLeft, {}},
+                                           StateCase{PET_STANLEY_NAME, DirectionRight, {}},
+                                           StateCase{PET_WALTER_NAME, DirectionLeft, {WalterStateAsleep, 14}},
+                                           StateCase{PET_AMP_NAME, DirectionRight, {FlashLevel2, 0}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // ---- The pets that feed, work the floor and guard the fish.

@@ -453,8 +453,8 @@ TEST_F(TankPetsTest, ABossRestartEmptiesTheShownListSoTheNextPassAndSaveSeeOnlyL
         pet->setLocalZOrder(pet->getLocalZOrder());
     pets->killPetByMonster(pets->picked(PetKind::Vert));
     pets->saveAll();
-    EXPECT_EQ(data().getBossTankPetNameConfig(GameTypeAdventure), "Snail|Presdo|Brinkley")
-        << "the killed Vert stays out";
+    EXPECT_EQ(data().getBossTankPetNameConfig(GameTypeAdventure), "Snail|Presdo|Brinkley|Walter")
+        << "the killed Vert stays out; the punching pet, never hunted, is kept last";
     EXPECT_TRUE(pets->isWeaponTargetPetDead(pets->picked(PetKind::Vert)));
     EXPECT_FALSE(pets->isWeaponTargetPetDead(pets->picked(PetKind::Snail)));
 }
@@ -506,7 +506,7 @@ TEST_F(TankPetsTest, ChoosingTheCurrentShapePrestoItselfOrAPetThatCannotBeMadeCh
     };
     for (Case c :
          {Case{nullptr, PET_PRESDO_NAME}, Case{PET_VERT_NAME, PET_VERT_NAME}, Case{PET_VERT_NAME, "Nobody"},
-          Case{PET_VERT_NAME, PET_AMP_NAME}, Case{nullptr, PET_AMP_NAME}}) {
+          Case{PET_VERT_NAME, "amp"}, Case{nullptr, "Nobody"}}) {
         pets = std::make_unique<TankPets>(tank);
         presto->removeFromParent();
         data().savePetPrestoConfig("", GameTypeAdventure);
@@ -642,7 +642,7 @@ TEST_F(TankPetsTest, ANikoShapeFallsToTheFloorAndComesBackFromItsOwnRecord) {
 }
 
 TEST_F(TankPetsTest, AShapeRecordNamingAPetThatCannotBeMadeLeavesPrestoShownWhateverItsRecord) {
-    for (const char* record : {"Nobody|10", "Amp|50.000000", "Presdo|3", "|"}) {
+    for (const char* record : {"Nobody|10", "amp|50.000000", "Presdo|3", "|"}) {
         data().saveAdventureModePickedPetsConfig("Presdo");
         data().savePetPrestoConfig("0|300.00,200.00|1", GameTypeAdventure);
         data().saveCurrentPetOfPrestoChangeBaseConfigData(record, GameTypeAdventure);
