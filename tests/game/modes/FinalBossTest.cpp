@@ -13,6 +13,7 @@
 #include "game/screens/ScreensFixture.h"
 #include "game/tank/TopMenuPanel.h"
 
+#include <algorithm>
 #include <set>
 
 namespace {
@@ -285,6 +286,9 @@ TEST_F(FinalBossTest, AFightNumberBelowOneReadsAsTheFirst) {
         tank->adventureBossTankEggItemDidPress(nullptr);
         EXPECT_EQ(data->getTotalShelles(), 5500) << n;
         EXPECT_EQ(data->getWhichTimesPlayBossTank(), 2);
+        EXPECT_EQ(std::count(logLines.begin(), logLines.end(),
+                             "boss: the saved boss fight number " + std::to_string(n) + " reads as 1"),
+                  1);
         ASSERT_EQ(opened.size(), 1u);
         EXPECT_EQ(opened[0].name, scenes::kHatchPet);
         harness.stepFrames(2);
