@@ -504,9 +504,8 @@ TEST_F(TankPetsTest, ChoosingTheCurrentShapePrestoItselfOrAPetThatCannotBeMadeCh
         const char* before; // the shape first taken, or null
         const char* choice;
     };
-    for (Case c :
-         {Case{nullptr, PET_PRESDO_NAME}, Case{PET_VERT_NAME, PET_VERT_NAME}, Case{PET_VERT_NAME, "Nobody"},
-          Case{PET_VERT_NAME, "amp"}, Case{nullptr, "Nobody"}}) {
+    for (Case c : {Case{nullptr, PET_PRESDO_NAME}, Case{PET_VERT_NAME, PET_VERT_NAME},
+                   Case{PET_VERT_NAME, "Nobody"}, Case{PET_VERT_NAME, "amp"}, Case{nullptr, "Nobody"}}) {
         pets = std::make_unique<TankPets>(tank);
         presto->removeFromParent();
         data().savePetPrestoConfig("", GameTypeAdventure);
