@@ -6,6 +6,7 @@
 #include "game/foundation/NameConstants.h"
 #include "game/foundation/SceneRegistry.h"
 #include "game/foundation/SpriteWithHue.h"
+#include "game/sandbox/VTMultiFoodPickerPanel.h"
 #include "game/sandbox/VTTopMenuPanel.h"
 #include "game/sandbox/VirtualTankWelcomeDialogLayer.h"
 
@@ -68,6 +69,17 @@ void VirtualTankGameLayer::enterVirtualTank() {
 void VirtualTankGameLayer::updateVirtualTankShellCount() {
     if (vtTopMenuPanel)
         vtTopMenuPanel->updateShellCntLabelString();
+}
+
+Node* VirtualTankGameLayer::makeFoodPicker(const std::vector<VTFishNeedFoodType>& types) {
+    VTMultiFoodPickerPanel* picker = VTMultiFoodPickerPanel::create(types);
+    if (picker)
+        picker->setDelegate(this);
+    return picker;
+}
+
+Rect VirtualTankGameLayer::sandboxTopBarBox() const {
+    return vtTopMenuPanel ? vtTopMenuPanel->getBoundingBox() : Rect();
 }
 
 // ---- The welcome dialog
@@ -187,6 +199,13 @@ void VirtualTankGameLayer::showAlienWillComeThroughtAlienAttractorYellowLightInV
                                              }),
                                              FadeIn::create(0.01f), ScaleTo::create(seconds - 0.15f, 1, 1)));
     Audio::getInstace()->playUnleashSound();
+}
+
+void VirtualTankGameLayer::hideAlienAttractorYellowLightAfterDoor() {
+    if (!yellowLight_)
+        return;
+    yellowLight_->runAction(Sequence::create(
+        DelayTime::create(0.8f), Spawn::create(ScaleTo::create(0.15f, 1, 0.0001f), FadeOut::create(0.15f))));
 }
 
 // ---- The top bar's screens

@@ -25,9 +25,13 @@ class VirtualTankGameLayer : public BaseGameLayer, private VirtualTankWelcomeDia
     void showAlienAttactor() override;
     void showAlienWillComeThroughtAlienAttractorYellowLightInVirtualTank(float seconds) override;
     void showAlienAttactorTopTriangleFlashAnimate() override;
+    void hideAlienAttractorYellowLightAfterDoor() override;
     // Above the attractor when there is one.
     engine::Vec2 getVirtulaTankMonsterComeOutPosition() override;
     void updateVirtualTankShellCount() override;
+    // The food strip (its delegate the tank) and the top bar's box the strip slides from.
+    engine::Node* makeFoodPicker(const std::vector<VTFishNeedFoodType>& types) override;
+    engine::Rect sandboxTopBarBox() const override;
 
     // The top bar's items the hub leaves to the sandbox tank.
     void virtualTankTopMenuPanelStoreItemDidPress() override;

@@ -10,6 +10,7 @@
 //   TankRecorder   the tank's records: save and restore
 //   TipLine        the tip line
 //   TankPets       the pets: their slots, records, timers and steering, callbacks and the shapeshift
+//   TankSandbox    the sandbox's food needs, feed button, food strip, tunes and named fish
 // The hub builds the parts and gives each the narrow interfaces of game/tank/parts/TankPorts.h it needs;
 // it answers every delegate call of the creatures by handing it to the owning part in one line, runs the
 // frame's steps in order, the named timers and the mode clocks, routes touches, ends the modes, and
@@ -67,6 +68,7 @@
 #include "game/tank/parts/TankPorts.h"
 #include "game/tank/parts/TankProgress.h"
 #include "game/tank/parts/TankRecorder.h"
+#include "game/tank/parts/TankSandbox.h"
 #include "game/tank/parts/TipLine.h"
 
 #include <array>
@@ -108,6 +110,7 @@ class BaseGameLayer : public engine::Layer,
                       public PetSide,
                       public TankPetsHost,
                       public MonsterVisitHooks,
+                      public SandboxHost,
                       public GubiFishDelegate,
                       public MonsterDelegate,
                       public NimbusDelegate,
@@ -185,6 +188,8 @@ class BaseGameLayer : public engine::Layer,
     TipLine& tipLine() { return tip_; }
     TankPets& pets() { return pets_; }
     const TankPets& pets() const { return pets_; }
+    TankSandbox& sandbox() { return sandbox_; }
+    const TankSandbox& sandbox() const { return sandbox_; }
 
     // ---- Overridable operations of the hub, with their defaults.
     // Sandbox decorations; nothing in a play tank.
@@ -192,6 +197,7 @@ class BaseGameLayer : public engine::Layer,
     virtual void showAlienAttactor() {}
     void showAlienWillComeThroughtAlienAttractorYellowLightInVirtualTank(float /*seconds*/) override {}
     void showAlienAttactorTopTriangleFlashAnimate() override {}
+    void hideAlienAttractorYellowLightAfterDoor() override {}
     // Sets the level up from scratch (fresh tank, restart).
     virtual void restartThisTank();
     // Runs on the mode clock at each multiple of the minimum interval; level classes choose monsters first.
@@ -217,8 +223,17 @@ class BaseGameLayer : public engine::Layer,
     void showBubblesAt(engine::Vec2 position, int count, bool withSound) override;
     // The bubble timer's bursts.
     virtual void showBubbles();
-    // Redraws the sandbox bar's shell count (the sandbox bar's issue).
+    // Redraws the sandbox bar's shell count (the sandbox tank).
     virtual void updateVirtualTankShellCount() {}
+    // The sandbox's food strip and its top bar's box (the sandbox tank makes both); none here.
+    engine::Node* makeFoodPicker(const std::vector<VTFishNeedFoodType>& /*types*/) override {
+        return nullptr;
+    }
+    engine::Rect sandboxTopBarBox() const override { return {}; }
+    // What the sandbox's feeding asks of the hub (BaseGameLayerAnswers.cpp).
+    void addSandboxFeederFish(FishGeneralType kind) override;
+    bool isGashInTank() const override;
+    bool isPregoInTank() const override;
 
     // ---- The purchase bar, reached only through these (the bar keeps and shows the money).
     int getMoney() const override;
@@ -306,9 +321,20 @@ class BaseGameLayer : public engine::Layer,
     void addStarCatcherBtnDidPress(engine::Ref* sender) override;
     void eggDidUpdateToWholeStatus(engine::Ref* sender) override;
     void eggItemAtTopMenuPanelDidPress() override;
-    // VTTopMenuPanelDelegate: each saves the sandbox tank first.
+    // VTTopMenuPanelDelegate: each leaving item saves the sandbox tank first.
     void virtualTankTopMenuPanelTopRightMenuBtnDidPress() override;
     void virtualTankTopMenuPanelReturnBackBtnDidPress() override;
+    void virtualTankTopMenuPanelFeedItemDidPress() override;
+    // VTMultiFoodPickerPanelDelegate.
+    void VTMultiFoodPickerPanelDidSelectedFoodWithType(VTFishNeedFoodType type) override;
+    void VTMultiFoodPickerPanelHideBtnDidPress() override;
+    // The sandbox fish's tunes, the cookie fish's drops and the pizza fish's text.
+    void gubiFishThatHasMusicGeniusStartPlayMidMusic(engine::Sprite* fishSprite) override;
+    void specialFishThatHasMusicGeniusStartPlayMidMusic(BaseSpecialFish* fish) override;
+    void starCatcherFishThatHasMusicGeniusStartPlayMidMusic(StarCatcherFish* fish) override;
+    void guppyCruncherFishThatHasMusicGeniusStartPlayMidMusic(GuppyCruncherFish* fish) override;
+    void cookieFishCanDropFishFood(BaseFish* fish) override;
+    void specialFishThatHasJohnnyVPreNameReleaseNotEatPizzaText(BaseSpecialFish* fish) override;
     // GubiFishDelegate.
     void gubiFishEatTheCorrectFood(engine::Node* target, VTFishNeedFoodType type, bool showBlood) override;
     void smallOrMediumGubiFishEatTheBlueDrug(BaseFoodSprite* drug) override;
@@ -538,9 +564,6 @@ class BaseGameLayer : public engine::Layer,
     bool isPausedByDialog = false;
     bool hasEntered = false;
 
-    // Sandbox music.
-    unsigned playingMidiId = 0;
-
     VTTopMenuPanel* vtTopMenuPanel = nullptr;
     engine::Sprite* backdrop = nullptr;
     engine::Sprite* buyFishGuide = nullptr;
@@ -560,4 +583,5 @@ class BaseGameLayer : public engine::Layer,
     FishSchool school_;
     TankRecorder recorder_;
     TankPets pets_;
+    TankSandbox sandbox_;
 };

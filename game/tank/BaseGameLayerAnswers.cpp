@@ -1,8 +1,10 @@
 // The hub's answers: every delegate call of the creatures and of the purchase bar handed to the part
 // that owns it, and the defaults of the overridable operations the parts reach through the hub.
 
+#include "game/creatures/fish/BaseSpecialFish.h"
 #include "game/creatures/fish/GubiFish.h"
 #include "game/creatures/fish/GuppyCruncherFish.h"
+#include "game/creatures/fish/StarCatcherFish.h"
 #include "game/creatures/monsters/MonsterBaseSprite.h"
 #include "game/creatures/pets/BasePet.h"
 #include "game/foundation/Audio.h"
@@ -377,6 +379,65 @@ void BaseGameLayer::missleDidDestoryByTouch(Missile* missile) {
 }
 void BaseGameLayer::bombExplosionAnimateAt(Vec2 point) {
     startBombExplosionAnimateAt(point);
+}
+
+// ---- The sandbox's feeding and music, handed to the sandbox part.
+
+void BaseGameLayer::virtualTankTopMenuPanelFeedItemDidPress() {
+    sandbox_.feedPressed();
+}
+void BaseGameLayer::VTMultiFoodPickerPanelDidSelectedFoodWithType(VTFishNeedFoodType type) {
+    sandbox_.addVTFishFoodByType(type);
+}
+void BaseGameLayer::VTMultiFoodPickerPanelHideBtnDidPress() {
+    sandbox_.hideVTMultiFoodPickerPanelAnimated();
+}
+void BaseGameLayer::gubiFishThatHasMusicGeniusStartPlayMidMusic(Sprite* fishSprite) {
+    sandbox_.startPlayMidMusciForVirtualTankHasMusicGeniusFish(fishSprite);
+}
+void BaseGameLayer::specialFishThatHasMusicGeniusStartPlayMidMusic(BaseSpecialFish* fish) {
+    sandbox_.startPlayMidMusciForVirtualTankHasMusicGeniusFish(fish ? fish->getFishSprite() : nullptr);
+}
+void BaseGameLayer::starCatcherFishThatHasMusicGeniusStartPlayMidMusic(StarCatcherFish* fish) {
+    sandbox_.startPlayMidMusciForVirtualTankHasMusicGeniusFish(fish ? fish->getFishSprite() : nullptr);
+}
+void BaseGameLayer::guppyCruncherFishThatHasMusicGeniusStartPlayMidMusic(GuppyCruncherFish* fish) {
+    sandbox_.startPlayMidMusciForVirtualTankHasMusicGeniusFish(fish ? fish->getFishSprite() : nullptr);
+}
+void BaseGameLayer::cookieFishCanDropFishFood(BaseFish* fish) {
+    sandbox_.cookieFishCanDropFishFood(fish);
+}
+void BaseGameLayer::specialFishThatHasJohnnyVPreNameReleaseNotEatPizzaText(BaseSpecialFish* fish) {
+    if (!fish)
+        return;
+    Sprite* look = fish->getFishSprite();
+    sandbox_.showNotEatPizzaTextAnimated(
+        {look->getPositionX(), look->getPositionY() + look->getContentSize().height / 2});
+}
+void BaseGameLayer::addSandboxFeederFish(FishGeneralType kind) {
+    switch (kind) {
+    case FishGeneralTypeGubi:
+        addGubiFishBtnDidPress(nullptr);
+        break;
+    case FishGeneralTypeCarnivore:
+        addCarnivoreFishBtnDidPress(nullptr);
+        break;
+    case FishGeneralTypeUltravore:
+        buyUltravoreFishItemDidPress(nullptr);
+        break;
+    default:
+        break;
+    }
+}
+bool BaseGameLayer::isGashInTank() const {
+    BasePet* shape = pets_.getCurrentPrestoShape();
+    return pets_.picked(TankPets::PetKind::Gash) ||
+           (shape && shape == pets_.madeByPresto(TankPets::PetKind::Gash));
+}
+bool BaseGameLayer::isPregoInTank() const {
+    BasePet* shape = pets_.getCurrentPrestoShape();
+    return pets_.picked(TankPets::PetKind::Prego) ||
+           (shape && shape == pets_.madeByPresto(TankPets::PetKind::Prego));
 }
 
 // ---- Saving.

@@ -37,7 +37,7 @@ BaseGameLayer::BaseGameLayer()
       recorder_(*this, {*this, school_, food_, money_, monsters_, projectiles_, bar_, tip_, *this, *this,
                         [this] { return getMoney(); }, [this] { return getTimeTrialMaxTimeInSecond(); },
                         [this](int seconds) { showTimeTrialRemainTime(seconds); }}),
-      pets_(*this) {
+      pets_(*this), sandbox_(*this, {school_, monsters_, money_, food_, *this}) {
     layer = this;
 }
 
@@ -66,6 +66,7 @@ bool BaseGameLayer::init() {
         food_.manager()->setMaxManualDropCount(6);
         food_.manager()->setCurrentFoodType(data->isVTFishFoodHasUpgraded() ? FoodTypeLarge : FoodTypeSmall);
         buildVirtualTank();
+        sandbox_.startNeedMapTimer();
     } else {
         restorePlayTank();
         bar_.build(this, isTank4(), isBossTank());
@@ -209,10 +210,8 @@ void BaseGameLayer::onEnterTransitionDidFinish() {
 }
 
 void BaseGameLayer::onExit() {
-    if (gameType == GameTypeVirtualTank && playingMidiId != 0) {
-        Audio::getInstace()->stopPlayMid(playingMidiId);
-        playingMidiId = 0;
-    }
+    if (gameType == GameTypeVirtualTank)
+        sandbox_.stopAllTunes();
     Layer::onExit();
 }
 

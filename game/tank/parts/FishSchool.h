@@ -21,7 +21,7 @@ class StarCatcherFishDelegate;
 class TipLine;
 struct TankFacts;
 
-class FishSchool final : public FishPrey {
+class FishSchool final : public FishPrey, public SandboxFishes {
   public:
     struct Needs {
         FoodSource& food;
@@ -143,7 +143,9 @@ class FishSchool final : public FishPrey {
     bool isHasLiveFish() const { return !getAllLiveFishesVector().empty(); }
     // Live plain fish of one kind (FishCategory 0; breeders and other guppy kinds not among guppies; the
     // special kinds counted in theirs).
-    int getNormalCategoryFishCount(FishGeneralType kind) const;
+    int getNormalCategoryFishCount(FishGeneralType kind) const override;
+    std::array<int, 9> countFoodNeeds() const override;
+    bool isHasVisibleLargeBreederFishAtVirtuakTank() const override;
     // The box touches no other live fish (held and taken ones aside), no live monster and no shown pet:
     // the fish may change its depth.
     bool isFishCanChangeZOrder(BaseFish* fish) const;

@@ -147,18 +147,19 @@ Node* FishSchool::nearestTargetOfNeed(VTFishNeedFoodType type, Vec2 from, bool g
     }
 }
 
-int FishSchool::countFishesThatNeed(VTFishNeedFoodType type) const {
-    int count = 0;
+std::array<int, 9> FishSchool::countFoodNeeds() const {
+    std::array<int, 9> counts{};
     auto add = [&](const std::vector<VTFishNeedFoodType>& needs) {
         for (VTFishNeedFoodType need : needs)
-            count += need == type;
+            if (need >= 0 && size_t(need) < counts.size())
+                ++counts[size_t(need)];
     };
     for (BaseSpecialFish* fish : specials_)
         add(fish->getNeedFoodTypeVec());
     for (GubiFish* fish : guppies_) {
         const std::vector<VTFishNeedFoodType>& needs = fish->getNeedFoodTypeVec();
         if (needs.size() >= 4)
-            count += type == VTFishNeedFoodTypeFlakes;
+            ++counts[VTFishNeedFoodTypeFlakes];
         else
             add(needs);
     }
@@ -166,10 +167,24 @@ int FishSchool::countFishesThatNeed(VTFishNeedFoodType type) const {
         add(fish->getNeedFoodTypeVec());
     for (StarCatcherFish* fish : starCatchers_)
         add(fish->getNeedFoodTypeVec());
+    return counts;
+}
+
+int FishSchool::countFishesThatNeed(VTFishNeedFoodType type) const {
+    if (type < 0 || type > VTFishNeedFoodTypeStars)
+        return 0;
+    int count = countFoodNeeds()[size_t(type)];
     if (needs_.monsters.hasMonsters() && type >= VTFishNeedFoodTypeGuppies &&
         type <= VTFishNeedFoodTypeUltravores)
         count = std::max(count, 1);
     return count;
+}
+
+bool FishSchool::isHasVisibleLargeBreederFishAtVirtuakTank() const {
+    for (GubiFish* fish : guppies_)
+        if (fish->getFishGeneralType() == FishGeneralTypeBreeder && fish->getFishType() == GubiFishTypeLarge)
+            return true;
+    return false;
 }
 
 // ---- Special fish.

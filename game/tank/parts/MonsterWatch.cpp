@@ -220,6 +220,8 @@ void MonsterWatch::showMonsterPassThroughDoorAnimated(Vec2 point, MonsterBaseSpr
     facts_.layer->addChild(door, kDoorZ);
     door->runAction(Sequence::create(playOnce(MONSTER_PASSTHROUGH_DOOR, 0.08f), FadeOut::create(0.01f),
                                      RemoveSelf::create(true)));
+    if (facts_.isSandbox())
+        needs_.hooks.hideAlienAttractorYellowLightAfterDoor();
 
     monster->setScale(0.0001f);
     monster->setOpacity(0);

@@ -7,6 +7,11 @@
 #include "game/tank/FoodManager.h"
 #include "game/tank/parts/TankFacts.h"
 
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
+
+#include <algorithm>
+
 using namespace engine;
 
 namespace {
@@ -76,6 +81,31 @@ void TankFood::dropFoodWhenTouchForVirtualTank(Vec2 point) {
 void TankFood::dropBlueDrug(Vec2 point) {
     manager_->addBlueDrug(point, false);
     Audio::getInstace()->playDropFood();
+}
+
+// ---- Exotic food.
+
+void TankFood::addExoticFood(FoodType type, Vec2 point) {
+    if (type != FoodTypeIceCream && type != FoodTypeChicken && type != FoodTypePizza)
+        return;
+    ExoticFood* food = ExoticFood::create(type);
+    if (!food)
+        return;
+    facts_.layer->addChild(food, kExoticFoodZ);
+    food->setPosition(point);
+    const float floor = food->getContentSize().height / 2 + 6;
+    const float fall = std::max(0.0f, point.y - floor) / kExoticFallSpeed;
+    food->runAction(Sequence::create(MoveTo::create(fall, {point.x, floor}),
+                                     FadeOut::create(kExoticFadeSeconds),
+                                     CallFunc::create([food] { food->isCanRemove = true; })));
+    exotic_.add(food);
+}
+
+int TankFood::getExoticFoodCountBy(FoodType type) const {
+    int count = 0;
+    for (const ExoticFood* food : exotic_)
+        count += food->getFoodType() == type && !food->isCanRemove;
+    return count;
 }
 
 // ---- FoodSource.

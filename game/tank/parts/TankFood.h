@@ -9,7 +9,7 @@
 class FoodManager;
 struct TankFacts;
 
-class TankFood : public FoodSource {
+class TankFood : public FoodSource, public SandboxLarder {
   public:
     // What a tap on food costs.
     static constexpr int kFoodPrice = 5;
@@ -45,7 +45,12 @@ class TankFood : public FoodSource {
     bool exoticFoodEatenByMonsterAtRegion(engine::Rect region, MonsterBaseSprite* monster) override;
 
     // ---- Exotic food (children of the tank).
+    static constexpr int kExoticFoodZ = 15;
+    static constexpr float kExoticFallSpeed = 46;
+    static constexpr float kExoticFadeSeconds = 0.25f;
     void addExoticFood(ExoticFood* food) { exotic_.add(food); }
+    void addExoticFood(FoodType type, engine::Vec2 point) override;
+    int getExoticFoodCountBy(FoodType type) const override;
     const TankList<ExoticFood>& exoticFoods() const { return exotic_; }
 
   private:

@@ -7,6 +7,7 @@
 #include "engine/base/Geometry.h"
 #include "game/foundation/GameTypes.h"
 
+#include <array>
 #include <vector>
 
 namespace engine {
@@ -174,6 +175,49 @@ class CoinMint {
     ~CoinMint() = default;
 };
 
+// The fish as the sandbox's feeding sees them (the school).
+class SandboxFishes {
+  public:
+    // For each VTFishNeedFoodType, the entries naming it in every fish's need list (a guppy-list fish
+    // with four needs or more counts as needing flakes only).
+    virtual std::array<int, 9> countFoodNeeds() const = 0;
+    virtual int getNormalCategoryFishCount(FishGeneralType kind) const = 0;
+    // The guppy list holds a large breeder (shown or not).
+    virtual bool isHasVisibleLargeBreederFishAtVirtuakTank() const = 0;
+
+  protected:
+    ~SandboxFishes() = default;
+};
+
+// The sandbox's exotic food (the food part).
+class SandboxLarder {
+  public:
+    // Ice cream, chicken or pizza (any other type is ignored): it falls to the floor, fades and is swept.
+    virtual void addExoticFood(FoodType type, engine::Vec2 point) = 0;
+    // The listed exotic foods of the type that are not finished.
+    virtual int getExoticFoodCountBy(FoodType type) const = 0;
+
+  protected:
+    ~SandboxLarder() = default;
+};
+
+// What the sandbox's feeding asks of its tank: the hub answers, the sandbox tank makes the food strip.
+class SandboxHost {
+  public:
+    // A guppy, carnivore or ultravore added free, as the bar's item adds one.
+    virtual void addSandboxFeederFish(FishGeneralType kind) = 0;
+    // The food strip for the kinds with the tank as its delegate; null when there is none.
+    virtual engine::Node* makeFoodPicker(const std::vector<VTFishNeedFoodType>& types) = 0;
+    // The sandbox top bar's box in the tank (empty without a bar).
+    virtual engine::Rect sandboxTopBarBox() const = 0;
+    // Gash picked, or the shapeshifter's current shape.
+    virtual bool isGashInTank() const = 0;
+    virtual bool isPregoInTank() const = 0;
+
+  protected:
+    ~SandboxHost() = default;
+};
+
 // What a monster visit asks of the tank around it: its overridable arrival steps (a level class chooses
 // its monsters before the warning), the tunes, the sandbox's attractor, and the boss's end.
 class MonsterVisitHooks {
@@ -184,6 +228,8 @@ class MonsterVisitHooks {
     virtual void playMonsterBattleBgMusic() = 0;
     virtual void showAlienAttactorTopTriangleFlashAnimate() = 0;
     virtual void showAlienWillComeThroughtAlienAttractorYellowLightInVirtualTank(float seconds) = 0;
+    // The monster came through the door: the attractor's light goes out.
+    virtual void hideAlienAttractorYellowLightAfterDoor() = 0;
     virtual engine::Vec2 getVirtulaTankMonsterComeOutPosition() = 0;
     // The boss died: the adventure clock stops.
     virtual void bossMonsterDied() = 0;

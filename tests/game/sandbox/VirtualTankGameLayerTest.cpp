@@ -1,7 +1,10 @@
 #include "game/sandbox/VirtualTankGameLayer.h"
+#include "game/sandbox/VTMultiFoodPickerPanel.h"
 #include "game/sandbox/VTTopMenuPanel.h"
 #include "game/sandbox/VirtualTankWelcomeDialogLayer.h"
 
+#include "game/creatures/monsters/MonsterBaseSprite.h"
+#include "game/creatures/monsters/MonsterCreater.h"
 #include "game/foundation/GameApplication.h"
 #include "game/foundation/GameData.h"
 #include "game/foundation/LumoCommonTool.h"
@@ -198,6 +201,102 @@ TEST_F(SandboxTankTest, TheAttractorFlashesFourTimesAndItsLightIsFullAFifthOfASe
     EXPECT_FLOAT_EQ(light->getScaleY(), 1);
     EXPECT_FALSE(triangle->isVisible()) << "the light hides the triangle";
     EXPECT_EQ(effectCount("music/UNLEASH.mp3"), 1u);
+}
+
+TEST_F(SandboxTankTest, FeedOpensTheFoodStripUnderTheBarWhoseButtonsFeedAndWhoseCloseHidesIt) {
+    data->setIsNeedShowVitrualTankGuide(false);
+    VirtualTankGameLayer* tank = enter();
+    press(tank->getVTTopMenuPanel()->getItemMenu(VTTopMenuPanel::ItemFeed));
+    harness.stepFrames(1);
+    EXPECT_EQ(running<VTMultiFoodPickerPanel>(), nullptr) << "no fish, no monster: nothing to feed";
+    EXPECT_TRUE(tank->getGubiFishes().empty());
+
+    // A monster wants guppies, carnivores and ultravores.
+    MonsterBaseSprite* monster = MonsterCreater::createFresh(MonsterTypeSylvester, DirectionLeft);
+    ASSERT_NE(monster, nullptr);
+    monster->setPosition(700, 100);
+    tank->monsterWatch().addRestoredMonster(monster);
+    harness.stepSeconds(1.1f); // the need map's first count
+    EXPECT_EQ(tank->sandbox().getVTValidFoodTypeVec().size(), 3u);
+    press(tank->getVTTopMenuPanel()->getItemMenu(VTTopMenuPanel::ItemFeed));
+    press(tank->getVTTopMenuPanel()->getItemMenu(VTTopMenuPanel::ItemFeed));
+    harness.stepSeconds(0.3f);
+    std::vector<VTMultiFoodPickerPanel*> strips;
+    for (engine::Node* child : tank->getChildren())
+        if (auto* strip = dynamic_cast<VTMultiFoodPickerPanel*>(child))
+            strips.push_back(strip);
+    ASSERT_EQ(strips.size(), 1u) << "a second feed opens no second strip";
+    VTMultiFoodPickerPanel* strip = strips[0];
+    EXPECT_EQ(strip->gameClassName(), "VTMultiFoodPickerPanel");
+    EXPECT_EQ(strip->getDelegate(), static_cast<VTMultiFoodPickerPanelDelegate*>(tank));
+    const engine::Rect bar = tank->getVTTopMenuPanel()->getBoundingBox();
+    EXPECT_FLOAT_EQ(strip->getPositionY(), bar.getMinY() - strip->getContentSize().height / 2 + 10);
+    EXPECT_EQ(strip->getButtonRow()->getChildrenCount(), 3u);
+
+    engine::Menu* guppies =
+        dynamic_cast<engine::Menu*>(strip->getButtonRow()->getChildByTag(VTFishNeedFoodTypeGuppies));
+    press(guppies);
+    press(guppies);
+    harness.stepFrames(1);
+    EXPECT_EQ(tank->getGubiFishes().size(), 1u) << "one feeder guppy for the one the monster wants";
+    EXPECT_EQ(tank->sandbox().getFoodPicker(), strip) << "choosing a food keeps it open";
+
+    engine::RefPtr<engine::Node> held(strip);
+    press(strip->getCloseMenu());
+    press(strip->getCloseMenu());
+    harness.stepSeconds(0.15f);
+    EXPECT_EQ(strip->getParent(), nullptr);
+    EXPECT_EQ(tank->sandbox().getFoodPicker(), nullptr);
+}
+
+TEST_F(SandboxTankTest, LeavingTheTankStopsEveryTuneItsFishStarted) {
+    data->setIsNeedShowVitrualTankGuide(false);
+    VirtualTankGameLayer* tank = enter();
+    engine::Sprite* fish = engine::Sprite::create();
+    tank->addChild(fish);
+    tank->gubiFishThatHasMusicGeniusStartPlayMidMusic(fish);
+    tank->gubiFishThatHasMusicGeniusStartPlayMidMusic(fish);
+    const std::vector<unsigned> ids = tank->sandbox().playingTunes();
+    ASSERT_EQ(ids.size(), 2u);
+    EXPECT_NE(ids[0], ids[1]);
+    EXPECT_TRUE(recorder.callsOf("stopEffect").empty());
+    harness.scene()->removeAllChildren();
+    std::vector<unsigned> stopped;
+    for (const auto& call : recorder.callsOf("stopEffect"))
+        stopped.push_back(call.id);
+    EXPECT_EQ(stopped, ids) << "both overlapping tunes stop";
+}
+
+TEST_F(SandboxTankTest, AVisitComesEvery88SecondsOnlyWithTheAttractorBoughtAndOnAndItsLightGoesOut) {
+    data->setIsNeedShowVitrualTankGuide(false);
+    data->setAlienAttractorDidBought(true);
+    data->setVTEnableAlienAttractorConfig(false);
+    VirtualTankGameLayer* off = enter();
+    EXPECT_EQ(off->getAlienAttractor(), nullptr);
+    harness.stepSeconds(100);
+    EXPECT_FALSE(off->isMonsterComing);
+    EXPECT_TRUE(off->getMonsters().empty()) << "switched off: no visit";
+
+    data->setVTEnableAlienAttractorConfig(true);
+    VirtualTankGameLayer* tank = enter();
+    ASSERT_NE(tank->getAlienAttractor(), nullptr);
+    harness.stepSeconds(86.9f); // the clock's 88th second falls at 87.25 s
+    EXPECT_FALSE(tank->isMonsterComing);
+    harness.stepSeconds(0.5f);
+    EXPECT_TRUE(tank->isMonsterComing);
+    EXPECT_TRUE(tank->getMonsters().empty());
+    harness.stepSeconds(4.5f); // let in at 91.75 s, through the door 0.25 s later
+    ASSERT_NE(tank->getYellowLight(), nullptr);
+    EXPECT_TRUE(tank->getMonsters().empty());
+    for (int frame = 0; frame < 30 && tank->getMonsters().empty(); ++frame)
+        harness.stepFrames(1);
+    ASSERT_EQ(tank->getMonsters().size(), 1u);
+    EXPECT_FLOAT_EQ(tank->getMonsters()[0]->getPositionX(), tank->getAlienAttractor()->getPositionX());
+    harness.stepFrames(1);
+    EXPECT_FLOAT_EQ(tank->getYellowLight()->getScaleY(), 1);
+    harness.stepSeconds(1.0f);
+    EXPECT_EQ(tank->getYellowLight()->getOpacity(), 0) << "the door puts the light out";
+    EXPECT_NEAR(tank->getYellowLight()->getScaleY(), 0.0001f, 1e-6);
 }
 
 TEST_F(SandboxTankTest, TheTopBarSavesAndOpensItsScreensByName) {

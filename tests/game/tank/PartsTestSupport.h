@@ -77,6 +77,7 @@ class FakePorts : public Wallet,
     void playMonsterBattleBgMusic() override { ++battleTunes; }
     void showAlienAttactorTopTriangleFlashAnimate() override {}
     void showAlienWillComeThroughtAlienAttractorYellowLightInVirtualTank(float) override {}
+    void hideAlienAttractorYellowLightAfterDoor() override { ++lightsOut; }
     engine::Vec2 getVirtulaTankMonsterComeOutPosition() override { return {400, 200}; }
     void bossMonsterDied() override { ++bossDeaths; }
     void showBossTankEgg() override { ++bossEggs; }
@@ -111,8 +112,9 @@ class FakePorts : public Wallet,
     void dropWeaponsAimedAt(BaseFish* target) override { released.push_back(target); }
     void setBallCanRemoveStateAndHidden(engine::Node*) override {}
     // CoinMint.
-    Coin* createCoin(CoinType type, engine::Vec2, bool, bool, bool, bool, bool) override {
+    Coin* createCoin(CoinType type, engine::Vec2 at, bool, bool, bool, bool, bool) override {
         mintedCoins.push_back(type);
+        mintedAt.push_back(at);
         return nullptr;
     }
     Shell* createShell(ShellType type, engine::Vec2, bool, bool, bool) override {
@@ -127,7 +129,8 @@ class FakePorts : public Wallet,
     bool slowingPet = false, gus = false, gumbo = false;
     engine::Vec2 gumboAt;
     std::vector<engine::Vec2> gumboLedFrom;
-    int warnings = 0, arrivals = 0, tankTunes = 0, battleTunes = 0, bossDeaths = 0, bossEggs = 0;
+    int warnings = 0, arrivals = 0, tankTunes = 0, battleTunes = 0, bossDeaths = 0, bossEggs = 0,
+        lightsOut = 0;
     int petSaves = 0, shapeRestores = 0;
     mutable int foodSearches = 0;
     int fishTimerStops = 0, fishTimerResumes = 0, gumboOffs = 0;
@@ -140,6 +143,7 @@ class FakePorts : public Wallet,
     std::vector<engine::Rect> petBoxes;
     std::vector<BaseFish*> released;
     std::vector<CoinType> mintedCoins;
+    std::vector<engine::Vec2> mintedAt;
     std::vector<ShellType> mintedShells;
 };
 
