@@ -18,6 +18,7 @@
 #include "game/foundation/GameApplication.h"
 #include "game/foundation/LumoLocalizedStringGetter.h"
 #include "game/foundation/SceneRegistry.h"
+#include "game/screens/BuiltScreens.h"
 
 #include <gtest/gtest.h>
 
@@ -43,8 +44,10 @@ class ScreensTest : public ::testing::Test {
         scene = harness.runEmptyScene();
     }
     void TearDown() override {
+        // Stubs stand in for one test only: the built screens they replaced come back.
         for (const std::string& name : stubbed)
             scenes::SceneRegistry::instance().remove(name);
+        scenes::registerBuiltScreens(scenes::SceneRegistry::instance());
         engine::TestHarness::resetAll();
         engine::setLogSink(previousSink);
         Audio::setConfigReaders(nullptr, nullptr);
@@ -53,7 +56,7 @@ class ScreensTest : public ::testing::Test {
         engine::SettingsStore::instance().openInMemory();
     }
 
-    // Stands in for a screen of a later issue: an empty scene, with the arguments it was opened with.
+    // Stands in for a screen for this test: an empty scene that keeps the arguments it was opened with.
     void stubScreen(const std::string& name) {
         stubbed.push_back(name);
         scenes::SceneRegistry::instance().add(name, [this, name](const scenes::Args& args) {
