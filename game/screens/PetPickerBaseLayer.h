@@ -4,8 +4,8 @@
 // purchase; 7 in the sandbox with the seven-pet purchase), an intro box with the last pet picked, a tip
 // while fewer than the limit are picked, a menu button and a continue button whose saving and leaving
 // the subclass decides.
-//
-// PetPickerItemSprite: one two-state cell of that grid.
+
+#include "game/foundation/PetPickerItemSprite.h"
 
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
@@ -21,30 +21,6 @@ class Scene;
 } // namespace engine
 
 class SpriteWithHue;
-
-class PetPickerItemSprite : public engine::Sprite {
-  public:
-    static constexpr float kNormalHue = 5.2027164f;
-
-    static PetPickerItemSprite* create(const std::string& normalBg, const std::string& selectedBg,
-                                       const std::string& petName, bool selected);
-    virtual bool init(const std::string& normalBg, const std::string& selectedBg, const std::string& petName,
-                      bool selected);
-
-    const std::string& getPetName() const { return petName_; }
-    bool isSelected() const { return selected_; }
-    // Flips the state and its look; the new state.
-    bool click();
-    // The look only; the state stays.
-    void setOnSelectedState();
-    void setOnUnSelectedState();
-
-  private:
-    bool selected_ = false;
-    std::string petName_;
-    SpriteWithHue* normalBg_ = nullptr; // children
-    SpriteWithHue* selectedBg_ = nullptr;
-};
 
 class PetPickerBaseLayer : public engine::Layer {
   public:
