@@ -4,6 +4,7 @@
 #include "game/modes/AdventureLevels.h"
 #include "game/modes/BonusRoundGameLayer.h"
 #include "game/modes/FinalBossGameLayer.h"
+#include "game/sandbox/VTPurchasedFishesConfigLayer.h"
 #include "game/sandbox/VirtualTankGameLayer.h"
 #include "game/screens/AdventurePetPickerLayer.h"
 #include "game/screens/BonusResultLayer.h"
@@ -51,6 +52,8 @@ void registerBuiltScreens(SceneRegistry& registry) {
     registry.add(kFinalBoss, [](const Args&) { return FinalBossGameLayer::createScene(); });
     registry.add(kVirtualTank, [](const Args&) { return VirtualTankGameLayer::createScene(); });
     registry.add(kVirtualTankPetPicker, [](const Args&) { return VirtualTankPetPickerLayer::createScene(); });
+    registry.add(kVirtualTankOwnedFish,
+                 [](const Args&) { return VTPurchasedFishesConfigLayer::createScene(); });
     registry.add(kBonusResult, [](const Args& a) {
         return BonusResultLayer::createScene(GameType(numberArg(a, 0)), int(numberArg(a, 1)),
                                              argOrEmpty(a, 2), numberArg(a, 3) != 0, bonusArg(a, 4),

@@ -12,6 +12,8 @@
 #include "game/tank/records/TankRecords.h"
 #include "game/tank/records/TopMenuRecord.h"
 
+#include "SceneDump.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -28,44 +30,8 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// One node of a scene dump (the dump writes one node per line).
-struct DumpNode {
-    std::string type, cls, frame, text;
-    int tag = -1;
-    float x = 0, y = 0;
-    bool visible = false;
-};
-
-std::vector<DumpNode> nodesOf(const std::string& dump) {
-    std::vector<DumpNode> nodes;
-    static const std::regex line(
-        "\"type\": \"([A-Za-z]+)\", \"class\": (null|\"[A-Za-z0-9]+\"), [^\\n]*\"tag\": ([-0-9]+), "
-        "[^\\n]*\"x\": ([-0-9.]+), \"y\": "
-        "([-0-9.]+), [^\\n]*\"visible\": (true|false), [^\\n]*\"frame\": (null|\"[^\"]*\"), \"text\": "
-        "(null|\"[^\"]*\")");
-    for (std::sregex_iterator it(dump.begin(), dump.end(), line), end; it != end; ++it) {
-        const std::smatch& m = *it;
-        DumpNode n;
-        n.type = m[1].str();
-        n.cls = m[2].str() == "null" ? "" : m[2].str().substr(1, m[2].length() - 2);
-        n.tag = std::stoi(m[3].str());
-        n.x = std::stof(m[4].str());
-        n.y = std::stof(m[5].str());
-        n.visible = m[6].str() == "true";
-        n.frame = m[7].str() == "null" ? "" : m[7].str().substr(1, m[7].length() - 2);
-        n.text = m[8].str() == "null" ? "" : m[8].str().substr(1, m[8].length() - 2);
-        nodes.push_back(n);
-    }
-    return nodes;
-}
+using namespace scenedump;
+using DumpNode = scenedump::Node;
 
 std::vector<DumpNode> ofClass(const std::vector<DumpNode>& nodes, const std::string& cls) {
     std::vector<DumpNode> out;
@@ -73,11 +39,6 @@ std::vector<DumpNode> ofClass(const std::vector<DumpNode>& nodes, const std::str
         if (n.cls == cls)
             out.push_back(n);
     return out;
-}
-
-std::optional<DumpNode> firstOfClass(const std::vector<DumpNode>& nodes, const std::string& cls) {
-    std::vector<DumpNode> all = ofClass(nodes, cls);
-    return all.empty() ? std::nullopt : std::optional<DumpNode>(all.front());
 }
 
 // The purchase bar's money counter: the label at the bar's right end.
