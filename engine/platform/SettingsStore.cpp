@@ -211,12 +211,18 @@ void SettingsStore::moveCorruptAside() {
 std::optional<std::string> SettingsStore::getRaw(const std::string& key) const {
     if (auto it = pending_.find(key); it != pending_.end())
         return it->second;
+    if (const std::string* stored = valueWithoutPending(key))
+        return *stored;
+    return std::nullopt;
+}
+
+const std::string* SettingsStore::valueWithoutPending(const std::string& key) const {
     for (auto batch = inFlight_.rbegin(); batch != inFlight_.rend(); ++batch)
         if (auto it = (*batch)->writes.find(key); it != (*batch)->writes.end())
-            return it->second;
+            return &it->second;
     if (auto it = flushed_.find(key); it != flushed_.end())
-        return it->second;
-    return std::nullopt;
+        return &it->second;
+    return nullptr;
 }
 
 std::optional<std::string> SettingsStore::getFlushed(const std::string& key) {
@@ -305,6 +311,12 @@ void SettingsStore::flushInBackground() {
 
 void SettingsStore::startCommit() {
     repended_.clear();
+    // A write of the value already stored (or on its way there) has nothing to commit. Should that
+    // commit in flight fail, its value comes back to pending as any failed write does.
+    for (auto it = pending_.begin(); it != pending_.end();) {
+        const std::string* stored = valueWithoutPending(it->first);
+        it = stored && *stored == it->second ? pending_.erase(it) : std::next(it);
+    }
     if (pending_.empty())
         return;
     if (!db_) {

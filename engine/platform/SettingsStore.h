@@ -4,10 +4,10 @@
 // "1" or "0", so any entry reads back as any type (a text that is not a number reads as its leading
 // digits, else 0).
 //
-// Writes go to memory and reads see them at once; flush() commits every pending write in one
-// transaction (rollback journal, synchronous=FULL), so a crash or a kill at any moment leaves either the
-// old or the new state on disk. A Transaction groups the writes of one change (a tank's save, a level's
-// start) into one commit however many flushes happen inside it. Commits run on the store's writer
+// Writes go to memory and reads see them at once; flush() commits every pending write that changes a
+// value in one transaction (rollback journal, synchronous=FULL), so a crash or a kill at any moment leaves
+// either the old or the new state on disk. A Transaction groups the writes of one change (a tank's save, a
+// level's start) into one commit however many flushes happen inside it. Commits run on the store's writer
 // thread: flush() waits for its own, flushInBackground() returns at once, and close() waits for all. A
 // file that is not a valid store is moved aside as "settings.sqlite3.corrupt-<unix time>" with one log
 // line and the store starts empty.
@@ -86,8 +86,8 @@ class SettingsStore {
     void setString(const std::string& key, const std::string& value);
 
     // Commits every pending write in one transaction and waits until it (and every commit handed over
-    // before it) is on disk. True when done (or nothing was pending); on failure one log line, and the
-    // writes stay pending for the next flush. In memory the pending writes simply become the flushed
+    // before it) is on disk. True when done (or nothing pending changed a value); on failure one log line,
+    // and the writes stay pending for the next flush. In memory the pending writes simply become the flushed
     // state. Inside a Transaction it only asks for the commit at the transaction's end (true).
     bool flush();
     // The same commit, handed to the writer thread without waiting; reads see the writes meanwhile
@@ -145,6 +145,9 @@ class SettingsStore {
         std::string error;
     };
 
+    // What reads see under the key once the pending writes are set aside (the newest commit in
+    // flight, else the flushed state); null when absent.
+    const std::string* valueWithoutPending(const std::string& key) const;
     bool openFile(const std::string& path);
     bool loadAll();
     void closeDb();

@@ -354,6 +354,47 @@ TEST(SettingsStoreTest, KillAtEachWriteOfACommitLeavesTheOldOrTheNewBatchWhole) 
     }
 }
 
+TEST(SettingsStoreTest, RewritingStoredValuesWritesNothingWhileAChangeStillReachesTheDisk) {
+    // The next file write fails, so a flush that writes anything says so.
+    for (bool background : {false, true}) {
+        SCOPED_TRACE(background ? "background" : "now");
+        TempDir dir;
+        SettingsStore store;
+        ASSERT_TRUE(store.open(dir.path()));
+        writeBatch(store, "old");
+        ASSERT_TRUE(store.flush());
+        LogCapture log;
+        store.hookWriteForTest(1);
+        writeBatch(store, "old");
+        if (background)
+            store.flushInBackground();
+        EXPECT_TRUE(background ? store.waitForWrites() : store.flush());
+        EXPECT_FALSE(store.hasPendingWrites());
+        EXPECT_TRUE(log.lines.empty());
+
+        writeBatch(store, "old");
+        store.setString("k2", "new");
+        EXPECT_FALSE(store.flush()) << "the changed key is written";
+        ASSERT_TRUE(store.flush());
+        EXPECT_EQ(batchOnDisk(dir.path()), (std::vector<std::string>{"old", "old", "new", "old", "old"}));
+    }
+}
+
+TEST(SettingsStoreTest, RewritingAValueWhoseCommitFailsInFlightStillCommitsIt) {
+    TempDir dir;
+    SettingsStore store;
+    ASSERT_TRUE(store.open(dir.path()));
+    LogCapture log;
+    store.hookWriteForTest(1);
+    writeBatch(store, "new");
+    store.flushInBackground();
+    writeBatch(store, "new"); // the same values, while their commit is still on its way
+    EXPECT_FALSE(store.flush());
+    EXPECT_EQ(batchOnDisk(dir.path()), std::vector<std::string>(5, "-"));
+    ASSERT_TRUE(store.flush());
+    EXPECT_EQ(batchOnDisk(dir.path()), std::vector<std::string>(5, "new"));
+}
+
 TEST(SettingsStoreTest, CloseWaitsForTheCommitsInTheBackground) {
     TempDir dir;
     {

@@ -101,7 +101,15 @@ TEST_F(SaveTransactionTest, AKillAtEachWriteOfASaveLeavesTheOldSaveOrTheNewOneWh
         EXPECT_TRUE(found == oldSave || found == newSave)
             << "killed at write " << n << ": a mix of two saves";
     }
-    EXPECT_GT(killed, 10) << "every key of the save is one write";
+    // Each key the save changes is one write (a key it writes unchanged is none), the commit one more.
+    const std::map<std::string, std::string> before(oldSave.begin(), oldSave.end());
+    int changed = 0;
+    for (const auto& [key, value] : newSave) {
+        auto it = before.find(key);
+        changed += it == before.end() || it->second != value ? 1 : 0;
+    }
+    EXPECT_GE(changed, 3) << "the guppies, the coins and the money";
+    EXPECT_EQ(killed, changed + 1);
 }
 
 TEST_F(SaveTransactionTest, EachChangeOfManyKeysIsOneCommit) {
