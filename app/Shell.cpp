@@ -18,6 +18,7 @@
 #include "engine/platform/SettingsStore.h"
 #include "engine/scene/RenderTexture.h"
 #include "engine/scene/SceneDump.h"
+#include "engine/scene/Texture2D.h"
 
 #include <SDL.h>
 
@@ -83,8 +84,15 @@ void shutDown(std::unique_ptr<engine::Application>& application) {
     engine::FontRenderer::setBackend(nullptr);
 }
 
+// Headless frames draw no pixels: an atlas inflates only when a snapshot or the screenshot reads it.
+struct PixelsOnFirstUse {
+    PixelsOnFirstUse() { engine::Texture2D::setPixelsOnFirstUse(true); }
+    ~PixelsOnFirstUse() { engine::Texture2D::setPixelsOnFirstUse(false); }
+};
+
 int runHeadless(const Options& o, std::unique_ptr<engine::Application>& application,
                 std::vector<InputEvent> script) {
+    PixelsOnFirstUse pixelsOnFirstUse;
     engine::HeadlessRenderer headless;
     engine::Director* director = engine::Director::getInstance();
     director->setRenderer(&headless);

@@ -5,7 +5,10 @@
 
 #include <pugixml.hpp>
 
+#include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -203,19 +206,67 @@ std::vector<uint8_t> FileUtils::getDataFromFile(const std::string& name) const {
         return {};
     }
     std::vector<uint8_t> data;
-    FILE* f = std::fopen(path.c_str(), "rb");
-    if (f) {
-        uint8_t buffer[65536];
-        size_t n;
-        while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0)
-            data.insert(data.end(), buffer, buffer + n);
-        bool failed = std::ferror(f) != 0;
-        std::fclose(f);
-        if (!failed)
-            return data;
-    }
+    if (readWholeFile(path, data))
+        return data;
     log(LogLevel::Warning, "FileUtils", "cannot read '" + path + "'");
     return {};
+}
+
+bool FileUtils::useMappedFile(const std::string& path,
+                              const std::function<void(const uint8_t*, size_t)>& use) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return false;
+    }
+    const size_t size = size_t(info.st_size);
+    void* map = size > 0 ? ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0) : nullptr;
+    ::close(fd);
+    if (map == MAP_FAILED) {
+        // Not mappable (a special file system): read it instead.
+        std::vector<uint8_t> bytes;
+        if (!readWholeFile(path, bytes))
+            return false;
+        use(bytes.data(), bytes.size());
+        return true;
+    }
+    use(static_cast<const uint8_t*>(map), size);
+    if (map)
+        ::munmap(map, size);
+    return true;
+}
+
+bool FileUtils::readWholeFile(const std::string& path, std::vector<uint8_t>& out) {
+    out.clear();
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat info {};
+    // The size is a hint (the file may change while read): read to the end whatever it says.
+    if (::fstat(fd, &info) == 0 && info.st_size > 0)
+        out.resize(size_t(info.st_size));
+    size_t have = 0;
+    bool ok = true;
+    uint8_t more[65536];
+    for (;;) {
+        const bool room = have < out.size();
+        ssize_t n = room ? ::read(fd, out.data() + have, out.size() - have) : ::read(fd, more, sizeof more);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            ok = n == 0;
+            break;
+        }
+        if (!room)
+            out.insert(out.end(), more, more + n);
+        have += size_t(n);
+    }
+    ::close(fd);
+    out.resize(ok ? have : 0);
+    return ok;
 }
 
 std::string FileUtils::getStringFromFile(const std::string& name) const {

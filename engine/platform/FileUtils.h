@@ -9,6 +9,7 @@
 #include "engine/base/Value.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,13 @@ class FileUtils {
 
     // Whole file contents; empty with one log line when absent or unreadable.
     std::vector<uint8_t> getDataFromFile(const std::string& name) const;
+    // The bytes of the file at `path` (no lookup, no log line); false when it cannot be read. Safe on
+    // any thread.
+    static bool readWholeFile(const std::string& path, std::vector<uint8_t>& out);
+    // Calls `use` with the bytes of the file at `path` mapped read-only (read without a copy), then
+    // unmaps them; false when the file cannot be opened. An empty file gives (nullptr, 0).
+    static bool useMappedFile(const std::string& path,
+                              const std::function<void(const uint8_t*, size_t)>& use);
     std::string getStringFromFile(const std::string& name) const;
 
     // "foo.png" with the suffix before the extension: ("foo.png", "-ipad") gives "foo-ipad.png".

@@ -105,9 +105,12 @@ std::vector<uint8_t> TextureContainer::encode(int width, int height, const std::
 }
 
 DecodedTexture TextureContainer::inspect(const std::vector<uint8_t>& bytes, const TextureKey& key) {
-    if (bytes.size() < kHeaderSize)
-        return failure(bytes.empty() ? "empty file" : "truncated header");
-    const uint8_t* p = bytes.data();
+    return inspect(bytes.data(), bytes.size(), key);
+}
+
+DecodedTexture TextureContainer::inspect(const uint8_t* p, size_t size, const TextureKey& key) {
+    if (size < kHeaderSize)
+        return failure(size == 0 ? "empty file" : "truncated header");
     if (std::memcmp(p, kMagic, 4) != 0)
         return failure("not a texture container (bad magic)");
     if (get32(p + 4) != kVersion)
@@ -115,9 +118,9 @@ DecodedTexture TextureContainer::inspect(const std::vector<uint8_t>& bytes, cons
     uint32_t width = get32(p + 8), height = get32(p + 12), length = get32(p + 16);
     if (width < 1 || height < 1 || width > uint32_t(kMaxSide) || height > uint32_t(kMaxSide))
         return failure("bad size " + std::to_string(width) + "x" + std::to_string(height));
-    if (length != bytes.size() - kHeaderSize)
-        return failure("damaged: payload is " + std::to_string(bytes.size() - kHeaderSize) +
-                       " bytes, header says " + std::to_string(length));
+    if (length != size - kHeaderSize)
+        return failure("damaged: payload is " + std::to_string(size - kHeaderSize) + " bytes, header says " +
+                       std::to_string(length));
     if (get32(p + 20) != keyCheck(key))
         return failure("wrong key");
     if (crc32(p + kHeaderSize, length) != get32(p + 24))

@@ -46,6 +46,7 @@ class TextureContainer {
     // Every check decode makes short of inflating (header, key, payload checksum): ok with the size
     // and no pixels, or the error decode would give.
     static DecodedTexture inspect(const std::vector<uint8_t>& bytes, const TextureKey& key);
+    static DecodedTexture inspect(const uint8_t* bytes, size_t size, const TextureKey& key);
     // Inflates container bytes that inspect accepted into `out` (width * height * 4 bytes), a slice at
     // a time; false with the reason when the payload does not inflate to exactly that, or when
     // `cancelled` (checked between slices) turns true.

@@ -4,9 +4,13 @@
 #include "engine/platform/Log.h"
 #include "engine/scene/TextureCache.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cassert>
 #include <cstdlib>
 #include <memory>
+#include <system_error>
+#include <thread>
 
 namespace engine {
 
@@ -65,79 +69,130 @@ bool SpriteFrameCache::addSpriteFramesWithAtlas(const std::string& name) {
     return addSpriteFramesWithFile(name + ".plist", name + ".pvr.ccz");
 }
 
-bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistPath, const std::string& texturePath) {
-    FileUtils& files = FileUtils::instance();
-    auto error = [&](const std::string& text) {
-        log(LogLevel::Error, "SpriteFrameCache", "atlas '" + plistPath + "': " + text);
+// What reading an atlas's two files gives, before anything is made of it: touches no engine object and
+// logs nothing, so that atlases read side by side.
+struct SpriteFrameCache::ReadAtlas {
+    struct Frame {
+        std::string name;
+        float rect[4] = {0, 0, 0, 0}, offset[2] = {0, 0}, sourceSize[2] = {0, 0};
+        bool rectOk = false;
+        bool rotated = false;
     };
+    std::string plistPath, texName, texPath;
+    std::string listError; // set when there are no frames to make
+    std::string problem;   // the texture's, when the frames are placeholders
+    std::vector<Frame> frames;
+    int width = 0, height = 0; // of a texture that passed every check but inflating
+};
 
+SpriteFrameCache::ReadAtlas SpriteFrameCache::readAtlas(const std::string& plistPath,
+                                                        const std::string& texturePath) const {
+    FileUtils& files = FileUtils::instance();
+    ReadAtlas atlas;
+    atlas.plistPath = plistPath;
     std::string listPath = files.fullPathForFilename(plistPath);
-    if (listPath.empty()) {
-        error("frame list not found");
-        return false;
+    std::vector<uint8_t> listBytes;
+    if (listPath.empty() || !FileUtils::readWholeFile(listPath, listBytes)) {
+        atlas.listError = listPath.empty() ? "frame list not found" : "frame list cannot be read";
+        return atlas;
     }
-    std::vector<uint8_t> listBytes = files.getDataFromFile(listPath);
     std::string why;
     Value list =
         FileUtils::parsePropertyList(std::string(listBytes.begin(), listBytes.end()), plistPath, &why);
     const Value& frames = list["frames"];
     if (frames.getType() != Value::Type::Map) {
-        error(why.empty() ? "frame list has no \"frames\" dictionary" : "malformed frame list: " + why);
+        atlas.listError =
+            why.empty() ? "frame list has no \"frames\" dictionary" : "malformed frame list: " + why;
+        return atlas;
+    }
+
+    atlas.texName = texturePath;
+    if (atlas.texName.empty())
+        atlas.texName = directoryOf(plistPath) + list["metadata"]["textureFileName"].asString();
+    atlas.texPath = files.fullPathForFilename(atlas.texName);
+    DecodedTexture header;
+    if (atlas.texPath.empty() ||
+        !FileUtils::useMappedFile(atlas.texPath, [&](const uint8_t* bytes, size_t size) {
+            header = TextureContainer::inspect(bytes, size, key_);
+        })) {
+        atlas.problem =
+            "texture '" + atlas.texName + (atlas.texPath.empty() ? "' not found" : "' cannot be read");
+    } else if (!header.ok) {
+        atlas.problem = "texture '" + atlas.texName + "': " + header.error;
+    } else {
+        atlas.width = header.width;
+        atlas.height = header.height;
+    }
+
+    atlas.frames.reserve(frames.asMap().size());
+    for (const auto& [name, entry] : frames.asMap()) {
+        ReadAtlas::Frame& frame = atlas.frames.emplace_back();
+        frame.name = name;
+        frame.rectOk = readNumbers(entry["frame"].asString(), frame.rect, 4) == 4 && frame.rect[2] > 0 &&
+                       frame.rect[3] > 0;
+        readNumbers(entry["offset"].asString(), frame.offset, 2);
+        readNumbers(entry["sourceSize"].asString(), frame.sourceSize, 2);
+        frame.rotated = entry["rotated"].asBool();
+    }
+    return atlas;
+}
+
+bool SpriteFrameCache::install(ReadAtlas& atlas) {
+    auto error = [&](const std::string& text) {
+        log(LogLevel::Error, "SpriteFrameCache", "atlas '" + atlas.plistPath + "': " + text);
+    };
+    if (!atlas.listError.empty()) {
+        error(atlas.listError);
         return false;
     }
 
-    std::string texName = texturePath;
-    if (texName.empty())
-        texName = directoryOf(plistPath) + list["metadata"]["textureFileName"].asString();
-    std::string problem;
     RefPtr<Texture2D> texture;
-    std::string texPath = files.fullPathForFilename(texName);
-    if (texPath.empty()) {
-        problem = "texture '" + texName + "' not found";
-    } else {
-        // Everything but the inflating is checked here; the pixels inflate on a thread of their own
-        // while start-up goes on, and the first draw from the atlas waits for them.
-        auto bytes = std::make_shared<const std::vector<uint8_t>>(files.getDataFromFile(texPath));
-        DecodedTexture header = TextureContainer::inspect(*bytes, key_);
-        if (!header.ok) {
-            problem = "texture '" + texName + "': " + header.error;
-        } else {
-            TextureKey key = key_;
-            size_t size = size_t(header.width) * size_t(header.height) * 4;
-            texture = Texture2D::createPending(
-                header.width, header.height,
-                [bytes, key, size](std::vector<uint8_t>& rgba, std::string& why,
-                                   const std::atomic<bool>& cancelled) {
-                    rgba.resize(size);
-                    return TextureContainer::inflatePixels(*bytes, key, rgba.data(), size, why, &cancelled);
-                },
-                texName);
-        }
+    if (atlas.width > 0) {
+        // Everything but the inflating is checked by now; the pixels inflate on a thread of their own
+        // (or on first use) while start-up goes on, and the first draw from the atlas waits for them.
+        // The file is read again then, and checked again, in case it changed.
+        TextureKey key = key_;
+        const int width = atlas.width, height = atlas.height;
+        texture = Texture2D::createPending(
+            width, height,
+            [path = atlas.texPath, key, width, height](std::vector<uint8_t>& rgba, std::string& why,
+                                                       const std::atomic<bool>& cancelled) {
+                std::vector<uint8_t> bytes;
+                if (!FileUtils::readWholeFile(path, bytes)) {
+                    why = "cannot be read";
+                    return false;
+                }
+                DecodedTexture header = TextureContainer::inspect(bytes, key);
+                if (!header.ok || header.width != width || header.height != height) {
+                    why = header.ok ? "changed since it was loaded" : header.error;
+                    return false;
+                }
+                const size_t size = size_t(width) * size_t(height) * 4;
+                rgba.resize(size);
+                return TextureContainer::inflatePixels(bytes, key, rgba.data(), size, why, &cancelled);
+            },
+            atlas.texName);
     }
 
     int placeholders = 0;
-    for (const auto& [name, entry] : frames.asMap()) {
-        float r[4] = {0, 0, 0, 0}, off[2] = {0, 0}, src[2] = {0, 0};
-        bool rectOk = readNumbers(entry["frame"].asString(), r, 4) == 4 && r[2] > 0 && r[3] > 0;
-        readNumbers(entry["offset"].asString(), off, 2);
-        readNumbers(entry["sourceSize"].asString(), src, 2);
-        bool rotated = entry["rotated"].asBool();
-        Size original(src[0], src[1]);
+    for (const ReadAtlas::Frame& f : atlas.frames) {
+        const float* r = f.rect;
+        Size original(f.sourceSize[0], f.sourceSize[1]);
         if (original.isZero())
-            original = rotated ? Size(r[3], r[2]) : Size(r[2], r[3]);
-        if (texture && rectOk && r[0] >= 0 && r[1] >= 0 && r[0] + r[2] <= float(texture->getPixelsWide()) &&
+            original = f.rotated ? Size(r[3], r[2]) : Size(r[2], r[3]);
+        if (texture && f.rectOk && r[0] >= 0 && r[1] >= 0 && r[0] + r[2] <= float(texture->getPixelsWide()) &&
             r[1] + r[3] <= float(texture->getPixelsHigh())) {
-            SpriteFrame* frame = SpriteFrame::createWithTexture(texture.get(), Rect(r[0], r[1], r[2], r[3]),
-                                                                rotated, {off[0], off[1]}, original);
-            frame->setName(name);
-            frames_[name] = frame;
+            SpriteFrame* frame = SpriteFrame::createWithTexture(
+                texture.get(), Rect(r[0], r[1], r[2], r[3]), f.rotated, {f.offset[0], f.offset[1]}, original);
+            frame->setName(f.name);
+            frames_[f.name] = frame;
         } else {
-            frames_[name] = makePlaceholder(name, original);
+            frames_[f.name] = makePlaceholder(f.name, original);
             ++placeholders;
         }
     }
-    if (!problem.empty()) {
-        error(problem + "; its " + std::to_string(placeholders) + " frames are placeholders");
+    if (!atlas.problem.empty()) {
+        error(atlas.problem + "; its " + std::to_string(placeholders) + " frames are placeholders");
         return false;
     }
     if (placeholders > 0) {
@@ -145,6 +200,39 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistPath, con
         return false;
     }
     return true;
+}
+
+bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistPath, const std::string& texturePath) {
+    ReadAtlas atlas = readAtlas(plistPath, texturePath);
+    return install(atlas);
+}
+
+int SpriteFrameCache::addSpriteFramesWithAtlases(const std::vector<std::string>& names) {
+    std::vector<ReadAtlas> read(names.size());
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        for (size_t i; (i = next.fetch_add(1)) < names.size();)
+            read[i] = readAtlas(names[i] + ".plist", names[i] + ".pvr.ccz");
+    };
+    // A few threads beside this one: more than that wait on each other's page faults and allocations
+    // more than they read.
+    constexpr size_t kMaxHelpers = 6;
+    const size_t cores = std::max(1u, std::thread::hardware_concurrency());
+    const size_t helpers = names.empty() ? 0 : std::min({names.size(), cores, kMaxHelpers + 1}) - 1;
+    std::vector<std::thread> threads;
+    try {
+        for (size_t t = 0; t < helpers; ++t)
+            threads.emplace_back(work);
+    } catch (const std::system_error&) {
+        // No more threads to be had: the ones there (this one at least) read the rest.
+    }
+    work();
+    for (std::thread& t : threads)
+        t.join();
+    int loaded = 0;
+    for (ReadAtlas& atlas : read)
+        loaded += install(atlas) ? 1 : 0;
+    return loaded;
 }
 
 SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& name) const {

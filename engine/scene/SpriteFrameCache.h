@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -38,6 +39,10 @@ class SpriteFrameCache {
     // line, the atlas's frames (when the list was readable) get placeholders, false.
     bool addSpriteFramesWithFile(const std::string& plistPath, const std::string& texturePath);
 
+    // addSpriteFramesWithAtlas for each name, in that order, the files read side by side on threads.
+    // How many loaded without an error.
+    int addSpriteFramesWithAtlases(const std::vector<std::string>& names);
+
     // Null when no atlas holds the name.
     SpriteFrame* getSpriteFrameByName(const std::string& name) const;
     // The frame, or a visible placeholder frame (logged once per name); never null.
@@ -49,6 +54,12 @@ class SpriteFrameCache {
     void removeAll();
 
   private:
+    struct ReadAtlas;
+    // Reads and checks an atlas's files; safe on any thread (no engine object made, nothing logged).
+    ReadAtlas readAtlas(const std::string& plistPath, const std::string& texturePath) const;
+    // Makes the atlas's texture and frames, logging what went wrong; on the main thread.
+    bool install(ReadAtlas& atlas);
+
     std::map<std::string, RefPtr<SpriteFrame>> frames_;
     std::map<std::string, RefPtr<SpriteFrame>> placeholders_;
     TextureKey key_ = {0, 0, 0, 0};

@@ -6,11 +6,24 @@
 
 namespace engine {
 
+namespace {
+bool makePixelsOnFirstUse = false;
+} // namespace
+
 struct Texture2D::Pending {
     std::atomic<bool> cancelled{false};
     std::string why;
     std::future<std::vector<uint8_t>> pixels;
+    PixelMaker onFirstUse; // set when the maker waits for the first getPixels()
 };
+
+void Texture2D::setPixelsOnFirstUse(bool on) {
+    makePixelsOnFirstUse = on;
+}
+
+bool Texture2D::pixelsOnFirstUse() {
+    return makePixelsOnFirstUse;
+}
 
 Texture2D* Texture2D::createWithPixels(int width, int height, std::vector<uint8_t> rgba, std::string name) {
     return create<Texture2D>(width, height, std::move(rgba), std::move(name));
@@ -44,6 +57,10 @@ bool Texture2D::initPending(int width, int height, PixelMaker make, std::string 
     name_ = std::move(name);
     pending_ = std::make_unique<Pending>();
     Pending* pending = pending_.get();
+    if (makePixelsOnFirstUse) {
+        pending->onFirstUse = std::move(make);
+        return true;
+    }
     pending->pixels = std::async(std::launch::async, [pending, make = std::move(make)] {
         std::vector<uint8_t> rgba;
         if (!make(rgba, pending->why, pending->cancelled))
@@ -54,7 +71,13 @@ bool Texture2D::initPending(int width, int height, PixelMaker make, std::string 
 }
 
 void Texture2D::finishPending() const {
-    std::vector<uint8_t> rgba = pending_->pixels.get();
+    std::vector<uint8_t> rgba;
+    if (pending_->onFirstUse) {
+        if (!pending_->onFirstUse(rgba, pending_->why, pending_->cancelled))
+            rgba.clear();
+    } else {
+        rgba = pending_->pixels.get();
+    }
     std::string why = pending_->why;
     pending_.reset();
     const size_t size = size_t(width_) * size_t(height_) * 4;
@@ -76,7 +99,7 @@ void Texture2D::finishPending() const {
 }
 
 Texture2D::~Texture2D() {
-    if (pending_) {
+    if (pending_ && !pending_->onFirstUse) {
         // Nobody looked at the pixels: stop making them and wait for the thread.
         pending_->cancelled = true;
         pending_->pixels.wait();

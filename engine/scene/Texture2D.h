@@ -3,8 +3,8 @@
 // keep their own copy (a GPU or SDL texture) in the back-end slot, made on first use.
 //
 // A texture may be made before its pixels (createPending): they are then being made on a thread of
-// their own, its size is known at once, and the first getPixels() waits for them. Only the thread
-// that made the texture reads it.
+// their own (or on first use, see setPixelsOnFirstUse), its size is known at once, and the first
+// getPixels() waits for them. Only the thread that made the texture reads it.
 
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
@@ -31,6 +31,11 @@ class Texture2D : public Ref {
         std::function<bool(std::vector<uint8_t>& rgba, std::string& why, const std::atomic<bool>& cancelled)>;
     static Texture2D* createPending(int width, int height, PixelMaker make, std::string name);
     bool initPending(int width, int height, PixelMaker make, std::string name);
+    // While on, pending textures made keep their maker until the first getPixels(), which runs it on
+    // the calling thread: for runs that seldom draw pixels (headless), so that no core inflates an
+    // atlas nobody looks at. Off by default.
+    static void setPixelsOnFirstUse(bool on);
+    static bool pixelsOnFirstUse();
     // False once the pixels are there (or were never pending).
     bool isPending() const { return pending_ != nullptr; }
 

@@ -4,6 +4,8 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/PngImage.h"
 
+#include <memory>
+
 namespace engine {
 
 TextureCache& TextureCache::instance() {
@@ -21,13 +23,32 @@ Texture2D* TextureCache::addImage(const std::string& path) {
     auto it = textures_.find(full);
     if (it != textures_.end())
         return it->second.get();
-    PngImage image = decodePng(files.getDataFromFile(full));
-    if (!image.ok) {
-        log(LogLevel::Warning, "TextureCache", "cannot read image '" + full + "': " + image.error);
-        return nullptr;
+    auto bytes = std::make_shared<std::vector<uint8_t>>(files.getDataFromFile(full));
+    Texture2D* texture = nullptr;
+    if (Texture2D::pixelsOnFirstUse()) {
+        // Checked whole but for decoding, which waits until something reads the pixels.
+        PngImage header = inspectPng(*bytes);
+        if (!header.ok) {
+            log(LogLevel::Warning, "TextureCache", "cannot read image '" + full + "': " + header.error);
+            return nullptr;
+        }
+        texture = Texture2D::createPending(
+            header.width, header.height,
+            [bytes](std::vector<uint8_t>& rgba, std::string& why, const std::atomic<bool>&) {
+                PngImage image = decodePng(*bytes);
+                rgba = std::move(image.pixels);
+                why = image.error;
+                return image.ok;
+            },
+            path);
+    } else {
+        PngImage image = decodePng(*bytes);
+        if (!image.ok) {
+            log(LogLevel::Warning, "TextureCache", "cannot read image '" + full + "': " + image.error);
+            return nullptr;
+        }
+        texture = Texture2D::createWithPixels(image.width, image.height, std::move(image.pixels), path);
     }
-    Texture2D* texture =
-        Texture2D::createWithPixels(image.width, image.height, std::move(image.pixels), path);
     textures_[full] = texture;
     return texture;
 }

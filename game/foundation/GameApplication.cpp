@@ -161,8 +161,10 @@ bool GameApplication::applyAtlasKey() {
 }
 
 void GameApplication::loadAtlases() {
+    std::vector<std::string> names;
     for (int n = 1; n <= kAtlasCount; ++n)
-        engine::SpriteFrameCache::instance().addSpriteFramesWithAtlas("Texture/images" + std::to_string(n));
+        names.push_back("Texture/images" + std::to_string(n));
+    engine::SpriteFrameCache::instance().addSpriteFramesWithAtlases(names);
 }
 
 bool GameApplication::addAnimation(const std::string& name, int count) {

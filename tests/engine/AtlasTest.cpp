@@ -255,6 +255,146 @@ TEST_F(AtlasTest, PixelsInflateLaterAndAPayloadThatPassesItsChecksumButFallsShor
     EXPECT_TRUE(log.lines.empty());
 }
 
+// Turns making pixels on first use on for a scope.
+struct OnFirstUse {
+    explicit OnFirstUse(bool on) { Texture2D::setPixelsOnFirstUse(on); }
+    ~OnFirstUse() { Texture2D::setPixelsOnFirstUse(false); }
+};
+
+TEST_F(AtlasTest, PixelsMadeOnFirstUseAreMadeOnlyWhenAskedAndMatchThoseMadeOnAThread) {
+    for (bool firstUse : {false, true}) {
+        for (bool asked : {false, true}) {
+            SCOPED_TRACE(std::string(firstUse ? "on first use" : "on a thread") + (asked ? ", asked" : ""));
+            OnFirstUse mode(firstUse);
+            std::atomic<int> runs{0};
+            RefPtr<Texture2D> texture = Texture2D::createPending(
+                2, 1,
+                [&runs](std::vector<uint8_t>& rgba, std::string&, const std::atomic<bool>&) {
+                    ++runs;
+                    rgba.assign(8, 7);
+                    return true;
+                },
+                "two");
+            if (asked) {
+                EXPECT_EQ(texture->getPixels(), std::vector<uint8_t>(8, 7));
+                texture->getPixels();
+            }
+            texture = nullptr;
+            AutoreleasePool::instance().clear(); // gone, its thread waited for
+            EXPECT_EQ(runs, firstUse && !asked ? 0 : 1);
+        }
+    }
+
+    // An atlas read on first use: its file is read then, and checked again.
+    const std::vector<uint8_t> good = TextureContainer::encode(64, 32, patternPixels(64, 32), kKey);
+    std::vector<uint8_t> damaged = good;
+    damaged[40] ^= 0xff;
+    const std::vector<uint8_t> shortOne =
+        claimingHeight(TextureContainer::encode(64, 16, patternPixels(64, 16), kKey), 32);
+    struct Case {
+        const char* label;
+        const std::vector<uint8_t>& atLoad;
+        const std::vector<uint8_t>* atFirstUse; // the file replaced after loading; null: unchanged
+        bool firstUseOnly;                      // on a thread the file may be read before it changes
+        bool drawn;
+    };
+    const Case cases[] = {
+        {"good", good, nullptr, false, true},
+        {"falls short", shortOne, nullptr, false, false},
+        {"damaged after loading", good, &damaged, true, false},
+        {"replaced by a smaller one", good, &shortOne, true, false},
+    };
+    for (const Case& c : cases) {
+        for (bool firstUse : {false, true}) {
+            if (c.firstUseOnly && !firstUse)
+                continue;
+            SCOPED_TRACE(std::string(c.label) + (firstUse ? ", on first use" : ", on a thread"));
+            OnFirstUse mode(firstUse);
+            testsupport::resetDataPackState();
+            TempDir dir;
+            useKey(kKey);
+            LogCapture log;
+            ASSERT_TRUE(SpriteFrameCache::instance().addSpriteFramesWithFile(writeAtlas(dir, c.atLoad), ""));
+            if (c.atFirstUse)
+                dir.write("Texture/tiny.pvr.ccz", *c.atFirstUse);
+            Texture2D* texture =
+                SpriteFrameCache::instance().getSpriteFrameByName("fish-1.png")->getTexture();
+            const std::vector<uint8_t>& pixels = texture->getPixels();
+            ASSERT_EQ(pixels.size(), 64u * 32u * 4u);
+            if (c.drawn) {
+                EXPECT_EQ(pixels, patternPixels(64, 32));
+                EXPECT_TRUE(log.lines.empty());
+            } else {
+                EXPECT_EQ(std::vector<uint8_t>(pixels.begin(), pixels.begin() + 4),
+                          (std::vector<uint8_t>{255, 0, 255, 255}))
+                    << "placeholder squares";
+                ASSERT_EQ(log.lines.size(), 1u);
+                EXPECT_NE(log.lines[0].text.find("tiny.pvr.ccz"), std::string::npos) << log.lines[0].text;
+            }
+        }
+    }
+}
+
+TEST_F(AtlasTest, AtlasesLoadedTogetherEndAsWhenLoadedOneByOne) {
+    // The second atlas has no texture, the third a texture too small for its frames; the first and
+    // the third share a frame name, which the later atlas takes.
+    TempDir dir;
+    auto list = [](const std::string& first, const std::string& second) {
+        auto frame = [](const std::string& name, const char* rect) {
+            return "<key>" + name + "</key><dict><key>frame</key><string>" + rect +
+                   "</string><key>rotated</key><false/></dict>";
+        };
+        return "<plist><dict><key>frames</key><dict>" + frame(first, "{{0,0},{20,20}}") +
+               frame(second, "{{20,0},{20,20}}") + "</dict></dict></plist>";
+    };
+    dir.write("res/Texture/a.plist", list("fish.png", "coin.png"));
+    dir.write("res/Texture/a.pvr.ccz", TextureContainer::encode(64, 32, patternPixels(64, 32), kKey));
+    dir.write("res/Texture/b.plist", list("shell.png", "pearl.png"));
+    dir.write("res/Texture/c.plist", list("star.png", "fish.png"));
+    dir.write("res/Texture/c.pvr.ccz", TextureContainer::encode(30, 30, patternPixels(30, 30), kKey));
+    const std::vector<std::string> names = {"Texture/a", "Texture/b", "Texture/c", "Texture/none"};
+
+    struct Seen {
+        std::vector<std::string> log;
+        std::vector<std::string> frames; // name, placeholder or not, rectangle
+        int loaded = 0;
+    };
+    auto load = [&](bool together) {
+        testsupport::resetDataPackState();
+        FileUtils::instance().setRoots({dir.path()});
+        FileUtils::instance().addSearchPath("res");
+        useKey(kKey);
+        Seen seen;
+        LogCapture log;
+        if (together) {
+            seen.loaded = SpriteFrameCache::instance().addSpriteFramesWithAtlases(names);
+        } else {
+            for (const std::string& name : names)
+                seen.loaded += SpriteFrameCache::instance().addSpriteFramesWithAtlas(name) ? 1 : 0;
+        }
+        for (const auto& line : log.lines)
+            seen.log.push_back(line.text);
+        for (const char* name : {"fish.png", "coin.png", "shell.png", "pearl.png", "star.png"}) {
+            SpriteFrame* f = SpriteFrameCache::instance().getSpriteFrameByName(name);
+            std::ostringstream text;
+            text << name;
+            if (f)
+                text << (f->isPlaceholder() ? " placeholder " : " ") << f->getRect().origin.x << ","
+                     << f->getRect().size.width;
+            seen.frames.push_back(text.str());
+        }
+        return seen;
+    };
+    Seen one = load(false), together = load(true);
+    EXPECT_EQ(together.loaded, 1);
+    EXPECT_EQ(together.loaded, one.loaded);
+    EXPECT_EQ(together.log, one.log);
+    EXPECT_EQ(together.log.size(), 3u);
+    EXPECT_EQ(together.frames, one.frames);
+    EXPECT_EQ(together.frames[0].find("fish.png placeholder"), 0u) << together.frames[0];
+    EXPECT_EQ(together.frames[1], "coin.png 20,20");
+}
+
 TEST_F(AtlasTest, UnknownFrameGetsAPlaceholderLoggedOnce) {
     LogCapture log;
     SpriteFrameCache& cache = SpriteFrameCache::instance();
@@ -292,6 +432,91 @@ TEST_F(AtlasTest, TextureCacheLoadsPngByNameWithVariants) {
     EXPECT_EQ(cache.addImage("images/fake.png"), nullptr);
     EXPECT_EQ(log.lines.size(), 2u);
     EXPECT_EQ(cache.getPlaceholder(), cache.getPlaceholder());
+}
+
+// `png` with the first image-data chunk's first data byte flipped; its checksum made to match again
+// when `fixChecksum`.
+std::vector<uint8_t> withImageDataFlipped(std::vector<uint8_t> png, bool fixChecksum) {
+    auto get32 = [&](size_t at) {
+        return uint32_t(png[at]) << 24 | uint32_t(png[at + 1]) << 16 | uint32_t(png[at + 2]) << 8 |
+               png[at + 3];
+    };
+    for (size_t at = 8; at + 12 <= png.size(); at += 12 + get32(at)) {
+        if (std::string(png.begin() + long(at) + 4, png.begin() + long(at) + 8) != "IDAT")
+            continue;
+        png[at + 8] ^= 0x55;
+        if (fixChecksum) {
+            uint32_t crc = TextureContainer::crc32(&png[at + 4], get32(at) + 4);
+            for (int i = 0; i < 4; ++i)
+                png[at + 8 + get32(at) + size_t(i)] = uint8_t(crc >> (24 - 8 * i));
+        }
+        break;
+    }
+    return png;
+}
+
+TEST_F(AtlasTest, ImagesReadOnFirstUseAreCheckedAtLoadAsImagesReadAtOnce) {
+    const std::vector<uint8_t> good = encodePng(12, 10, patternPixels(12, 10));
+    struct Case {
+        const char* label;
+        std::vector<uint8_t> bytes;
+        bool loads;
+    };
+    const Case cases[] = {
+        {"good", good, true},
+        {"a chunk's byte flipped", withImageDataFlipped(good, false), false},
+        {"cut short", std::vector<uint8_t>(good.begin(), good.end() - 20), false},
+        {"no end chunk", std::vector<uint8_t>(good.begin(), good.end() - 12), true},
+        {"half an end chunk", std::vector<uint8_t>(good.begin(), good.end() - 6), true},
+        {"not a PNG", std::vector<uint8_t>{'G', 'I', 'F', '8', '9', 'a', 0, 0, 0, 0}, false},
+    };
+    for (const Case& c : cases) {
+        for (bool firstUse : {false, true}) {
+            SCOPED_TRACE(std::string(c.label) + (firstUse ? ", on first use" : ", at once"));
+            OnFirstUse mode(firstUse);
+            testsupport::resetDataPackState();
+            TempDir root;
+            root.write("res/images/panel.png", c.bytes);
+            FileUtils::instance().setRoots({root.path()});
+            FileUtils::instance().addSearchPath("res");
+            LogCapture log;
+            Texture2D* texture = TextureCache::instance().addImage("images/panel.png");
+            EXPECT_EQ(texture != nullptr, c.loads);
+            EXPECT_EQ(log.lines.size(), c.loads ? 0u : 1u);
+            if (!texture)
+                continue;
+            EXPECT_EQ(texture->isPending(), firstUse);
+            EXPECT_EQ(texture->getPixelsWide(), 12);
+            EXPECT_EQ(texture->getPixels(), patternPixels(12, 10));
+        }
+    }
+
+    // Image data that passes every checksum yet does not decode: no image at once; on first use an
+    // image of the header's size that shows squares, said once.
+    const std::vector<uint8_t> undecodable = withImageDataFlipped(good, true);
+    for (bool firstUse : {false, true}) {
+        SCOPED_TRACE(firstUse ? "on first use" : "at once");
+        OnFirstUse mode(firstUse);
+        testsupport::resetDataPackState();
+        TempDir root;
+        root.write("res/images/panel.png", undecodable);
+        FileUtils::instance().setRoots({root.path()});
+        FileUtils::instance().addSearchPath("res");
+        LogCapture log;
+        Texture2D* texture = TextureCache::instance().addImage("images/panel.png");
+        if (!firstUse) {
+            EXPECT_EQ(texture, nullptr);
+            EXPECT_EQ(log.lines.size(), 1u);
+            continue;
+        }
+        ASSERT_NE(texture, nullptr);
+        EXPECT_TRUE(log.lines.empty());
+        const std::vector<uint8_t>& pixels = texture->getPixels();
+        ASSERT_EQ(pixels.size(), 12u * 10u * 4u);
+        EXPECT_EQ(std::vector<uint8_t>(pixels.begin(), pixels.begin() + 4),
+                  (std::vector<uint8_t>{255, 0, 255, 255}));
+        EXPECT_EQ(log.lines.size(), 1u);
+    }
 }
 
 // The data pack the build generated: every atlas loads with the key of the configuration, and every frame
