@@ -7,6 +7,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -83,16 +84,32 @@ std::string SdlFontBackend::resolvedPath(const std::string& fontFile) {
     return path;
 }
 
+_TTF_Font* SdlFontBackend::openFile(const std::string& path, int pixelSize) {
+    // Each size of a font is opened from one copy of its file in memory: the glyphs are then read
+    // without a seek and a read call each.
+    auto it = files_.find(path);
+    if (it == files_.end()) {
+        std::vector<uint8_t> bytes;
+        if (!FileUtils::readWholeFile(path, bytes))
+            bytes.clear();
+        it = files_.emplace(path, std::move(bytes)).first;
+    }
+    const std::vector<uint8_t>& bytes = it->second;
+    if (bytes.empty() || bytes.size() > size_t(INT_MAX))
+        return TTF_OpenFont(path.c_str(), pixelSize); // says why it cannot be opened
+    return TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1, pixelSize);
+}
+
 _TTF_Font* SdlFontBackend::open(const std::string& path, int pixelSize, int outline) {
     auto key = std::make_tuple(path, pixelSize, outline);
     auto it = fonts_.find(key);
     if (it != fonts_.end())
         return it->second;
-    TTF_Font* font = TTF_OpenFont(path.c_str(), pixelSize);
+    TTF_Font* font = openFile(path, pixelSize);
     if (!font && path != kStandInFont) {
         log(LogLevel::Warning, kTag,
             path + " cannot be opened (" + TTF_GetError() + "); a stand-in font draws it");
-        font = TTF_OpenFont(kStandInFont, pixelSize);
+        font = openFile(kStandInFont, pixelSize);
     }
     if (font && outline > 0)
         TTF_SetFontOutline(font, outline);

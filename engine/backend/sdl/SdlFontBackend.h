@@ -8,9 +8,11 @@
 
 #include "engine/scene/Font.h"
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <tuple>
+#include <vector>
 
 struct _TTF_Font;
 
@@ -40,11 +42,13 @@ class SdlFontBackend final : public FontBackend {
     // The font for a line: the named one, or the CJK stand-in when only that has every character.
     _TTF_Font* fontFor(const std::string& fontFile, float size, int outline, const std::string& text);
     _TTF_Font* open(const std::string& path, int pixelSize, int outline);
+    _TTF_Font* openFile(const std::string& path, int pixelSize);
 
     float scale_;
     bool ready_ = false;
     SimpleFontBackend simple_;
     std::map<std::string, std::string> paths_;
+    std::map<std::string, std::vector<uint8_t>> files_; // outlives the fonts opened from it
     std::map<std::tuple<std::string, int, int>, _TTF_Font*> fonts_;
 };
 
