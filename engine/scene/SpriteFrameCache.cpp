@@ -2,6 +2,7 @@
 
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Log.h"
+#include "engine/scene/FrameList.h"
 #include "engine/scene/TextureCache.h"
 
 #include <algorithm>
@@ -15,27 +16,6 @@
 namespace engine {
 
 namespace {
-
-// The numbers of a text such as "{{1,2},{3,4}}", in order; at most `max`.
-int readNumbers(const std::string& text, float* out, int max) {
-    int n = 0;
-    const char* p = text.c_str();
-    while (*p && n < max) {
-        if ((*p >= '0' && *p <= '9') || *p == '-' || *p == '+' || *p == '.') {
-            char* end = nullptr;
-            double v = std::strtod(p, &end);
-            if (end == p) {
-                ++p;
-                continue;
-            }
-            out[n++] = float(v);
-            p = end;
-        } else {
-            ++p;
-        }
-    }
-    return n;
-}
 
 std::string directoryOf(const std::string& path) {
     size_t slash = path.find_last_of('/');
@@ -72,16 +52,10 @@ bool SpriteFrameCache::addSpriteFramesWithAtlas(const std::string& name) {
 // What reading an atlas's two files gives, before anything is made of it: touches no engine object and
 // logs nothing, so that atlases read side by side.
 struct SpriteFrameCache::ReadAtlas {
-    struct Frame {
-        std::string name;
-        float rect[4] = {0, 0, 0, 0}, offset[2] = {0, 0}, sourceSize[2] = {0, 0};
-        bool rectOk = false;
-        bool rotated = false;
-    };
     std::string plistPath, texName, texPath;
     std::string listError; // set when there are no frames to make
     std::string problem;   // the texture's, when the frames are placeholders
-    std::vector<Frame> frames;
+    std::vector<FrameListEntry> frames;
     int width = 0, height = 0; // of a texture that passed every check but inflating
 };
 
@@ -96,19 +70,23 @@ SpriteFrameCache::ReadAtlas SpriteFrameCache::readAtlas(const std::string& plist
         atlas.listError = listPath.empty() ? "frame list not found" : "frame list cannot be read";
         return atlas;
     }
-    std::string why;
-    Value list =
-        FileUtils::parsePropertyList(std::string(listBytes.begin(), listBytes.end()), plistPath, &why);
-    const Value& frames = list["frames"];
-    if (frames.getType() != Value::Type::Map) {
-        atlas.listError =
-            why.empty() ? "frame list has no \"frames\" dictionary" : "malformed frame list: " + why;
-        return atlas;
+    // The data pack's lists read straight from their text; any other list through its value.
+    const std::string_view text(reinterpret_cast<const char*>(listBytes.data()), listBytes.size());
+    atlas.texName = texturePath;
+    if (texturePath.empty() || !readFrameListText(text, atlas.frames)) {
+        std::string why;
+        Value list = FileUtils::parsePropertyList(std::string(text), plistPath, &why);
+        const Value& frames = list["frames"];
+        if (frames.getType() != Value::Type::Map) {
+            atlas.listError =
+                why.empty() ? "frame list has no \"frames\" dictionary" : "malformed frame list: " + why;
+            return atlas;
+        }
+        atlas.frames = frameListFromValue(frames);
+        if (atlas.texName.empty())
+            atlas.texName = directoryOf(plistPath) + list["metadata"]["textureFileName"].asString();
     }
 
-    atlas.texName = texturePath;
-    if (atlas.texName.empty())
-        atlas.texName = directoryOf(plistPath) + list["metadata"]["textureFileName"].asString();
     atlas.texPath = files.fullPathForFilename(atlas.texName);
     DecodedTexture header;
     if (atlas.texPath.empty() ||
@@ -124,16 +102,6 @@ SpriteFrameCache::ReadAtlas SpriteFrameCache::readAtlas(const std::string& plist
         atlas.height = header.height;
     }
 
-    atlas.frames.reserve(frames.asMap().size());
-    for (const auto& [name, entry] : frames.asMap()) {
-        ReadAtlas::Frame& frame = atlas.frames.emplace_back();
-        frame.name = name;
-        frame.rectOk = readNumbers(entry["frame"].asString(), frame.rect, 4) == 4 && frame.rect[2] > 0 &&
-                       frame.rect[3] > 0;
-        readNumbers(entry["offset"].asString(), frame.offset, 2);
-        readNumbers(entry["sourceSize"].asString(), frame.sourceSize, 2);
-        frame.rotated = entry["rotated"].asBool();
-    }
     return atlas;
 }
 
@@ -175,7 +143,7 @@ bool SpriteFrameCache::install(ReadAtlas& atlas) {
     }
 
     int placeholders = 0;
-    for (const ReadAtlas::Frame& f : atlas.frames) {
+    for (const FrameListEntry& f : atlas.frames) {
         const float* r = f.rect;
         Size original(f.sourceSize[0], f.sourceSize[1]);
         if (original.isZero())
@@ -214,9 +182,8 @@ int SpriteFrameCache::addSpriteFramesWithAtlases(const std::vector<std::string>&
         for (size_t i; (i = next.fetch_add(1)) < names.size();)
             read[i] = readAtlas(names[i] + ".plist", names[i] + ".pvr.ccz");
     };
-    // A few threads beside this one: more than that wait on each other's page faults and allocations
-    // more than they read.
-    constexpr size_t kMaxHelpers = 6;
+    // A few threads beside this one: on a busy machine more of them mostly wait for a core.
+    constexpr size_t kMaxHelpers = 3;
     const size_t cores = std::max(1u, std::thread::hardware_concurrency());
     const size_t helpers = names.empty() ? 0 : std::min({names.size(), cores, kMaxHelpers + 1}) - 1;
     std::vector<std::thread> threads;

@@ -2,6 +2,7 @@
 
 #include "engine/platform/PngImage.h"
 #include "engine/platform/TextureContainer.h"
+#include "engine/scene/FrameList.h"
 
 #include <gtest/gtest.h>
 
@@ -393,6 +394,85 @@ TEST_F(AtlasTest, AtlasesLoadedTogetherEndAsWhenLoadedOneByOne) {
     EXPECT_EQ(together.frames, one.frames);
     EXPECT_EQ(together.frames[0].find("fish.png placeholder"), 0u) << together.frames[0];
     EXPECT_EQ(together.frames[1], "coin.png 20,20");
+}
+
+// What the property list's value gives for a list's text; false when it has no "frames" dictionary.
+bool framesOfValue(const std::string& xml, std::vector<FrameListEntry>& out) {
+    std::string why;
+    Value list = FileUtils::parsePropertyList(xml, "test", &why);
+    out = frameListFromValue(list["frames"]);
+    return list["frames"].getType() == Value::Type::Map;
+}
+
+TEST_F(AtlasTest, FrameListsReadFromTheirTextMatchTheirValueOrAreLeftToIt) {
+    const std::string head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n";
+    auto frame = [](const std::string& name, const std::string& body) {
+        return "  <key>" + name + "</key>\n  <dict>" + body + "</dict>\n";
+    };
+    const std::string fish =
+        frame("fish.png", "<key>frame</key><string>{{1,2},{30,20}}</string>"
+                          "<key>rotated</key><true/><key>offset</key><string>{-1.5,2}</string>"
+                          "<key>sourceSize</key><string>{32,22}</string>");
+    auto list = [&](const std::string& frames, const std::string& after = "") {
+        return head + "<key>frames</key>\n<dict>\n" + frames + "</dict>\n" + after + "</dict>\n</plist>\n";
+    };
+    struct Case {
+        const char* label;
+        std::string xml;
+        bool readAsText;
+    };
+    const Case cases[] = {
+        {"the data pack's layout",
+         list(fish + frame("coin.png", "<key>frame</key><string>{{0,0},{0,5}}</string>"),
+              "<key>metadata</key><dict><key>size</key><string>{64,32}</string>"
+              "<key>format</key><integer>1</integer></dict>\n"),
+         true},
+        {"keys missing, others unknown",
+         list(frame("a.png", "<key>extra</key><array><real>1.5</real><dict></dict></array>")), true},
+        {"a name twice: the last counts",
+         list(fish + frame("fish.png", "<key>frame</key><string>{{5,5},{8,8}}</string>")), true},
+        {"a key twice in a frame",
+         list(frame("b.png", "<key>frame</key><string>{{0,0},{4,4}}</string>"
+                             "<key>frame</key><string>{{2,2},{6,6}}</string>")),
+         true},
+        {"no wrapper", "<dict><key>frames</key><dict>" + fish + "</dict></dict>", true},
+        {"an entity in a name", list(frame("a&amp;b.png", "<key>frame</key><string>{{0,0},{4,4}}</string>")),
+         false},
+        {"a comment", list("<!-- hi -->" + fish), false},
+        {"a name of spaces", list(frame("  ", "<key>frame</key><string>{{0,0},{4,4}}</string>")), false},
+        {"rotated as a word", list(frame("c.png", "<key>rotated</key><string>true</string>")), false},
+        {"a number as the rectangle", list(frame("d.png", "<key>frame</key><integer>4</integer>")), false},
+        {"carriage returns", "<dict>\r\n<key>frames</key><dict>" + fish + "</dict></dict>", false},
+        {"no frames", head + "<key>metadata</key><dict></dict></dict></plist>", false},
+        {"cut short", list(fish).substr(0, 150), false},
+        {"something after the end", list(fish) + "<x/>", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        std::vector<FrameListEntry> text, value;
+        const bool read = readFrameListText(c.xml, text);
+        EXPECT_EQ(read, c.readAsText);
+        if (read) {
+            ASSERT_TRUE(framesOfValue(c.xml, value));
+            EXPECT_EQ(text, value);
+            EXPECT_FALSE(text.empty());
+        }
+    }
+
+    // Every list of the generated data pack is read from its text, as its value reads.
+    for (int n = 1; n <= 15; ++n) {
+        SCOPED_TRACE(n);
+        const std::string path =
+            FileUtils::instance().fullPathForFilename("res/Texture/images" + std::to_string(n) + ".plist");
+        ASSERT_FALSE(path.empty());
+        std::vector<uint8_t> bytes;
+        ASSERT_TRUE(FileUtils::readWholeFile(path, bytes));
+        const std::string xml(bytes.begin(), bytes.end());
+        std::vector<FrameListEntry> text, value;
+        ASSERT_TRUE(readFrameListText(xml, text));
+        ASSERT_TRUE(framesOfValue(xml, value));
+        EXPECT_EQ(text, value);
+    }
 }
 
 TEST_F(AtlasTest, UnknownFrameGetsAPlaceholderLoggedOnce) {
