@@ -2,6 +2,7 @@
 
 #include "engine/director/Director.h"
 #include "engine/platform/Log.h"
+#include "engine/scene/TextField.h"
 
 #include <algorithm>
 #include <charconv>
@@ -46,12 +47,37 @@ InputScript parseInputScript(const std::string& text) {
             script.errors.push_back("line " + std::to_string(lineNo) + ": " + why + " in " +
                                     engine::quoteForLog(raw));
         };
-        if (w.size() != 4) {
-            error("expected FRAME down|move|up|tap X Y");
-            continue;
-        }
         InputEvent e;
         e.line = lineNo;
+        if (w.size() >= 2 && (w[1] == "text" || w[1] == "backspace")) {
+            if (!parseFrame(w[0], e.frame)) {
+                error("bad frame number");
+                continue;
+            }
+            if (w[1] == "backspace") {
+                if (w.size() != 2) {
+                    error("expected FRAME backspace");
+                    continue;
+                }
+                e.kind = InputKind::Backspace;
+            } else {
+                // The text starts after the one space that follows the word.
+                const std::size_t word = raw.find("text", raw.find(w[0]) + w[0].size());
+                const std::size_t start = word + 4;
+                if (start >= raw.size() || raw[start] != ' ') {
+                    error("expected FRAME text STRING");
+                    continue;
+                }
+                e.kind = InputKind::Text;
+                e.text = raw.substr(start + 1);
+            }
+            script.events.push_back(e);
+            continue;
+        }
+        if (w.size() != 4) {
+            error("expected FRAME down|move|up|tap X Y, FRAME text STRING or FRAME backspace");
+            continue;
+        }
         if (!parseFrame(w[0], e.frame)) {
             error("bad frame number");
             continue;
@@ -83,6 +109,19 @@ void InputPlayer::deliver(uint64_t frame) {
     engine::EventDispatcher* d = engine::Director::getInstance()->getEventDispatcher();
     for (; next_ < events_.size() && events_[next_].frame <= frame; ++next_) {
         const InputEvent& e = events_[next_];
+        if (e.kind == InputKind::Text || e.kind == InputKind::Backspace) {
+            engine::IMEDispatcher& keyboard = engine::IMEDispatcher::instance();
+            if (!keyboard.isKeyboardOpen()) {
+                engine::log(engine::LogLevel::Warning, "Input",
+                            "line " + std::to_string(e.line) + ": no text field holds the keyboard, skipped");
+                continue;
+            }
+            if (e.kind == InputKind::Text)
+                keyboard.dispatchInsertText(e.text);
+            else
+                keyboard.dispatchDeleteBackward();
+            continue;
+        }
         engine::Vec2 p{e.x, e.y};
         bool wantDown = e.kind == InputKind::Down || e.kind == InputKind::Tap;
         if (wantDown == down_) {
@@ -106,6 +145,9 @@ void InputPlayer::deliver(uint64_t frame) {
         case InputKind::Tap:
             d->touchBegan(0, p);
             d->touchEnded(0, p);
+            break;
+        case InputKind::Text:
+        case InputKind::Backspace:
             break;
         }
     }

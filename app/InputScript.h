@@ -1,10 +1,11 @@
 #pragma once
-// Scripted touches: one event per line, "FRAME down|move|up X Y" or "FRAME tap X Y", X and Y in design
-// points (origin bottom left, y up). FRAME counts frames from 0: an event of frame F is delivered after
-// F frames have run, before frame F runs. A tap is a down and an up at the same point delivered
-// together (no frame between), as the test harness taps. Blank lines and lines starting with "#" are
-// skipped; a malformed line is reported (with its number and the line quoted by engine::quoteForLog) and
-// skipped. Events keep file order within a
+// Scripted input: one event per line, "FRAME down|move|up X Y" or "FRAME tap X Y", X and Y in design
+// points (origin bottom left, y up), or typing: "FRAME text STRING" (the rest of the line after the one
+// space following "text") and "FRAME backspace", for the text field holding the keyboard. FRAME counts
+// frames from 0: an event of frame F is delivered after F frames have run, before frame F runs. A tap
+// is a down and an up at the same point delivered together (no frame between), as the test harness
+// taps. Blank lines and lines starting with "#" are skipped; a malformed line is reported (with its
+// number and the line quoted by engine::quoteForLog) and skipped. Events keep file order within a
 // frame. All touches use touch id 0.
 
 #include <cstdint>
@@ -13,12 +14,13 @@
 
 namespace app {
 
-enum class InputKind { Down, Move, Up, Tap };
+enum class InputKind { Down, Move, Up, Tap, Text, Backspace };
 
 struct InputEvent {
     uint64_t frame = 0;
     InputKind kind = InputKind::Down;
     float x = 0, y = 0;
+    std::string text; // typed by a Text event
     int line = 0;
 };
 
@@ -29,8 +31,9 @@ struct InputScript {
 
 InputScript parseInputScript(const std::string& text);
 
-// Delivers the events of one frame in order to the director's dispatcher. A move or up with no touch
-// down, or a down while one is down, is skipped with one log line.
+// Delivers the events of one frame in order to the director's dispatcher (touches) and the keyboard
+// (typing). A move or up with no touch down, a down while one is down, or typing with no text field
+// holding the keyboard, is skipped with one log line.
 class InputPlayer {
   public:
     explicit InputPlayer(std::vector<InputEvent> events) : events_(std::move(events)) {}

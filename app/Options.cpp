@@ -27,6 +27,32 @@ bool endsWithPng(const std::string& name) {
 
 } // namespace
 
+std::optional<std::time_t> noonOfDate(const std::string& date) {
+    if (date.size() != 10 || date[4] != '-' || date[7] != '-')
+        return std::nullopt;
+    for (size_t i : {0, 1, 2, 3, 5, 6, 8, 9})
+        if (date[i] < '0' || date[i] > '9')
+            return std::nullopt;
+    const int year = std::stoi(date.substr(0, 4)), month = std::stoi(date.substr(5, 2)),
+              day = std::stoi(date.substr(8, 2));
+    if (year < 1970 || month < 1 || month > 12 || day < 1)
+        return std::nullopt;
+    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    if (day > kDays[month - 1] + (month == 2 && leap))
+        return std::nullopt;
+    std::tm t{};
+    t.tm_year = year - 1900;
+    t.tm_mon = month - 1;
+    t.tm_mday = day;
+    t.tm_hour = 12;
+    t.tm_isdst = -1;
+    const std::time_t noon = std::mktime(&t);
+    if (noon == std::time_t(-1))
+        return std::nullopt;
+    return noon;
+}
+
 std::string usageText() {
     return "usage: aquarium [options]\n"
            "  --headless            no window; frames run as fast as possible at a fixed 1/60 s step\n"
@@ -37,10 +63,14 @@ std::string usageText() {
            "                          FRAME down|move|up X Y   a touch phase before frame FRAME runs\n"
            "                          FRAME tap X Y            down and up before frame FRAME, no frame "
            "between\n"
+           "                          FRAME text STRING        types the rest of the line (after one space)\n"
+           "                                                   into the field holding the keyboard\n"
+           "                          FRAME backspace          deletes its last character\n"
            "                        frames count from 0; blank lines and lines starting with # are skipped\n"
            "  --screenshot FILE     write a PNG of the last frame (works headless)\n"
            "  --dump-scene FILE     write the running scene tree as JSON at the end\n"
            "  --data-dir DIR        where the settings store lives (default $XDG_DATA_HOME/aquarium)\n"
+           "  --date YYYY-MM-DD     take that day as today (the clock runs on from its noon)\n"
            "  --device CLASS        phone, phone960 or tablet\n"
            "  --language CODE       en, ko or zh (default: from the locale)\n"
            "  --demo                show the engine's demo scene instead of the game\n"
@@ -105,6 +135,11 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
              : name == "--screenshot" ? o.screenshotFile
              : name == "--dump-scene" ? o.dumpSceneFile
                                       : o.dataDir) = v;
+        } else if (name == "--date") {
+            value(v);
+            if (!noonOfDate(v))
+                return fail("--date needs a day written YYYY-MM-DD, got " + engine::quoteForLog(v));
+            o.date = v;
         } else if (name == "--device") {
             value(v);
             if (v == "phone")

@@ -6,6 +6,7 @@
 #include "engine/platform/Application.h"
 
 #include <cstdint>
+#include <ctime>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,6 +26,9 @@ struct Options {
     std::string screenshotFile;
     std::string dumpSceneFile;
     std::string dataDir;
+    // The day the run takes as today, "YYYY-MM-DD" (its clock runs on from noon of that day); empty: the
+    // system's date.
+    std::string date;
     engine::DeviceOption device = engine::DeviceOption::Default;
     engine::LanguageOption language = engine::LanguageOption::Default;
 };
@@ -36,6 +40,8 @@ struct ParsedOptions {
 };
 
 ParsedOptions parseOptions(const std::vector<std::string>& args);
+// The local time of noon on a "YYYY-MM-DD" day that exists (years 1970 to 9999); none for anything else.
+std::optional<std::time_t> noonOfDate(const std::string& date);
 // What --help prints.
 std::string usageText();
 

@@ -1,6 +1,7 @@
 #include "app/Shell.h"
 
 #include "app/InputScript.h"
+#include "app/Options.h"
 #include "app/RunFiles.h"
 
 #include "engine/backend/headless/HeadlessRenderer.h"
@@ -11,6 +12,7 @@
 #include "engine/director/Director.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/AudioEngine.h"
+#include "engine/platform/Clock.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Log.h"
@@ -55,6 +57,8 @@ void catchQuitSignals() {
 void setUpPlatform(const Options& o) {
     engine::Application::setupDevice(o.device, o.language);
     engine::Random::instance().seed(o.seed ? *o.seed : std::random_device{}());
+    const std::optional<std::time_t> noon = noonOfDate(o.date);
+    engine::Clock::instance().setOffset(noon ? *noon - std::time(nullptr) : 0);
     engine::SettingsStore::instance().open(o.dataDir.empty() ? engine::SettingsStore::defaultDataDir()
                                                              : o.dataDir);
 }

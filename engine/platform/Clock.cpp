@@ -8,7 +8,7 @@ Clock& Clock::instance() {
 }
 
 std::time_t Clock::now() const {
-    return fixed_ ? *fixed_ : std::time(nullptr);
+    return fixed_ ? *fixed_ : std::time(nullptr) + offset_;
 }
 
 std::tm Clock::localNow() const {

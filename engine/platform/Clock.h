@@ -1,5 +1,6 @@
 #pragma once
-// Time of day and today's date. The program reads the system clock; tests set a fixed time.
+// Time of day and today's date. The program reads the system clock, moved by an offset when a run
+// starts on another day; tests set a fixed time.
 
 #include <ctime>
 #include <optional>
@@ -17,6 +18,9 @@ class Clock {
 
     // Fixes the time (tests); nullopt returns to the system clock.
     void setFixedTime(std::optional<std::time_t> t) { fixed_ = t; }
+    // Seconds added to the system clock (a fixed time ignores it).
+    void setOffset(std::time_t seconds) { offset_ = seconds; }
+    std::time_t getOffset() const { return offset_; }
     void advance(std::time_t seconds) {
         if (fixed_)
             *fixed_ += seconds;
@@ -24,6 +28,7 @@ class Clock {
 
   private:
     std::optional<std::time_t> fixed_;
+    std::time_t offset_ = 0;
 };
 
 } // namespace engine

@@ -132,6 +132,16 @@ void Sprite::setTexture(Texture2D* texture) {
     setTextureRect({0, 0, float(texture->getPixelsWide()), float(texture->getPixelsHigh())});
 }
 
+void Sprite::setTextureFile(const std::string& file) {
+    Texture2D* texture = TextureCache::instance().addImage(file);
+    if (!texture)
+        texture = TextureCache::instance().getPlaceholder();
+    if (!texture)
+        return;
+    setTexture(texture);
+    fileName_ = file;
+}
+
 void Sprite::setTextureRect(const Rect& rectInPixels) {
     rect_ = rectInPixels;
     setContentSize(rectInPixels.size);

@@ -36,6 +36,8 @@ class Sprite : public Node {
     SpriteFrame* getSpriteFrame() const { return frame_.get(); }
     Texture2D* getTexture() const { return texture_.get(); }
     void setTexture(Texture2D* texture);
+    // An image file through the texture cache (the placeholder when it cannot be read), shown whole.
+    void setTextureFile(const std::string& file);
     // The part of the texture shown, in pixels; sets the content size to it.
     void setTextureRect(const Rect& rectInPixels);
     const Rect& getTextureRect() const { return rect_; }

@@ -6,6 +6,8 @@
 #include "game/modes/FinalBossGameLayer.h"
 #include "game/sandbox/VTPurchasedFishesConfigLayer.h"
 #include "game/sandbox/VirtualTankGameLayer.h"
+#include "game/sandbox/VirtualTankSetupLayer.h"
+#include "game/sandbox/VirtualTankStoreLayer.h"
 #include "game/screens/AdventurePetPickerLayer.h"
 #include "game/screens/BonusResultLayer.h"
 #include "game/screens/GuideLayer.h"
@@ -51,6 +53,8 @@ void registerBuiltScreens(SceneRegistry& registry) {
                  [](const Args& a) { return BonusRoundGameLayer::createScene(argOrEmpty(a, 0)); });
     registry.add(kFinalBoss, [](const Args&) { return FinalBossGameLayer::createScene(); });
     registry.add(kVirtualTank, [](const Args&) { return VirtualTankGameLayer::createScene(); });
+    registry.add(kVirtualTankStore, [](const Args&) { return VirtualTankStoreLayer::createScene(); });
+    registry.add(kVirtualTankSetup, [](const Args&) { return VirtualTankSetupLayer::createScene(); });
     registry.add(kVirtualTankPetPicker, [](const Args&) { return VirtualTankPetPickerLayer::createScene(); });
     registry.add(kVirtualTankOwnedFish,
                  [](const Args&) { return VTPurchasedFishesConfigLayer::createScene(); });

@@ -12,6 +12,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/PngImage.h"
 #include "engine/platform/SettingsStore.h"
+#include "engine/scene/TextField.h"
 
 #include <gtest/gtest.h>
 
@@ -54,13 +55,41 @@ TEST(SdlShellTest, OptionsParseEveryFormAndRejectBadValues) {
     EXPECT_EQ(parse({"--device=tablet"}).options.device, DeviceOption::Tablet);
     EXPECT_EQ(parse({"--language", "zh"}).options.language, LanguageOption::Chinese);
     EXPECT_EQ(parse({"--frames", "0"}).options.frames, 0u);
+    EXPECT_EQ(parse({"--date", "2027-01-01"}).options.date, "2027-01-01");
+    EXPECT_EQ(parse({"--date=2028-02-29"}).options.date, "2028-02-29");
+    EXPECT_TRUE(none.options.date.empty());
+    {
+        std::optional<std::time_t> noon = app::noonOfDate("2027-01-01");
+        ASSERT_TRUE(noon);
+        std::tm local{};
+        localtime_r(&*noon, &local);
+        EXPECT_EQ(local.tm_year + 1900, 2027);
+        EXPECT_EQ(local.tm_mon, 0);
+        EXPECT_EQ(local.tm_mday, 1);
+        EXPECT_EQ(local.tm_hour, 12);
+    }
 
     const std::vector<std::vector<std::string>> bad = {
-        {"--frames"},          {"--frames", "-1"}, {"--frames", "12x"},
-        {"--frames", "1e3"},   {"--frames", ""},   {"--seed", "99999999999999999999999"},
-        {"--device", "watch"}, {"--device"},       {"--language", "fr"},
-        {"--screenshot"},      {"--headless=1"},   {"--headless"},
-        {"--fullscreen"},      {"frames"},
+        {"--frames"},
+        {"--frames", "-1"},
+        {"--frames", "12x"},
+        {"--frames", "1e3"},
+        {"--frames", ""},
+        {"--seed", "99999999999999999999999"},
+        {"--device", "watch"},
+        {"--device"},
+        {"--language", "fr"},
+        {"--screenshot"},
+        {"--headless=1"},
+        {"--headless"},
+        {"--fullscreen"},
+        {"frames"},
+        {"--date"},
+        {"--date", "2027-02-29"},
+        {"--date", "2027-1-1"},
+        {"--date", "tomorrow"},
+        {"--date", "2027-13-01"},
+        {"--date", "2027-01-01x"},
     };
     for (const auto& args : bad) {
         app::ParsedOptions r = parse(args);
@@ -101,6 +130,55 @@ TEST(SdlShellTest, InputScriptKeepsGoodLinesInFrameOrderAndReportsBadOnes) {
     ASSERT_EQ(s.errors.size(), 8u);
     EXPECT_EQ(s.errors[0].rfind("line 7:", 0), 0u) << s.errors[0];
     EXPECT_EQ(s.errors.back().rfind("line 14:", 0), 0u) << s.errors.back();
+}
+
+TEST(SdlShellTest, InputScriptTypesTheRestOfATextLineAndBackspaces) {
+    app::InputScript s = app::parseInputScript("4 text  Fin 42 \n"
+                                               "5 backspace\n"
+                                               "6 text Mr.Fin\r\n"
+                                               "7 text \n"
+                                               "8 text\n"
+                                               "9 backspace 2\n"
+                                               "x text hi\n"
+                                               "  3   text a|b@c\n");
+    struct Want {
+        uint64_t frame;
+        app::InputKind kind;
+        std::string text;
+    };
+    const Want want[] = {{3, app::InputKind::Text, "a|b@c"},
+                         {4, app::InputKind::Text, " Fin 42 "},
+                         {5, app::InputKind::Backspace, ""},
+                         {6, app::InputKind::Text, "Mr.Fin"},
+                         {7, app::InputKind::Text, ""}};
+    ASSERT_EQ(s.events.size(), std::size(want));
+    for (size_t i = 0; i < std::size(want); ++i) {
+        EXPECT_EQ(s.events[i].frame, want[i].frame) << i;
+        EXPECT_EQ(s.events[i].kind, want[i].kind) << i;
+        EXPECT_EQ(s.events[i].text, want[i].text) << i;
+    }
+    ASSERT_EQ(s.errors.size(), 3u);
+    EXPECT_EQ(s.errors[0].rfind("line 5:", 0), 0u) << s.errors[0];
+    EXPECT_EQ(s.errors[2].rfind("line 7:", 0), 0u) << s.errors[2];
+}
+
+TEST(SdlShellTest, TypingGoesToTheFieldHoldingTheKeyboardOrIsSkippedWithALine) {
+    engine::TestHarness harness;
+    engine::Scene* scene = harness.runEmptyScene();
+    engine::TextField* field = engine::TextField::create("", "", 12);
+    scene->addChild(field);
+    app::InputScript s = app::parseInputScript("0 text lost\n1 text Fin 4\n2 backspace\n2 text 42\n");
+    app::InputPlayer player(s.events);
+    testsupport::LogCapture log;
+    player.deliver(0);
+    EXPECT_EQ(log.lines.size(), 1u);
+    EXPECT_EQ(field->getString(), "");
+    field->attachWithIME();
+    player.deliver(2);
+    EXPECT_EQ(field->getString(), "Fin 42");
+    EXPECT_EQ(log.lines.size(), 1u);
+    EXPECT_EQ(player.remaining(), 0u);
+    field->detachWithIME();
 }
 
 TEST(SdlShellTest, OutsideTextInMessagesIsQuotedEscapedAndCut) {

@@ -31,6 +31,7 @@ void TestHarness::resetAll() {
     AutoreleasePool::instance().clear();
     Random::instance().seed(1);
     Clock::instance().setFixedTime(std::nullopt);
+    Clock::instance().setOffset(0);
 }
 
 void TestHarness::runScene(Scene* scene) {
