@@ -1,6 +1,7 @@
 // The saved-record readers: the first byte picks a reader, the rest is the record text. Whatever
 // reads must write a text that reads back to the same record.
 
+#include "game/sandbox/VTPurchasedFishLists.h"
 #include "game/sandbox/VTStoreRecord.h"
 #include "game/tank/records/PetRecords.h"
 #include "game/tank/records/RecordText.h"
@@ -8,6 +9,7 @@
 #include "game/tank/records/TankRecords.h"
 #include "game/tank/records/TopMenuRecord.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -88,6 +90,25 @@ void storeRecord(const std::string& text) {
     }
 }
 
+// The owned-fish screen's copy of one kind's text: leaving it unchanged keeps every stored record,
+// pays nothing, and a second visit writes what the first one wrote.
+void ownedFish(const std::string& text) {
+    auto records = [](const std::string& t) {
+        return t.empty() ? 0 : 1 + std::count(t.begin(), t.end(), '@');
+    };
+    for (int l = 0; l < VTPurchasedFishLists::kListCount; ++l) {
+        VTPurchasedFishLists::Texts texts;
+        texts[size_t(l)] = text;
+        VTPurchasedFishLists lists;
+        lists.load(texts);
+        const VTPurchasedFishLists::WriteBack first = lists.writeBack(texts, "2026-12-31");
+        VTPurchasedFishLists again;
+        again.load(first.texts);
+        check(records(first.texts[size_t(l)]) == records(text) && first.shellsPaid == 0 &&
+              again.writeBack(first.texts, "2026-12-31").texts == first.texts);
+    }
+}
+
 using Reader = void (*)(const std::string&);
 const Reader kReaders[] = {
     list<GuppyRecord>,
@@ -112,6 +133,7 @@ const Reader kReaders[] = {
     sandbox<VTStarCatcherRecord>,
     pets,
     storeRecord,
+    ownedFish,
 };
 
 } // namespace

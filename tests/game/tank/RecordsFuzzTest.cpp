@@ -3,6 +3,7 @@
 // fixed point of read-then-write. Besides byte-level mutations, a kind with a field list has its fields
 // replaced by the edge texts of their kinds of value, field by field, as the list declares them.
 
+#include "game/sandbox/VTPurchasedFishLists.h"
 #include "game/sandbox/VTStoreRecord.h"
 #include "game/tank/records/PetRecords.h"
 #include "game/tank/records/RecordText.h"
@@ -14,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <tuple>
@@ -292,6 +294,29 @@ bool checkStoreRecord(const std::string& in, const char* name, Failures& failure
     return true;
 }
 
+// The owned-fish screen's copy of one kind's text: leaving it without a change keeps every stored
+// record, pays nothing, and a second visit writes what the first one wrote.
+bool checkOwnedFish(const std::string& in, const char* name, Failures& failures) {
+    auto records = [](const std::string& text) {
+        return text.empty() ? 0 : 1 + std::count(text.begin(), text.end(), '@');
+    };
+    bool anyListed = false;
+    for (int l = 0; l < VTPurchasedFishLists::kListCount; ++l) {
+        VTPurchasedFishLists::Texts texts;
+        texts[size_t(l)] = in;
+        VTPurchasedFishLists lists;
+        lists.load(texts);
+        anyListed = anyListed || lists.size() > 0;
+        const VTPurchasedFishLists::WriteBack first = lists.writeBack(texts, "2026-12-31");
+        VTPurchasedFishLists again;
+        again.load(first.texts);
+        if (records(first.texts[size_t(l)]) != records(in) || first.shellsPaid != 0 ||
+            again.writeBack(first.texts, "2026-12-31").texts != first.texts)
+            failures.note(name, in);
+    }
+    return anyListed;
+}
+
 struct Reader {
     const char* name;
     std::function<bool(const std::string&, const char*, Failures&)> check;
@@ -344,6 +369,9 @@ TEST(RecordsFuzz, MutatedTextsNeverCrashAndWhatReadsIsStable) {
          fieldEdges<VTStarCatcherRecord>()},
         {"VTStoreRecord", checkStoreRecord,
          "2026-12-31|1|0|0@30|1@12|0@9|1@0@4@3@0@4@0@0|0@4@6@1@0@0@@0@|0@0@3@0@0@0@0@@0@"},
+        {"VTPurchasedFishLists", checkOwnedFish,
+         "0|3|12|Rocky|Austin, TX|2026-12-01||0|2|100.00,200.00|1|1|0|0|15|20|1|1|3||1,4|0|5|3|0|0|0|250@"
+         "1|0|0|Bob||2026-12-31||0|0|0.00,0.00|0|0|0|0|0|0|1|1|3|||0|0||0|5|1|0@1|1|x"},
         {"PetRecord", checkPets, "1|300.00,200.00|1"},
         {"PetRecord", checkPets, "300.00,200.00|1|1|3|12.500000"},
         {"PetRecord", checkPets, "3|1.000000,2.500000"},
