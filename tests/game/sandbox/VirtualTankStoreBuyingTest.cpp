@@ -354,7 +354,10 @@ TEST_F(StoreBuyingTest, OneSantaGuppyIsOwnedAtATime) {
     for (const Step& step : steps)
         run(step);
     EXPECT_TRUE(data->isHavePreNameFishOfSanta());
-    // Once the first is sold the flag is clear again: a plain random guppy offer follows the rule too.
+    // Once the first is sold the flag is clear again: capitals count, and a plain random guppy offer
+    // follows the rule too.
+    data->setHavePreNameFishOfSanta(false);
+    run({SlotA, "0", 0, "SANTA", "SANTA", 3, 6});
     data->setHavePreNameFishOfSanta(false);
     run({SlotUpgrade, "0@4@0@1@0@0@@0@0", 4, "Santa", "Santa", 3, 6});
 }
