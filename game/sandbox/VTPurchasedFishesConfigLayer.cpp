@@ -32,6 +32,8 @@
 #include "engine/scene/Sprite.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <climits>
 #include <cstdlib>
 
 using namespace engine;
@@ -56,8 +58,13 @@ Label* ttf(const std::string& s, float size) {
     return Label::createWithTTF(s, getTTFFontName(), size);
 }
 
+// Leading decimal digits, as the lists read them; anything else (or out of range) reads 0.
 int fieldInt(const Lists::Fields& fields, std::size_t index) {
-    return index < fields.size() ? std::atoi(fields[index].c_str()) : 0;
+    if (index >= fields.size())
+        return 0;
+    errno = 0;
+    const long long v = std::strtoll(fields[index].c_str(), nullptr, 10);
+    return errno == ERANGE ? 0 : int(std::clamp<long long>(v, INT_MIN, INT_MAX));
 }
 
 // The base animation of a guppy record by kind and stage; empty for none.

@@ -214,6 +214,14 @@ TEST_F(OwnedFishTest, ScreenIndicesTakeTheGuppyRecordsFirstAndOnlyRecordsThatLis
     EXPECT_TRUE(screen->getHintLabel()->isVisible());
     EXPECT_FALSE(screen->getNameLabel()->isVisible()) << "details hidden until a tap";
     EXPECT_EQ(screen->getPreviousPageButton(), nullptr) << "no pages for twenty or fewer";
+    screen->removeFromParent();
+
+    // A stage out of every range reads as 0, a small guppy; a stage of -1 has no picture and no tile.
+    screen = open({guppy().set(11, "99999999999999999999"), guppy(0).set(11, "-1")});
+    EXPECT_EQ(screen->lists().size(), 2);
+    ASSERT_NE(screen->getTilePicture(0), nullptr);
+    EXPECT_EQ(screen->getTilePicture(0)->displayFrameName().rfind("small-gubiFish", 0), 0u);
+    EXPECT_EQ(screen->getTile(1), nullptr);
 }
 
 TEST_F(OwnedFishTest, CellsFillColumnsFromTheTopOnEachDeviceClass) {
