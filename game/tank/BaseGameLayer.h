@@ -302,6 +302,13 @@ class BaseGameLayer : public engine::Layer,
     int petPlainGuppyCount() const override;
     void petAddBornGuppy(GubiFish* guppy, int z) override;
     void petShowHungryMarksAndBloodBars(bool show) override;
+    const std::vector<Ball*>& petBalls() const override { return projectiles_.getBalls(); }
+    const std::vector<Missile*>& petMissiles() const override { return projectiles_.getMissiles(); }
+    const std::vector<EnergyBall*>& petEnergyBalls() const override { return projectiles_.getEnergyBalls(); }
+    void petThrowBall(int ballType, engine::Vec2 from, bool byPrestoShape, BaseSprite* target,
+                      BallTargetType targetType) override {
+        projectiles_.createBall(ballType, from, false, byPrestoShape, target, targetType);
+    }
     // The sonar's sound, but in the final boss tank and the sandbox; a level class reveals its bar too.
     void petBlipSendSonarInfoToTopMenuPanel() override;
 
@@ -522,7 +529,9 @@ class BaseGameLayer : public engine::Layer,
     virtual void releaseAllSuckByPetWadsworthAfterNoMonster() {
         pets_.releaseAllSuckByPetWadsworthAfterNoMonster();
     }
-    virtual void checkFishesAndPetsWhenPetWalterFireFist() {}
+    virtual void checkFishesAndPetsWhenPetWalterFireFist() {
+        pets_.checkFishesAndPetsWhenPetWalterFireFist();
+    }
     virtual void setTheNumberOfFishesThatEatNormalFoodTypeToPetZorf() {
         pets_.setTheNumberOfFishesThatEatNormalFoodTypeToPetZorf();
     }

@@ -52,6 +52,10 @@ void clydeTick(TankPets& pets, BasePet& pet) {
     pets.letPetClydeMoveToProperPosition(pet);
 }
 
+void stanleyTick(TankPets& pets, BasePet& pet) {
+    pets.checkIfPetStanleyCanFireBallAndFireIfCan(pet);
+}
+
 using G = GameData;
 
 // clang-format off
@@ -132,7 +136,7 @@ const std::array<Kind, TankPets::kKinds> kKindTable = {{
     {PetKind::Stanley, PET_STANLEY_NAME, &G::getPetStanleyConfig, &G::savePetStanleyConfig,
      &G::getPetStanleyFromPrestoChangeConfig, &G::savePetStanleyFromPrestoChangeConfig,
      Spot::Random, 80, 55, Facing::Random, {},
-     "CheckPetStanleyCanFireScheduleKey", 0.5f, 0.5f, nullptr},
+     "CheckPetStanleyCanFireScheduleKey", 0.5f, 0.5f, stanleyTick},
     {PetKind::Walter, PET_WALTER_NAME, &G::getPetWalterConfig, &G::savePetWalterConfig,
      &G::getPetWalterFromPrestoChangeConfig, &G::savePetWalterFromPrestoChangeConfig,
      Spot::Random, 80, 55, Facing::Random, {0, 0}, nullptr, 0, 0, nullptr},
@@ -182,10 +186,12 @@ TankPets::TankPets(TankPetsHost& host) : host_(host) {}
 
 TankPets::~TankPets() {
     // Whatever outlives this object must not call it.
-    if (Node* layer = timerLayer_.get())
+    if (Node* layer = timerLayer_.get()) {
         for (const Kind& kind : kKindTable)
             if (kind.timerKey)
                 layer->unschedule(kind.timerKey);
+        layer->unschedule(kPunchSoundKey);
+    }
     if (PrestoChangePickerSprite* picker = pickerHandle_.get())
         picker->setDelegate(nullptr);
     for (const Weak<BasePet>& handle : connected_) {
@@ -327,6 +333,10 @@ void TankPets::letPetBrinkleyMove(BasePet& pet) {
     }
     brinkley->setIsSteered(false);
     brinkley->moveTo(LumoCommonTool::getRandomPosition(80, 55));
+}
+
+void TankPets::checkFishesAndPetsWhenPetWalterFireFist() {
+    forEachInPlay(PetKind::Walter, [this](BasePet& pet) { checkWalterFist(pet); });
 }
 
 void TankPets::letPetsMoveBeforeBombs(float dt) {

@@ -42,15 +42,18 @@ class Node;
 }
 
 class BaseFish;
+class Ball;
 class BaseFoodSprite;
 class BasePet;
 class BaseSpecialFish;
 class BaseSprite;
 class Coin;
+class EnergyBall;
 class FoodManager;
 class GameData;
 class GubiFish;
 class Gumbo;
+class Missile;
 class MonsterBaseSprite;
 class Niko;
 class PrestoChangePickerSprite;
@@ -98,6 +101,12 @@ class TankPetsHost {
     virtual void petAddBornGuppy(GubiFish* guppy, int z) = 0;
     // Every fish's hungry mark and every monster's blood bar, on or off.
     virtual void petShowHungryMarksAndBloodBars(bool show) = 0;
+    // What the ball-throwing pet counts and aims at, and its throw (nothing for a hidden target).
+    virtual const std::vector<Ball*>& petBalls() const = 0;
+    virtual const std::vector<Missile*>& petMissiles() const = 0;
+    virtual const std::vector<EnergyBall*>& petEnergyBalls() const = 0;
+    virtual void petThrowBall(int ballType, engine::Vec2 from, bool byPrestoShape, BaseSprite* target,
+                              BallTargetType targetType) = 0;
 
   protected:
     ~TankPetsHost() = default;
@@ -121,6 +130,8 @@ class TankPets final : public BasePetCommonDelegate,
     static constexpr int kPickerZ = 110;
     static constexpr int kPearlMoney = 250;
     static constexpr int kPearlShells = 10;
+    static constexpr const char* kPunchSoundKey = "isPlayPunchSoundScheduleKey";
+    static constexpr float kPunchSoundSeconds = 0.3f;
 
     // ---- Kinds: what the tank knows of each of the 24 pets, whether its class exists yet or not.
     struct Kind {
@@ -243,6 +254,18 @@ class TankPets final : public BasePetCommonDelegate,
     void letPetItchyMove(BasePet& itchy, float dt);
     void letPetGashMove(BasePet& gash, float dt);
     void checkSituationForPetRufus(BasePet& rufus, float dt);
+    // The ball-throwing pet's tick: outside the final boss tank, one ball at the monsters (one draw in
+    // three) and one at a missile or energy ball, each only when none of its kind is in flight from the
+    // same kind of thrower (picked or shape).
+    void checkIfPetStanleyCanFireBallAndFireIfCan(BasePet& stanley);
+    // Last in the frame, the picked punching pet then its shape: while its fist is out, what the fist's
+    // line meets is pushed beside it and hit: guppies but breeders, the special fish, the shown pets but
+    // itself and Niko, and the shapeshifter's shape, which turns back. One punch sound per 0.3 s.
+    void checkFishesAndPetsWhenPetWalterFireFist();
+    void checkWalterFist(BasePet& walter);
+    // Pushes the node along x beside the line, on the side the fist faces; whether its box met the line.
+    bool setSpritePositionWhileHitByPetWatlterFist(const BasePet& walter, engine::Node* sprite,
+                                                   engine::Rect line);
 
     // ---- The feeding, floor and guardian pets (TankPetsFeeders.cpp).
     // Callbacks.
@@ -317,6 +340,7 @@ class TankPets final : public BasePetCommonDelegate,
     PrestoChangePickerSprite* picker_ = nullptr;
     // A saved shape could not be made: Presto shows whatever its own record says.
     bool showPrestoAnyway_ = false;
+    bool punchSoundPlaying_ = false;
     engine::Weak<engine::Node> timerLayer_;
     engine::Weak<PrestoChangePickerSprite> pickerHandle_;
     std::vector<engine::Weak<BasePet>> connected_;

@@ -1,18 +1,28 @@
-// TankPets: the steering of the pets that fight monsters by touch, and the tank's answers to their hits.
+// TankPets: the steering of the pets that fight monsters by touch and the tank's answers to their hits,
+// the ball-throwing pet's throws and the punching pet's fist.
 
 #include "game/tank/parts/TankPets.h"
 
+#include "game/creatures/fish/BaseSpecialFish.h"
 #include "game/creatures/fish/GubiFish.h"
+#include "game/creatures/items/Ball.h"
+#include "game/creatures/items/EnergyBall.h"
+#include "game/creatures/items/Missile.h"
 #include "game/creatures/monsters/MonsterBaseSprite.h"
 #include "game/creatures/pets/Gash.h"
 #include "game/creatures/pets/Itchy.h"
 #include "game/creatures/pets/Rufus.h"
+#include "game/creatures/pets/Stanley.h"
+#include "game/creatures/pets/Walter.h"
 #include "game/foundation/Audio.h"
 #include "game/foundation/LumoCommonTool.h"
+#include "game/foundation/NameConstants.h"
 #include "game/tank/parts/TankFacts.h"
 
+#include "engine/director/Director.h"
 #include "engine/platform/Random.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace engine;
@@ -158,4 +168,151 @@ void TankPets::petGashEatTheGubiFish(GubiFish* guppy) {
     }
     guppy->setIsFishDeadAndCanRemove(true);
     host_.petShowBlood(at);
+}
+
+// ---- The ball-throwing pet.
+
+void TankPets::checkIfPetStanleyCanFireBallAndFireIfCan(BasePet& pet) {
+    auto* stanley = dynamic_cast<Stanley*>(&pet);
+    if (!stanley || host_.petTankIsFinalBoss())
+        return;
+    const std::vector<MonsterBaseSprite*>& monsters = host_.petMonsters();
+    const std::vector<Missile*>& missiles = host_.petMissiles();
+    const std::vector<EnergyBall*>& energyBalls = host_.petEnergyBalls();
+    if (monsters.empty() && missiles.empty() && energyBalls.empty())
+        return;
+    // Retired balls leave at the frame's sweep; the ones still flying count.
+    bool byShape = stanley->getIsPrestoForm();
+    int atMonsters = 0, atWeapons = 0;
+    for (const Ball* ball : host_.petBalls()) {
+        if (ball->canRemove || ball->byPrestoShape != byShape)
+            continue;
+        (ball->ballTargetType == BallTargetTypeMonster ? atMonsters : atWeapons) += 1;
+    }
+    Random& random = Random::instance();
+    auto fire = [&](BaseSprite* target, BallTargetType type) {
+        if (!target || !stanley->isCanStartRunFireAction())
+            return;
+        stanley->startFireAnimation();
+        host_.petThrowBall(static_cast<int>(random.next() & 3), stanley->getPosition(), byShape, target,
+                           type);
+        Audio::getInstace()->playGrowupSound();
+    };
+    if (atMonsters == 0 && random.next() % 3 == 0) {
+        MonsterBaseSprite* target = nullptr;
+        for (MonsterBaseSprite* m : monsters)
+            if (m && !m->getIsDead() && !m->isMonsterInRecoveryState()) {
+                target = m;
+                break;
+            }
+        fire(target, BallTargetTypeMonster);
+    }
+    if (atWeapons == 0) {
+        for (Missile* missile : missiles)
+            if (!missile->getCanRemove()) {
+                fire(missile, BallTargetTypeMissile);
+                return;
+            }
+        for (EnergyBall* ball : energyBalls)
+            if (ball->isVisible()) {
+                fire(ball, BallTargetTypeEnergyBall);
+                return;
+            }
+    }
+}
+
+// ---- The punching pet's fist.
+
+namespace {
+
+// The node's box in the layer's space (no rotation or scale between them).
+Rect boxInLayer(const Node& node, const Node& layer) {
+    Rect box = node.getBoundingBox();
+    const Node* parent = node.getParent();
+    if (!parent || parent == &layer)
+        return box;
+    Vec2 from = layer.convertToNodeSpace(parent->convertToWorldSpace(box.origin));
+    Vec2 to = layer.convertToNodeSpace(
+        parent->convertToWorldSpace(box.origin + Vec2{box.size.width, box.size.height}));
+    return Rect(from.x, from.y, to.x - from.x, to.y - from.y);
+}
+
+} // namespace
+
+bool TankPets::setSpritePositionWhileHitByPetWatlterFist(const BasePet& pet, Node* sprite, Rect line) {
+    const auto* walter = dynamic_cast<const Walter*>(&pet);
+    if (!walter || !sprite)
+        return false;
+    const Node& layer = *host_.petLayer();
+    Rect box = boxInLayer(*sprite, layer);
+    if (!box.intersectsRect(line))
+        return false;
+    float half = box.size.width / 2;
+    float x = walter->getDirection() == DirectionLeft
+                  ? std::max(0.0f, line.origin.x - half)
+                  : std::min(Director::getInstance()->getVisibleSize().width, line.origin.x + half);
+    Vec2 at{x, box.getMidY()};
+    if (const Node* parent = sprite->getParent(); parent && parent != &layer)
+        at = parent->convertToNodeSpace(layer.convertToWorldSpace(at));
+    sprite->setPositionX(at.x);
+    return true;
+}
+
+void TankPets::checkWalterFist(BasePet& pet) {
+    auto* walter = dynamic_cast<Walter*>(&pet);
+    if (!walter || walter->getTheActionState() != ActionStatusFistOut || !walter->getSpringFist())
+        return;
+    Node* layer = host_.petLayer();
+    Rect fist = walter->getSpringFist()->getBoundingBox();
+    bool left = walter->getDirection() == DirectionLeft;
+    Vec2 corner{left ? fist.getMinX() : fist.getMaxX(), fist.getMinY()};
+    Vec2 p = layer->convertToNodeSpace(walter->convertToWorldSpace(corner));
+    Rect line(left ? p.x + 7 : p.x - 7, p.y + 12, 1, fist.size.height - 24);
+    bool hit = false;
+    for (GubiFish* guppy : host_.petGuppies()) {
+        if (guppy->getFishStatus() == FishStatusDead || guppy->getIsSuckByPetWadsworth() ||
+            guppy->getIsFishDeadAndCanRemove() || guppy->getFishGeneralType() == FishGeneralTypeBreeder)
+            continue;
+        if (setSpritePositionWhileHitByPetWatlterFist(*walter, guppy->getFishSprite(), line)) {
+            guppy->hitByPetWalterFist();
+            hit = true;
+        }
+    }
+    for (BaseSpecialFish* fish : host_.petSpecialFishes()) {
+        if (fish->getFishStatus() == FishStatusDead || fish->getIsFishDeadAndCanRemove())
+            continue;
+        if (setSpritePositionWhileHitByPetWatlterFist(*walter, fish, line)) {
+            fish->hitByPetWalterFist();
+            hit = true;
+        }
+    }
+    for (BasePet* other : shown_) {
+        if (other == walter || other->getPetName() == PET_NIKO_NAME)
+            continue;
+        if (setSpritePositionWhileHitByPetWatlterFist(*walter, other, line)) {
+            hit = true;
+            if (!other->getIsHitByPetWalterFist()) {
+                other->setIsHitByPetWalterFist(true);
+                other->petHitByPetWalterFist();
+            }
+        }
+    }
+    // The shape turns back; a Walter shape only to a picked Walter's fist.
+    if (BasePet* shape = currentShape_;
+        isShapeLive() && shape->getPetName() != PET_NIKO_NAME &&
+        (shape->getPetName() != PET_WALTER_NAME || !walter->getIsPrestoForm()) && shape != walter) {
+        if (setSpritePositionWhileHitByPetWatlterFist(*walter, shape, line)) {
+            hit = true;
+            if (!shape->getIsHitByPetWalterFist()) {
+                shape->setIsHitByPetWalterFist(true);
+                PrestoChangePickerSpriteDidSelectedThePet(PET_PRESDO_NAME);
+            }
+        }
+    }
+    if (!hit || punchSoundPlaying_)
+        return;
+    punchSoundPlaying_ = true;
+    Audio::getInstace()->playPunchSound();
+    timerLayer_ = layer;
+    layer->scheduleOnce([this](float) { punchSoundPlaying_ = false; }, kPunchSoundSeconds, kPunchSoundKey);
 }

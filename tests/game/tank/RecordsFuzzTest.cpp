@@ -375,6 +375,10 @@ TEST(RecordsFuzz, MutatedTextsNeverCrashAndWhatReadsIsStable) {
         {"PetRecord", checkPets, "1|300.00,200.00|1"},
         {"PetRecord", checkPets, "300.00,200.00|1|1|3|12.500000"},
         {"PetRecord", checkPets, "3|1.000000,2.500000"},
+        {"PetRecord", checkPets, "120.50,80.00|1|1|17|0"},
+        {"PetRecord", checkPets, "500.00,260.00|1|2|57"},
+        {"PetRecord", checkPets, "250.000000"},
+        {"PetRecord", checkPets, "330.00,190.00|0|7|-3|-1.5"},
     };
     std::vector<std::string> seeds;
     for (const Reader& reader : readers)

@@ -4,6 +4,7 @@
 #include "game/creatures/items/Coin.h"
 #include "game/creatures/items/Shell.h"
 #include "game/creatures/monsters/Sylvester.h"
+#include "game/creatures/pets/Amp.h"
 #include "game/creatures/pets/Clyde.h"
 #include "game/creatures/pets/Itchy.h"
 #include "game/creatures/pets/Niko.h"
@@ -57,6 +58,10 @@ class FakeTank : public TankPetsHost {
     int petPlainGuppyCount() const override { return 0; }
     void petAddBornGuppy(GubiFish*, int) override {}
     void petShowHungryMarksAndBloodBars(bool show) override { markCalls.push_back(show); }
+    const std::vector<Ball*>& petBalls() const override { return balls; }
+    const std::vector<Missile*>& petMissiles() const override { return missiles; }
+    const std::vector<EnergyBall*>& petEnergyBalls() const override { return energyBalls; }
+    void petThrowBall(int, Vec2, bool, BaseSprite*, BallTargetType) override { ++throws; }
 
     engine::Node* layer = nullptr;
     GameType gameType = GameTypeAdventure;
@@ -71,6 +76,10 @@ class FakeTank : public TankPetsHost {
     std::vector<GubiFish*> guppies;
     std::vector<BaseSpecialFish*> specialFishes;
     std::vector<bool> markCalls;
+    std::vector<Ball*> balls;
+    std::vector<Missile*> missiles;
+    std::vector<EnergyBall*> energyBalls;
+    int throws = 0;
     PetDelegates drops;
     std::vector<bool> slowCalls;
     int money = 0, shellRefreshes = 0, crosshairHides = 0, blood = 0;
@@ -158,6 +167,47 @@ INSTANTIATE_TEST_SUITE_P(Kinds, PetRecordRoundTrip,
                                            RecordCase{PetKind::Nostradamus, "500.00,250.00|1|6"}),
                          [](const auto& info) { return std::to_string(int(info.param.kind)); });
 
+// The pets that fight monsters; a Walter asleep 2 s in with 14 punches, an Amp at level 2 and 57 ticks.
+const RecordCase kFighterRecords[] = {
+    {PetKind::Itchy, "300.00,200.00|0"},
+    {PetKind::Gash, "120.50,80.00|1|1|17|0"},
+    {PetKind::Rufus, "250.000000"},
+    {PetKind::Stanley, "410.00,220.00|1"},
+    {PetKind::Walter, "330.00,190.00|0|1|14|2.000000"},
+    {PetKind::Amp, "500.00,260.00|1|2|57"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Fighters, PetRecordRoundTrip, ::testing::ValuesIn(kFighterRecords),
+                         [](const auto& info) { return std::to_string(int(info.param.kind)); });
+
+class PrestoMadeRoundTrip : public TankPetsTest, public ::testing::WithParamInterface<RecordCase> {};
+
+// Saved as the shapeshifter's shape and resumed: the shape's own record reads and writes back the same.
+TEST_P(PrestoMadeRoundTrip, AShapeResumedFromItsRecordSavesTheSameRecord) {
+    const RecordCase& c = GetParam();
+    const TankPets::Kind& kind = TankPets::kindOf(c.kind);
+    data().saveAdventureModePickedPetsConfig("Presdo");
+    (data().*kind.writeShapeRecord)(c.record, GameTypeAdventure);
+    data().saveCurrentPetOfPrestoChangeBaseConfigData(std::string(kind.name) + "|100.000000",
+                                                      GameTypeAdventure);
+    pets->initThePetThatChangeFromPrestoFromLocal();
+    pets->showPetsFromPickedConfig();
+    BasePet* shape = pets->madeByPresto(c.kind);
+    ASSERT_NE(shape, nullptr);
+    EXPECT_EQ(pets->getCurrentPrestoShape(), shape);
+    EXPECT_TRUE(shape->getIsPrestoForm());
+    shape->stopAllActions();
+    (data().*kind.writeShapeRecord)("", GameTypeAdventure);
+    pets->saveThePetThatChangeFromPrestoConfigData();
+    EXPECT_EQ((data().*kind.readShapeRecord)(GameTypeAdventure), c.record);
+    if (auto* amp = dynamic_cast<Amp*>(shape)) {
+        EXPECT_FALSE(amp->isAmpTouchEnabled()) << "a shape takes taps through the base's detection";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Fighters, PrestoMadeRoundTrip, ::testing::ValuesIn(kFighterRecords),
+                         [](const auto& info) { return std::to_string(int(info.param.kind)); });
+
 TEST_F(TankPetsTest, EmptyShortOrDamagedRecordsGiveTheDefaults) {
     for (const char* record : {"", "|", "abc", "1,2", "12.00|1"}) {
         BasePet* snail = pets->createPet(PetKind::Snail, record);
@@ -186,16 +236,20 @@ TEST_F(TankPetsTest, APrestoRecordWithVisibleZeroMakesItHiddenAtItsPlaceFacingLe
 }
 
 TEST_F(TankPetsTest, MutatedRecordsNeverCrashAndEitherReadOrGiveDefaults) {
-    const char* seeds[] = {"412.50,40.00|0",          "17",
-                           "300.00,200.00|1|4",       "0|300.00,200.00|1",
-                           "99.00,98.00|0|31|10|2|0", "640.00,310.00|1|14"};
-    const PetKind kinds[] = {PetKind::Snail,  PetKind::Niko,     PetKind::Clyde,
-                             PetKind::Vert,   PetKind::Seymour,  PetKind::Shrapnel,
-                             PetKind::Presto, PetKind::Brinkley, PetKind::Nostradamus};
+    std::vector<std::string> seeds = {"412.50,40.00|0",          "17",
+                                      "300.00,200.00|1|4",       "0|300.00,200.00|1",
+                                      "99.00,98.00|0|31|10|2|0", "640.00,310.00|1|14"};
+    std::vector<PetKind> kinds = {PetKind::Snail,  PetKind::Niko,     PetKind::Clyde,
+                                  PetKind::Vert,   PetKind::Seymour,  PetKind::Shrapnel,
+                                  PetKind::Presto, PetKind::Brinkley, PetKind::Nostradamus};
+    for (const RecordCase& c : kFighterRecords) {
+        seeds.push_back(c.record);
+        kinds.push_back(c.kind);
+    }
     engine::Random& random = engine::Random::instance();
     const std::string alphabet = "0123456789.,|-e ";
-    for (int round = 0; round < 400; ++round) {
-        std::string text = seeds[random.uniform(6)];
+    for (int round = 0; round < 800; ++round) {
+        std::string text = seeds[random.uniform(uint32_t(seeds.size()))];
         for (int edits = 1 + int(random.uniform(3)); edits > 0; --edits) {
             size_t at = text.empty() ? 0 : random.uniform(uint32_t(text.size()));
             switch (random.uniform(3)) {
@@ -210,7 +264,7 @@ TEST_F(TankPetsTest, MutatedRecordsNeverCrashAndEitherReadOrGiveDefaults) {
                 text = text.substr(0, at);
             }
         }
-        PetKind kind = kinds[random.uniform(9)];
+        PetKind kind = kinds[random.uniform(uint32_t(kinds.size()))];
         BasePet* pet = pets->createPet(kind, text);
         ASSERT_NE(pet, nullptr) << text;
         std::string written = pets->recordOf(kind, pet);
