@@ -58,14 +58,6 @@ void VirtualTankGameLayer::buildVirtualTank() {
     showPetsFromPickedConfig();
 }
 
-void VirtualTankGameLayer::enterVirtualTank() {
-    resumeAllMovedItem();
-    isUpdateSuspended = false;
-    startAllTimer();
-    scheduleVirtualTankCountingTimer();
-    scheduleUpdate();
-}
-
 void VirtualTankGameLayer::updateVirtualTankShellCount() {
     if (vtTopMenuPanel)
         vtTopMenuPanel->updateShellCntLabelString();

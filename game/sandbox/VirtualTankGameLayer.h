@@ -49,7 +49,6 @@ class VirtualTankGameLayer : public BaseGameLayer, private VirtualTankWelcomeDia
 
   protected:
     void buildVirtualTank() override;
-    void enterVirtualTank() override;
 
   private:
     void virtualTankWelcomDialogLayerDidDisapper() override;

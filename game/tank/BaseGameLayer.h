@@ -511,9 +511,10 @@ class BaseGameLayer : public engine::Layer,
     void showTimeTrialRemainTime(int seconds);
 
     // ---- Seams the later parts fill: each does what it should with the kinds of today.
-    // Sandbox construction after the food settings, and its first entering (the sandbox part).
+    // Sandbox construction after the food settings and the fish (the top bar and the pets; the sandbox
+    // tank), and its first entering: every timer, the sandbox clock and the update.
     virtual void buildVirtualTank() {}
-    virtual void enterVirtualTank() {}
+    virtual void enterVirtualTank();
     // The other fish families' steps of the frame (special fish, star catchers, crunchers), by the school.
     virtual void letSpecialFishesMove(float dt);
     virtual void checkStarCatcherFishEatStarRegionAndEatIfCan();

@@ -63,9 +63,12 @@ bool BaseGameLayer::init() {
 
     if (gameType == GameTypeVirtualTank) {
         GameData* data = GameData::getInstance();
+        recorder_.restoreSandboxFoodAndBaseRecord();
         food_.manager()->setMaxManualDropCount(6);
         food_.manager()->setCurrentFoodType(data->isVTFishFoodHasUpgraded() ? FoodTypeLarge : FoodTypeSmall);
+        recorder_.restoreSandboxFishAndShells();
         buildVirtualTank();
+        recorder_.restoreSandboxExoticFoodAndCoins();
         sandbox_.startNeedMapTimer();
     } else {
         restorePlayTank();
@@ -148,6 +151,14 @@ void BaseGameLayer::onEnter() {
         enterVirtualTank();
     else
         enterPlayTank();
+}
+
+void BaseGameLayer::enterVirtualTank() {
+    resumeAllMovedItem();
+    isUpdateSuspended = false;
+    startAllTimer();
+    scheduleVirtualTankCountingTimer();
+    scheduleUpdate();
 }
 
 void BaseGameLayer::enterPlayTank() {

@@ -157,6 +157,8 @@ class BaseFish : public SpriteWithHue {
     long getMusicCounter() const { return musicCounter_; }
     void setMusicCounter(long n) { musicCounter_ = n; }
     bool getIsMusicDue() const { return musicDue_; }
+    int getPricePaid() const { return pricePaid_; }
+    void setPricePaid(int shells) { pricePaid_ = shells; }
     VTPreNameFishType getPreNameFishType() const { return preName_; }
     void setPreNameFishType(VTPreNameFishType type) { preName_ = type; }
     bool getIsShellDue() const { return shellDue_; }
@@ -207,6 +209,7 @@ class BaseFish : public SpriteWithHue {
     long musicCounter_ = 0;
     bool musicDue_ = false;
     VTPreNameFishType preName_ = VTPreNameNone;
+    int pricePaid_ = 0; // in shells, kept in the sandbox record
     int growthFeedingsNeeded_ = 135;
     int growthDaysNeeded_ = 45;
     bool shellDue_ = false;

@@ -1,4 +1,4 @@
-// Sections: play-tank save, play-tank restore, sandbox save.
+// Sections: play-tank save, play-tank restore. The sandbox tank's are in TankRecorderSandbox.cpp.
 
 #include "game/tank/parts/TankRecorder.h"
 
@@ -460,28 +460,4 @@ void TankRecorder::restoreBaseRecord() {
         parts_.monsters.setMonstersWillComeOut(std::move(announced));
     }
     parts_.pets.restorePrestoShape();
-}
-
-// ---- Sandbox save
-
-void TankRecorder::saveSandboxTank() {
-    const auto saving = GameData::change();
-    if (!facts_.isSandbox())
-        return;
-    GameData* data = GameData::getInstance();
-    data->saveVirtualTankGameBaseConfigData(
-        records::VTBaseGameRecord{parts_.progress.isMonsterComing, parts_.progress.secondsWithoutMonster}
-            .write());
-    // The special fish, the sandbox guppies and the shells are saved here by the sandbox tank's work,
-    // which brings their store fields; until then their texts are left as they are.
-    saveFood();
-    std::vector<records::ExoticFoodRecord> exotic;
-    for (ExoticFood* food : parts_.food.exoticFoods())
-        if (food && !food->isCanRemove)
-            exotic.push_back({food->getPosition(), int(food->getFoodType())});
-    data->saveExoticFoodConfigData(records::writeRecordList(exotic));
-    saveCoins();
-    parts_.pets.savePets();
-    // Guppy crunchers, star catchers, monsters, missiles and energy balls follow with their kinds.
-    SettingsStore::instance().flush();
 }

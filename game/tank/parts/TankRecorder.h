@@ -9,7 +9,10 @@
 // It is the one part that sees the other parts: it reads their lists to write records and hands what it
 // reads back to their add operations.
 
+#include "engine/base/Geometry.h"
+
 #include <functional>
+#include <optional>
 
 class FishSchool;
 class MonsterVisitHooks;
@@ -22,6 +25,12 @@ class PetSide;
 class TipLine;
 struct TankFacts;
 struct TankProgress;
+namespace records {
+struct VTGuppyRecord;
+struct VTSpecialFishRecord;
+struct VTGuppyCruncherRecord;
+struct VTStarCatcherRecord;
+} // namespace records
 
 class TankRecorder {
   public:
@@ -44,6 +53,8 @@ class TankRecorder {
 
     // ---- Saving.
     void savePlayTank();
+    // The sandbox tank (TankRecorderSandbox.cpp), in order: base record, special fish, guppies, shells,
+    // food, exotic food, coins, guppy crunchers, star catchers, monsters, pets, missiles, energy balls.
     void saveSandboxTank();
 
     // ---- Restoring, in construction's order.
@@ -51,6 +62,12 @@ class TankRecorder {
     void restorePlayTankCreatures();
     void restoreBaseRecord();
     void restoreMonstersMissilesAndEnergyBalls();
+    // The sandbox tank, in construction's order: the food and its base record; the guppies, shells,
+    // special fish, guppy crunchers and star catchers; then, after its top bar and pets, the exotic food
+    // and the coins. A fish record that does not read, or one kept out of the tank, builds nothing.
+    void restoreSandboxFoodAndBaseRecord();
+    void restoreSandboxFishAndShells();
+    void restoreSandboxExoticFoodAndCoins();
 
   private:
     void saveFood();
@@ -72,6 +89,15 @@ class TankRecorder {
     void restoreGuppyCrunchers();
     void restoreMissiles();
     void restoreEnergyBalls();
+    engine::Vec2 sandboxPlace(const std::optional<engine::Vec2>& saved) const;
+    void restoreSandboxGuppy(const records::VTGuppyRecord& record);
+    void restoreSandboxSpecialFish(const records::VTSpecialFishRecord& record);
+    void restoreSandboxGuppyCruncher(const records::VTGuppyCruncherRecord& record);
+    void restoreSandboxStarCatcher(const records::VTStarCatcherRecord& record);
+    void saveSandboxGuppies();
+    void saveSandboxSpecialFishes();
+    void saveSandboxGuppyCrunchers();
+    void saveSandboxStarCatchers();
 
     const TankFacts& facts_;
     Parts parts_;
