@@ -161,13 +161,14 @@ TEST_F(OwnedFishPlayE2E, HideShowAndSellThroughTheScreenAndBack) {
     nodes = openScreen();
     ASSERT_EQ(status, 0) << readFile(dir / "stderr.txt");
     std::map<int, Spot> tiles = tilesOf(nodes);
-    ASSERT_EQ(tiles.size(), 3u) << "the guppy, the carnivore and the beetle muncher";
-    EXPECT_EQ(marksOf(nodes), std::vector<int>{2}) << "the beetle muncher is kept out";
+    ASSERT_EQ(tiles.size(), 3u) << "the guppy, the beetle muncher and the carnivore";
+    // The tank saved before the screen opened: the fish kept out come first in their text.
+    EXPECT_EQ(marksOf(nodes), std::vector<int>{1}) << "the beetle muncher is kept out";
     EXPECT_TRUE(firstOfClass(nodes, "SpriteWithHue")) << "animated pictures";
 
     // A double tap on the carnivore (6 frames, 0.1 s apart), then back.
-    tap(frame + 1, tiles[1].x, tiles[1].y);
-    tap(frame + 7, tiles[1].x, tiles[1].y);
+    tap(frame + 1, tiles[2].x, tiles[2].y);
+    tap(frame + 7, tiles[2].x, tiles[2].y);
     frame += 20;
     nodes = run(frame);
     EXPECT_EQ(marksOf(nodes), (std::vector<int>{1, 2}));
@@ -176,19 +177,19 @@ TEST_F(OwnedFishPlayE2E, HideShowAndSellThroughTheScreenAndBack) {
 
     nodes = openScreen();
     EXPECT_EQ(marksOf(nodes), (std::vector<int>{1, 2})) << "the carnivore was written kept out";
-    tap(frame + 1, tiles[1].x, tiles[1].y);
+    tap(frame + 1, tiles[2].x, tiles[2].y);
     frame += 20;
     nodes = run(frame);
     EXPECT_TRUE(spotOf(nodes, "Label", "Beta")) << "its details";
     press(nodes, "Show");
     nodes = run(frame);
-    EXPECT_EQ(marksOf(nodes), std::vector<int>{2});
+    EXPECT_EQ(marksOf(nodes), std::vector<int>{1});
     press(nodes, "Back to Tank");
     frame += 50;
 
     // Sell the guppy, bought today for 25.
     nodes = openScreen();
-    EXPECT_EQ(marksOf(nodes), std::vector<int>{2}) << "the carnivore is back in the tank";
+    EXPECT_EQ(marksOf(nodes), std::vector<int>{1}) << "the carnivore is back in the tank";
     tap(frame + 1, tiles[0].x, tiles[0].y);
     frame += 20;
     nodes = run(frame);
@@ -212,10 +213,13 @@ TEST_F(OwnedFishPlayE2E, HideShowAndSellThroughTheScreenAndBack) {
     EXPECT_EQ(data->getVirtualTankGubiFishesConfig(), "") << "the guppy's record is gone";
     const std::string specials = data->getVirtualTankSpecialFishesConfigData();
     engine::SettingsStore::instance().openInMemory();
-    ASSERT_NE(specials.find("Beta"), std::string::npos);
-    ASSERT_NE(specials.find("Gamma"), std::string::npos);
-    EXPECT_EQ(specials.substr(0, 2), "1|") << "the carnivore is in the tank again";
-    EXPECT_NE(specials.find("@0|"), std::string::npos) << "the beetle muncher is still kept out";
+    const auto saved = records::readVTFishText<records::VTSpecialFishRecord>(specials);
+    ASSERT_EQ(saved.size(), 2u) << specials;
+    ASSERT_TRUE(saved[0].record && saved[1].record) << specials;
+    EXPECT_EQ(saved[0].record->common.name, "Gamma");
+    EXPECT_FALSE(saved[0].record->common.isShown) << "the beetle muncher is still kept out, first";
+    EXPECT_EQ(saved[1].record->common.name, "Beta");
+    EXPECT_TRUE(saved[1].record->common.isShown) << "the carnivore is in the tank again";
 }
 
 } // namespace
