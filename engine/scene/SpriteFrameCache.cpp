@@ -56,7 +56,8 @@ struct SpriteFrameCache::ReadAtlas {
     std::string listError; // set when there are no frames to make
     std::string problem;   // the texture's, when the frames are placeholders
     std::vector<FrameListEntry> frames;
-    int width = 0, height = 0; // of a texture that passed every check but inflating
+    int width = 0, height = 0;                         // of a texture that passed every check but inflating
+    std::shared_ptr<const std::vector<uint8_t>> bytes; // its file, when it inflates at once
 };
 
 SpriteFrameCache::ReadAtlas SpriteFrameCache::readAtlas(const std::string& plistPath,
@@ -89,10 +90,22 @@ SpriteFrameCache::ReadAtlas SpriteFrameCache::readAtlas(const std::string& plist
 
     atlas.texPath = files.fullPathForFilename(atlas.texName);
     DecodedTexture header;
-    if (atlas.texPath.empty() ||
-        !FileUtils::useMappedFile(atlas.texPath, [&](const uint8_t* bytes, size_t size) {
+    bool readable = false;
+    if (!atlas.texPath.empty() && Texture2D::pixelsOnFirstUse()) {
+        // Checked without a copy: the file is read again if anything asks for the pixels.
+        readable = FileUtils::useMappedFile(atlas.texPath, [&](const uint8_t* bytes, size_t size) {
             header = TextureContainer::inspect(bytes, size, key_);
-        })) {
+        });
+    } else if (!atlas.texPath.empty()) {
+        // Kept for the thread that inflates it at once.
+        auto bytes = std::make_shared<std::vector<uint8_t>>();
+        readable = FileUtils::readWholeFile(atlas.texPath, *bytes);
+        if (readable)
+            header = TextureContainer::inspect(*bytes, key_);
+        if (header.ok)
+            atlas.bytes = std::move(bytes);
+    }
+    if (!readable) {
         atlas.problem =
             "texture '" + atlas.texName + (atlas.texPath.empty() ? "' not found" : "' cannot be read");
     } else if (!header.ok) {
@@ -118,13 +131,18 @@ bool SpriteFrameCache::install(ReadAtlas& atlas) {
     if (atlas.width > 0) {
         // Everything but the inflating is checked by now; the pixels inflate on a thread of their own
         // (or on first use) while start-up goes on, and the first draw from the atlas waits for them.
-        // The file is read again then, and checked again, in case it changed.
+        // On first use the file is read again, and checked again in case it changed.
         TextureKey key = key_;
         const int width = atlas.width, height = atlas.height;
         texture = Texture2D::createPending(
             width, height,
-            [path = atlas.texPath, key, width, height](std::vector<uint8_t>& rgba, std::string& why,
-                                                       const std::atomic<bool>& cancelled) {
+            [path = atlas.texPath, kept = std::move(atlas.bytes), key, width,
+             height](std::vector<uint8_t>& rgba, std::string& why, const std::atomic<bool>& cancelled) {
+                const size_t size = size_t(width) * size_t(height) * 4;
+                if (kept) {
+                    rgba.resize(size);
+                    return TextureContainer::inflatePixels(*kept, key, rgba.data(), size, why, &cancelled);
+                }
                 std::vector<uint8_t> bytes;
                 if (!FileUtils::readWholeFile(path, bytes)) {
                     why = "cannot be read";
@@ -135,7 +153,6 @@ bool SpriteFrameCache::install(ReadAtlas& atlas) {
                     why = header.ok ? "changed since it was loaded" : header.error;
                     return false;
                 }
-                const size_t size = size_t(width) * size_t(height) * 4;
                 rgba.resize(size);
                 return TextureContainer::inflatePixels(bytes, key, rgba.data(), size, why, &cancelled);
             },
