@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <set>
 #include <string>
+#include <vector>
 
 using namespace engine;
 
@@ -67,6 +68,33 @@ void BM_LoadAtlasesAndAnimationList(benchmark::State& state) {
     state.counters["missing"] = double(missing);
 }
 BENCHMARK(BM_LoadAtlasesAndAnimationList)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The fifteen atlases read together, as the program's start-up reads them: with the argument 0 their
+// pixels inflate at once on threads (a window; the time ends before they are done), with 1 on first
+// use (headless; none is asked for).
+void BM_LoadAtlasesTogether(benchmark::State& state) {
+    setUpFiles();
+    Texture2D::setPixelsOnFirstUse(state.range(0) == 1);
+    SpriteFrameCache& cache = SpriteFrameCache::instance();
+    std::vector<std::string> names;
+    for (int n = 1; n <= 15; ++n)
+        names.push_back("Texture/images" + std::to_string(n));
+    int loaded = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        cache.removeAll();
+        TextureCache::instance().removeAll();
+        AutoreleasePool::instance().clear();
+        state.ResumeTiming();
+        loaded = cache.addSpriteFramesWithAtlases(names);
+    }
+    state.counters["frames_cached"] = double(cache.size());
+    cache.removeAll();
+    AutoreleasePool::instance().clear();
+    Texture2D::setPixelsOnFirstUse(false);
+    state.counters["atlases"] = double(loaded);
+}
+BENCHMARK(BM_LoadAtlasesTogether)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 } // namespace
 
