@@ -1,7 +1,8 @@
 // The sandbox store through the program, headless, by scripted taps, typing and scene dumps, on a data
 // folder kept from run to run: the first shelf of day 0, the same shelf after back and a reopening the
-// same day, a new shelf on the next day (--date), a guppy bought and named by typing, the refusals
-// of a price beyond the balance and of a bad name, and the names box of the set-up screen.
+// same day, a new shelf on the next day (--date), a guppy bought and named by typing that then swims in
+// the tank with its name, the refusals of a price beyond the balance and of a bad name, and the names
+// box of the set-up screen, which hides the name.
 
 #include "engine/platform/SettingsStore.h"
 #include "game/foundation/GameData.h"
@@ -219,6 +220,11 @@ TEST_F(SandboxStoreE2E, AGuppyIsBoughtAndNamedByTypingAndTheStoreRefusesWhatItMu
     EXPECT_EQ(fish[0].record->common.name, "Fin 42");
     EXPECT_EQ(fish[0].record->common.price, 25);
 
+    // Back in the tank: the guppy swims with its name.
+    std::vector<DumpNode> tank = run(40, day, {tap(5, kSandboxX, kSandboxY)});
+    EXPECT_TRUE(hasClass(tank, "GubiFish"));
+    EXPECT_TRUE(hasText(tank, "Fin 42"));
+
     // Back in the store: slot A still sold, slot F beyond the balance.
     std::vector<DumpNode> shortOf = run(160, day,
                                         {tap(5, kSandboxX, kSandboxY), tap(40, kStoreItemX, kItemY),
@@ -249,6 +255,8 @@ TEST_F(SandboxStoreE2E, AGuppyIsBoughtAndNamedByTypingAndTheStoreRefusesWhatItMu
                                           tap(80, namesBox->x, namesBox->y), tap(90, 400, 40)});
     EXPECT_TRUE(hasClass(unticked, "VirtualTankGameLayer"));
     EXPECT_FALSE(saved([](GameData* d) { return d->getVTShowFishNamesConfig(); }));
+    EXPECT_TRUE(hasClass(unticked, "GubiFish"));
+    EXPECT_FALSE(hasText(unticked, "Fin 42")) << "the name is no longer shown";
 }
 
 } // namespace
