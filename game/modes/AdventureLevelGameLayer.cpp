@@ -1,4 +1,5 @@
 #include "game/modes/AdventureLevelGameLayer.h"
+#include "game/modes/BarReveal.h"
 
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
@@ -118,43 +119,7 @@ void AdventureLevelGameLayer::showPets() {
 // ---- Reveals
 
 void AdventureLevelGameLayer::reveal(TopMenuPanel* bar, const Reveal& r) {
-    if (!bar)
-        return;
-    switch (r.item) {
-    case RevealItem::Guppy:
-        bar->showGubiFish(100);
-        break;
-    case RevealItem::Food:
-        bar->showFoodAndUploadFoodCntItem(1, 1, 300, 200);
-        break;
-    case RevealItem::Egg:
-        bar->showEgg(r.price, 1);
-        break;
-    case RevealItem::Weapon:
-        bar->showWeapon(r.price, 0);
-        break;
-    case RevealItem::Carnivore:
-        bar->showCarnivoreFishItem(1000);
-        break;
-    case RevealItem::StarCatcher:
-        bar->showStarCatcherItem(750);
-        break;
-    case RevealItem::BlueDrug:
-        bar->showBlueDrugItem(250);
-        break;
-    case RevealItem::Cruncher:
-        bar->showGuppyCruncherItem(750);
-        break;
-    case RevealItem::BeetleMuncher:
-        bar->showBeetleMuncherItem(2000);
-        break;
-    case RevealItem::Ultravore:
-        bar->showUltravoreFishItem(10000);
-        break;
-    case RevealItem::Breeder:
-        bar->showBreederFishItem(200);
-        break;
-    }
+    showOnBar(bar, r, 0);
 }
 
 void AdventureLevelGameLayer::revealAll(const RevealList& items) {

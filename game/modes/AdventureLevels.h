@@ -22,11 +22,14 @@ enum class RevealItem {
     BeetleMuncher, // showBeetleMuncherItem(2000)
     Ultravore,     // showUltravoreFishItem(10000)
     Breeder,       // showBreederFishItem(200)
+    TimeTrialEgg,  // showTimeTrialEgg(0, the hatched-pet count)
 };
 
 struct Reveal {
     RevealItem item;
     int price = 0; // the egg's and the weapon's; the others have fixed prices
+    // The shown price also becomes the item's begin price, to which a challenge egg piece sets it back.
+    bool begin = false;
     bool operator==(const Reveal&) const = default;
 };
 using RevealList = std::vector<Reveal>;
@@ -39,6 +42,7 @@ enum class LevelEvent {
     BeetleMuncherBought,
     BlueDrugPressed,
     BreederGrownToMedium,
+    UltravoreBought,
 };
 
 struct PurchaseRule {

@@ -4,18 +4,23 @@
 #include "game/modes/AdventureLevels.h"
 #include "game/modes/BonusRoundGameLayer.h"
 #include "game/modes/FinalBossGameLayer.h"
+#include "game/modes/ModeLevelGameLayer.h"
+#include "game/modes/ModeLevels.h"
+#include "game/modes/TimeTrialGameTimeUpDialogLayer.h"
 #include "game/sandbox/VTPurchasedFishesConfigLayer.h"
 #include "game/sandbox/VirtualTankGameLayer.h"
 #include "game/sandbox/VirtualTankSetupLayer.h"
 #include "game/sandbox/VirtualTankStoreLayer.h"
 #include "game/screens/AdventurePetPickerLayer.h"
 #include "game/screens/BonusResultLayer.h"
+#include "game/screens/ChallengeModeTankPickerLayer.h"
 #include "game/screens/GuideLayer.h"
 #include "game/screens/HatchPetLayer.h"
 #include "game/screens/MainMenuLayer.h"
 #include "game/screens/TheBasicsHelpLayer.h"
 #include "game/screens/ThePetsHelpLayer.h"
 #include "game/screens/TheUpgradesHelpLayer.h"
+#include "game/screens/TimeTrialTankPickLayer.h"
 #include "game/screens/VirtualTankPetPickerLayer.h"
 
 #include <cstdlib>
@@ -67,6 +72,19 @@ void registerBuiltScreens(SceneRegistry& registry) {
     registry.add(kUpgradesHelp, [](const Args&) { return TheUpgradesHelpLayer::createScene(); });
     registry.add(kPetsHelp, [](const Args&) { return ThePetsHelpLayer::createScene(); });
     registry.add(kGuide, [](const Args&) { return GuideLayer::createScene(); });
+    registry.add(kTimeTrialTankPicker, [](const Args&) { return TimeTrialTankPickLayer::createScene(); });
+    registry.add(kChallengeTankPicker,
+                 [](const Args&) { return ChallengeModeTankPickerLayer::createScene(); });
+    registry.add(kTimeTrialTimeUp, [](const Args& a) {
+        return TimeTrialGameTimeUpDialogLayer::createSceneOverRunningScene(argOrEmpty(a, 0),
+                                                                           argOrEmpty(a, 1));
+    });
+    for (const ModeLevelConfig& level : modeLevels()) {
+        GameType mode = level.mode;
+        std::string stage = level.stage;
+        registry.add(level.className,
+                     [mode, stage](const Args&) { return createModeLevelScene(mode, stage); });
+    }
     for (const AdventureLevelConfig& level : adventureLevels()) {
         std::string stage = level.stage;
         registry.add(level.className, [stage](const Args&) { return createAdventureLevelScene(stage); });

@@ -18,6 +18,7 @@
 #include "engine/scene/MenuItem.h"
 #include "engine/scene/Sprite.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
@@ -442,10 +443,19 @@ void TopMenuPanel::showTimeTrialEgg(int level, int max) {
     configTimeTrialUpdateEggNeedMoneyLabelString();
 }
 
+int TopMenuPanel::timeTrialEggPrice(int level) {
+    return level >= 0 && level <= 19 ? 100 << level : 100;
+}
+
 int TopMenuPanel::getTimeTrialUpdateEggNeedMoney() const {
-    if (timeTrialEggLevel >= 1 && timeTrialEggLevel <= 19)
-        return 200 << (timeTrialEggLevel - 1);
-    return 100;
+    return timeTrialEggPrice(timeTrialEggLevel);
+}
+
+void TopMenuPanel::closeTimeTrialEgg() {
+    if (eggKind != 1 || !items[SlotEgg].exists())
+        return;
+    timeTrialEggMaxLevel = std::min(timeTrialEggMaxLevel, timeTrialEggLevel);
+    configTimeTrialUpdateEggNeedMoneyLabelString();
 }
 
 void TopMenuPanel::configTimeTrialUpdateEggNeedMoneyLabelString() {

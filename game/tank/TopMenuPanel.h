@@ -148,8 +148,12 @@ class TopMenuPanel : public engine::Node {
     void showTimeTrialEgg(int level, int max);
     void showAdventureModuleBossTankEgg();
     void hideAdventureModuleBossTankEgg();
-    // 100 for level 0, then doubling: 200 x 2^(level - 1) up to level 19; 100 for any other level.
+    // 100 x 2^level for level 0 to 19; 100 for any other level.
+    static int timeTrialEggPrice(int level);
+    // The price of the time-trial egg's next step.
     int getTimeTrialUpdateEggNeedMoney() const;
+    // The time-trial egg reads "MAX" from its current level on (its button and picture hidden).
+    void closeTimeTrialEgg();
     void configTimeTrialUpdateEggNeedMoneyLabelString();
     void hideEgg();
     void hideWeapon();

@@ -1,7 +1,7 @@
 #pragma once
 // The screen tests' set-up: the headless harness with the data pack's atlases, recorded sound, the
 // saved settings in memory, a log catcher and helpers to tap menu items and to stand in for screens
-// that are not built.
+// that are not built (or that a test does not follow).
 
 #include "engine/backend/headless/RecordingAudioEngine.h"
 #include "engine/backend/headless/TestHarness.h"
