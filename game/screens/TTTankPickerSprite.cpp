@@ -59,10 +59,10 @@ bool TTTankPickerSprite::init(const std::string& tank, GameType mode) {
     addChild(preview_);
 
     const std::string base =
-        "images/btn-tank" + std::to_string(n) + (foundation::isChinese() ? "-chs-" : "-en-");
+        "images/btn-tank" + std::to_string(n) + (foundation::isChinese() ? "-chs" : "-en");
     button_ =
-        MenuItemSprite::create(Sprite::create(base + "normal.png"), Sprite::create(base + "press.png"),
-                               Sprite::create(base + "disable.png"), [this](Ref* s) { tankBtnPress(s); });
+        MenuItemSprite::create(Sprite::create(base + "-normal.png"), Sprite::create(base + "-press.png"),
+                               Sprite::create(base + "-disable.png"), [this](Ref* s) { tankBtnPress(s); });
     Menu* menu = Menu::create(button_);
     menu->setPosition(size.width / 2 - 2, 31);
     addChild(menu);
