@@ -4,6 +4,8 @@
 //   "bonus": the bonus round of tank 1 is where the adventure resumes (Zorf just hatched), with a
 //            balance that buys the first bonus pet.
 //   "boss":  the final boss tank is where it resumes, with two hatched pets.
+//   "timetrial": adventure tank 1 cleared, so the time trial opens, with four hatched pets (three
+//            of them fight monsters).
 
 #include "engine/platform/SettingsStore.h"
 #include "game/foundation/GameData.h"
@@ -14,10 +16,11 @@ namespace e2eseeds {
 
 inline constexpr long kBonusSeededShells = 20000;
 inline constexpr long kBossSeededShells = 300;
+inline constexpr long kTimeTrialSeededShells = 1000;
 
-// False for a name that is neither "bonus" nor "boss", or a folder that cannot be written.
+// False for a name that is none of the above, or a folder that cannot be written.
 inline bool seedProgress(const std::string& name, const std::string& folder) {
-    if (name != "bonus" && name != "boss")
+    if (name != "bonus" && name != "boss" && name != "timetrial")
         return false;
     engine::SettingsStore& store = engine::SettingsStore::instance();
     if (!store.open(folder))
@@ -30,6 +33,10 @@ inline bool seedProgress(const std::string& name, const std::string& folder) {
         data->saveHatchedPetConfig("Snail|Niko|Itchy|Prego|Zorf");
         data->setTank1IsAllPassthrough(true);
         data->saveTotalShelles(kBonusSeededShells);
+    } else if (name == "timetrial") {
+        data->setTank1IsAllPassthrough(true);
+        data->saveHatchedPetConfig("Itchy|Gash|Rufus|Niko");
+        data->saveTotalShelles(kTimeTrialSeededShells);
     } else {
         data->setGameLastStageInfo("TANK|FINAL BOSS");
         data->saveWhichTankForAdventureMenu("FINAL BOSS");

@@ -1,0 +1,270 @@
+#!/usr/bin/env python3
+"""Writes the input scripts of the time trial's and the help pages' end-to-end tests by playing the
+game through the program.
+
+The program is deterministic (fixed frame step, seeded chance), so a run with the script written so far
+reaches the same state every time. Each step seeds a fresh data folder (seed_progress), runs the program
+up to the current frame, reads the scene dump and adds the taps a player would make next.
+
+Time trial: the time-trial button, tank 1's card, three of the four pets and continue on the pet picker, then in
+the tank taps on every monster, food over hungry guppies, the coins the pets leave, a guppy while there are fewer than three and one step of the time-trial
+egg; at time up it waits 20 s under the dialog, taps its button, waits for the result screen to count
+and taps continue. The script ends once the tank picker is back.
+
+Help: the help button, next, next, previous and the menu button.
+
+    modes_input_gen.py PROGRAM SEEDER OUTPUT_DIR [--seed N]
+"""
+import json
+import os
+import re
+import subprocess
+import sys
+import tempfile
+
+STEP = 120  # frames between two looks at the screen
+TOP_BAND = 85
+GUPPY_TAG = 100
+EGG_TAG = 107
+# One pellet falls at a time, so a few guppies are all one look every two seconds keeps fed.
+GUPPY_LIMIT = 3
+MONSTERS = {"SmallSylv", "Sylvester", "Balrog", "Gus", "Destructor", "PsychoSquid", "Ulysses"}
+FIGHT_STEP = 8  # frames between two looks while a monster is in the tank
+WARNING = "Alien coming!"
+COIN = re.compile(r"(coin|diamond|pearl|beetle|star|treasure)", re.I)
+
+
+def run(program, seeder, kind, lines, frames, workdir, seed):
+    data = os.path.join(workdir, "data")
+    if os.path.exists(data):
+        subprocess.run(["rm", "-rf", data], check=True)
+    subprocess.run([seeder, kind, data], check=True, stderr=subprocess.DEVNULL)
+    script = os.path.join(workdir, "in.txt")
+    with open(script, "w") as f:
+        f.write("\n".join(lines) + "\n")
+    dump = os.path.join(workdir, "d.json")
+    subprocess.run([program, "--headless", "--frames", str(frames), "--seed", str(seed), "--data-dir", data,
+                    "--input", script, "--dump-scene", dump], check=True, stderr=subprocess.DEVNULL)
+    with open(dump) as f:
+        return json.load(f)
+
+
+def nodes(root):
+    out = []
+
+    def walk(n, shown):
+        shown = shown and n.get("visible", True)
+        n["_shown"] = shown
+        out.append(n)
+        for c in n.get("children", []):
+            walk(c, shown)
+
+    walk(root, True)
+    return out
+
+
+def screen_class(root):
+    for c in root.get("children", []):
+        if c.get("class"):
+            return c["class"]
+    return None
+
+
+def find_text(all_nodes, text):
+    for n in all_nodes:
+        if n.get("text") == text and n["_shown"]:
+            return n
+    return None
+
+
+def shown_buttons(all_nodes):
+    return [n for n in all_nodes if n["type"].startswith("MenuItem") and n["_shown"]]
+
+
+def tap(lines, frame, n):
+    lines.append(f"{frame} tap {n['x']:.1f} {n['y']:.1f}")
+
+
+def in_tank(n, height):
+    return 5 < n["y"] < height - TOP_BAND - 5 and 5 < n["x"] < 795
+
+
+def money_of(all_nodes):
+    bar = next((n for n in all_nodes if n.get("class") == "TopMenuPanel"), None)
+    for n in nodes(bar) if bar else []:
+        if n["_shown"] and re.fullmatch(r"\d+", n.get("text") or ""):
+            return int(n["text"])
+    return 0
+
+
+def plan_tank(all_nodes, frame, lines, state):
+    height = 450
+    guppies = [n for n in all_nodes if n["_shown"] and "gubiFish" in (n.get("frame") or "")
+               and "dead" not in n["frame"]]
+    coins = [n for n in all_nodes if n["_shown"] and COIN.search(n.get("frame") or "") and n["type"] == "Sprite"
+             and in_tank(n, height)]
+    bar = next((n for n in all_nodes if n.get("class") == "TopMenuPanel"), None)
+    money = 0
+    prices = []
+    if bar:
+        for n in nodes(bar):
+            t = n.get("text") or ""
+            if n["_shown"] and re.fullmatch(r"\d+", t):
+                money = int(t)
+            elif n["_shown"] and re.fullmatch(r"\$\d+", t):
+                prices.append((int(t[1:]), n))
+    t = frame + 1
+    for c in coins:
+        lines.append(f"{t} tap {c['x']:.1f} {c['y'] - 1:.1f}")
+        t += 1
+    fed = 0
+    for g in guppies:
+        if "hungry" in g["frame"] and money >= 5 and fed < 2:
+            lines.append(f"{t} tap {g['x']:.1f} {min(g['y'] + 20, height - TOP_BAND - 10):.1f}")
+            t += 1
+            fed += 1
+            money -= 5
+    # One step of the time-trial egg, then guppies while there are few.
+    buttons = {n.get("tag"): n for n in shown_buttons(all_nodes)}
+    for tag, limit in ((EGG_TAG, None), (GUPPY_TAG, GUPPY_LIMIT)):
+        button = buttons.get(tag)
+        if button is None or (tag == EGG_TAG and state.get("egg")):
+            continue
+        label = min(prices, key=lambda p: abs(p[1]["x"] - button["x"]), default=None)
+        if label is None or abs(label[1]["x"] - button["x"]) > 40:
+            continue
+        price = label[0]
+        if limit is not None and len(guppies) >= limit:
+            continue
+        if money >= price + 60:
+            tap(lines, t, button)
+            t += 1
+            money -= price
+            if tag == EGG_TAG:
+                state["egg"] = frame
+    return money, len(guppies), len(coins)
+
+
+def time_trial(program, seeder, workdir, seed):
+    lines = []
+    frame = 10
+    state = {}
+    marks = {}
+    while frame < 60 * 60 * 8:
+        root = run(program, seeder, "timetrial", lines, frame, workdir, seed)
+        all_nodes = nodes(root)
+        cls = screen_class(root)
+        if cls != state.get("screen"):
+            print(f"frame {frame}: {cls}", file=sys.stderr)
+            state["screen"] = cls
+        if cls == "MainMenuLayer" and "menu" not in state:
+            tap(lines, frame + 1, find_text(all_nodes, "Time Trial"))
+            state["menu"] = frame
+        elif cls == "TimeTrialTankPickLayer" and "picker" not in state:
+            card = next(n for n in all_nodes if n.get("class") == "TTTankPickerSprite")
+            tap(lines, frame + 1, next(n for n in nodes(card) if n["type"].startswith("MenuItem")))
+            state["picker"] = frame
+        elif cls == "TimeTrialPetPickerLayer":
+            cells = [n for n in all_nodes if n.get("class") == "PetPickerItemSprite"]
+            if state.get("pets", 0) < 3:
+                # Three of the four hatched pets: the egg brings the fourth.
+                tap(lines, frame + 1, cells[state.get("pets", 0)])
+                state["pets"] = state.get("pets", 0) + 1
+            elif "continue" not in state:
+                tap(lines, frame + 1, find_text(all_nodes, "Tap here to continue"))
+                state["continue"] = frame
+        elif cls == "TimeTrialTank1GameLayer":
+            monsters = [m for m in all_nodes if m["_shown"] and m.get("class") in MONSTERS
+                        and m.get("opacity", 255) == 255 and 0 < m["y"] < 450 - TOP_BAND]
+            warning = next((n for n in all_nodes if n.get("text") == WARNING and n["_shown"]), None)
+            if warning is not None and warning.get("opacity", 0) > 0:
+                state["alert until"] = frame + 400
+            if monsters:
+                # Taps on every monster where it is now, looking again soon as it moves (a tap that
+                # misses drops a pellet, so none while the money is low).
+                if money_of(all_nodes) >= 60:
+                    for m in monsters:
+                        for k in (1, 3, 5, 7):
+                            lines.append(f"{frame + k} tap {m['x']:.1f} {m['y']:.1f}")
+                frame += FIGHT_STEP
+                continue
+            money, fish, coins = plan_tank(all_nodes, frame, lines, state)
+            if frame < state.get("alert until", 0):
+                # A monster is on its way: look often, to meet it as it comes in.
+                frame += 20
+                continue
+            if frame % 1800 < STEP:
+                print(f"frame {frame}: money {money} guppies {fish} coins {coins}", file=sys.stderr)
+        elif cls == "TimeTrialGameTimeUpDialogLayer":
+            if "dialog" not in marks:
+                marks["dialog"] = frame
+                frame += 20 * 60
+                continue
+            if "result" not in state:
+                button = next(n for n in shown_buttons(all_nodes)
+                              if "click-for-result" in (n.get("frame") or ""))
+                tap(lines, frame + 1, button)
+                state["result"] = frame
+        elif cls == "BonusResultLayer":
+            if "result" not in marks:
+                marks["result"] = frame
+                frame += 5 * 60
+                continue
+            if "done" not in state:
+                tap(lines, frame + 1, next(n for n in shown_buttons(all_nodes)
+                                           if "CotinueBtn" in (n.get("frame") or "")))
+                state["done"] = frame
+        elif cls == "TimeTrialTankPickLayer" and "done" in state:
+            marks["picker"] = frame
+            break
+        frame += STEP
+    else:
+        with open(os.path.join(workdir, "..", "time_trial_unfinished.txt"), "w") as f:
+            f.write("\n".join(lines) + "\n")
+        sys.exit("the tank picker was not reached again")
+    header = [
+        "# Taps of the time trial's end-to-end test, written by modes_input_gen.py.",
+        f"# The egg is bought at frame {state.get('egg', 0)}.",
+        f"# The time-up dialog shows from frame {marks['dialog']}.",
+        f"# The result screen runs from frame {marks['result']}.",
+        f"# The tank picker runs from frame {marks['picker']}.",
+    ]
+    return header, lines
+
+
+def help_pages(program, seeder, workdir, seed):
+    lines = []
+    frame = 10
+    marks = []
+    taps = ["Help", "btn-next", "btn-next", "btn-previous", "menu-btn"]
+    while taps:
+        root = run(program, seeder, "timetrial", lines, frame, workdir, seed)
+        all_nodes = nodes(root)
+        marks.append((frame, screen_class(root)))
+        what = taps.pop(0)
+        if what == "Help":
+            target = find_text(all_nodes, what)
+        else:
+            target = next(n for n in shown_buttons(all_nodes) if what in (n.get("frame") or ""))
+        tap(lines, frame + 1, target)
+        frame += 60
+    root = run(program, seeder, "timetrial", lines, frame, workdir, seed)
+    marks.append((frame, screen_class(root)))
+    header = ["# Taps of the help pages' end-to-end test, written by modes_input_gen.py.",
+              "# Screens: " + " ".join(f"{f}:{c}" for f, c in marks) + "."]
+    return header, lines
+
+
+def main():
+    program, seeder, outdir = sys.argv[1], sys.argv[2], sys.argv[3]
+    seed = int(sys.argv[sys.argv.index("--seed") + 1]) if "--seed" in sys.argv else 1
+    with tempfile.TemporaryDirectory() as workdir:
+        for name, play in (("help_input.txt", help_pages), ("time_trial_input.txt", time_trial))[int("--only-time-trial" in sys.argv):]:
+            header, lines = play(program, seeder, workdir, seed)
+            with open(os.path.join(outdir, name), "w") as f:
+                f.write("\n".join(header + lines) + "\n")
+            print(f"{name}: {len(lines)} taps", file=sys.stderr)
+
+
+if __name__ == "__main__":
+    main()
