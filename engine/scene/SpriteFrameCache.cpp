@@ -8,8 +8,10 @@
 #include <algorithm>
 #include <atomic>
 #include <cassert>
+#include <condition_variable>
 #include <cstdlib>
 #include <memory>
+#include <mutex>
 #include <system_error>
 #include <thread>
 
@@ -193,11 +195,24 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistPath, con
 }
 
 int SpriteFrameCache::addSpriteFramesWithAtlases(const std::vector<std::string>& names) {
+    // Helpers read atlases in turn; this thread makes each one as soon as it and those before it are
+    // read (so its pixels start inflating early), reading one itself rather than wait.
     std::vector<ReadAtlas> read(names.size());
+    std::vector<char> done(names.size(), 0); // under mutex
+    std::mutex mutex;
+    std::condition_variable readOne;
     std::atomic<size_t> next{0};
-    auto work = [&] {
-        for (size_t i; (i = next.fetch_add(1)) < names.size();)
-            read[i] = readAtlas(names[i] + ".plist", names[i] + ".pvr.ccz");
+    auto take = [&]() -> bool {
+        const size_t i = next.fetch_add(1);
+        if (i >= names.size())
+            return false;
+        read[i] = readAtlas(names[i] + ".plist", names[i] + ".pvr.ccz");
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            done[i] = 1;
+        }
+        readOne.notify_all();
+        return true;
     };
     // A few threads beside this one: on a busy machine more of them mostly wait for a core.
     constexpr size_t kMaxHelpers = 3;
@@ -206,16 +221,31 @@ int SpriteFrameCache::addSpriteFramesWithAtlases(const std::vector<std::string>&
     std::vector<std::thread> threads;
     try {
         for (size_t t = 0; t < helpers; ++t)
-            threads.emplace_back(work);
+            threads.emplace_back([&] {
+                while (take()) {
+                }
+            });
     } catch (const std::system_error&) {
         // No more threads to be had: the ones there (this one at least) read the rest.
     }
-    work();
+    int loaded = 0;
+    for (size_t i = 0; i < names.size(); ++i) {
+        for (;;) {
+            {
+                std::unique_lock<std::mutex> lock(mutex);
+                if (done[i])
+                    break;
+            }
+            if (take())
+                continue;
+            std::unique_lock<std::mutex> lock(mutex);
+            readOne.wait(lock, [&] { return done[i] != 0; });
+            break;
+        }
+        loaded += install(read[i]) ? 1 : 0;
+    }
     for (std::thread& t : threads)
         t.join();
-    int loaded = 0;
-    for (ReadAtlas& atlas : read)
-        loaded += install(atlas) ? 1 : 0;
     return loaded;
 }
 
