@@ -6,7 +6,8 @@
 // pets of the game swim, count and collect in it too; with 2, the fighters Itchy, Gash and Rufus join them;
 // with 3, the feeding, floor and guardian pets swim in place of the nine.
 // The sixth argument adds that many special fish (carnivores, beetle munchers and ultravores in turn) and
-// half as many star catchers and crunchers.
+// half as many star catchers and crunchers. With the seventh argument 1 the tank is the sandbox tank (its
+// food-need counts every 0.35 s over all of them, its own clock).
 //
 // The autosave frame: the same full tank saved on a settings file, timed as the frame that saves (its
 // steps plus the save) and the frames that follow it while the save is written.
@@ -43,9 +44,9 @@ namespace {
 
 class BenchTank : public BaseGameLayer {
   public:
-    static BenchTank* create() {
+    static BenchTank* create(GameType type = GameTypeAdventure) {
         auto* tank = new BenchTank();
-        tank->gameType = GameTypeAdventure;
+        tank->gameType = type;
         if (tank->init()) {
             tank->autorelease();
             return tank;
@@ -204,7 +205,7 @@ void BM_TankFrame(benchmark::State& state) {
         : state.range(4) ? "Snail|Niko|Clyde|Vert|Seymour|Shrapnel|Presdo|Brinkley|Nostradamus"
                          : "");
     Scene* scene = harness.runEmptyScene();
-    BenchTank* tank = BenchTank::create();
+    BenchTank* tank = BenchTank::create(state.range(6) ? GameTypeVirtualTank : GameTypeAdventure);
     scene->addChild(tank);
     tank->isMonsterAllowed = true;
     tank->showPetsFromPickedConfig();
@@ -301,14 +302,15 @@ void BM_AutosaveFrame(benchmark::State& state) {
 BENCHMARK(BM_AutosaveFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 BENCHMARK(BM_TankFrame)
-    ->Args({0, 0, 0, 0, 0, 0})
-    ->Args({100, 50, 0, 0, 0, 0})
-    ->Args({100, 50, 200, 0, 0, 0})
-    ->Args({100, 50, 200, 3, 0, 0})
-    ->Args({100, 50, 200, 3, 1, 0})
-    ->Args({100, 50, 200, 3, 3, 0})
-    ->Args({100, 50, 200, 3, 2, 0})
-    ->Args({100, 50, 200, 3, 0, 20})
+    ->Args({0, 0, 0, 0, 0, 0, 0})
+    ->Args({100, 50, 0, 0, 0, 0, 0})
+    ->Args({100, 50, 200, 0, 0, 0, 0})
+    ->Args({100, 50, 200, 3, 0, 0, 0})
+    ->Args({100, 50, 200, 3, 1, 0, 0})
+    ->Args({100, 50, 200, 3, 3, 0, 0})
+    ->Args({100, 50, 200, 3, 2, 0, 0})
+    ->Args({100, 50, 200, 3, 0, 20, 0})
+    ->Args({100, 50, 200, 3, 0, 20, 1})
     ->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();
