@@ -212,4 +212,59 @@ TEST_F(SandboxSaveTest, TanksBuiltFromTheSameTextsAndSeedSaveTheSameTextsAfterSi
     EXPECT_NE(texts[0], seeded) << "600 frames changed what the fish keep";
 }
 
+TEST_F(SandboxSaveTest, NumbersOutOfRangeAreClampedOrDroppedAndTheFishIsStillBuilt) {
+    GameData* d = GameData::getInstance();
+    records::VTGuppyRecord odd = guppy("Odd", {200, 200});
+    odd.common.fishCategory = 99;
+    odd.common.moodType = -4;
+    odd.common.specialProperties = {0, 4, 1000};
+    odd.common.needFoodTypes = {-1, 8, 42};
+    odd.coloredFishType = 5000;
+    odd.direction = 7;
+    odd.fishType = 12;
+    odd.fishStatus = -3;
+    odd.currentFoodType = 77;
+    odd.preNameType = 31;
+    records::VTSpecialFishRecord carnivore;
+    carnivore.common = storeFish("Odd", 1);
+    carnivore.coloredFishType = -9;
+    carnivore.preNameType = -2;
+    carnivore.fishStatus = 40;
+    d->saveVirtualTankGubiFishesData(odd.write());
+    d->saveVirtualTankSpecialFishesConfigData(carnivore.write());
+    SaveTank* tank = enter(GameTypeVirtualTank);
+    ASSERT_EQ(tank->getGubiFishes().size(), 1u);
+    GubiFish* fish = tank->getGubiFishes()[0];
+    EXPECT_EQ(fish->getFishCategory(), FishCategoryColoredWithProperties);
+    EXPECT_EQ(fish->getFishType(), GubiFishTypeKing);
+    EXPECT_EQ(fish->getPreNameFishType(), VTPreNameNone);
+    EXPECT_EQ(fish->getFishSpecialPropertyVec(),
+              std::vector<FishSpecialProperty>{FishSpecialPropertyMusicalGenius});
+    EXPECT_EQ(fish->getNeedFoodTypeVec(), std::vector<VTFishNeedFoodType>{VTFishNeedFoodTypeStars});
+    ASSERT_EQ(tank->school().specialFishes().size(), 1u);
+    harness.stepSeconds(2);
+    tank->saveAllVirtualTankGameDataToLocal();
+    EXPECT_NE(d->getVirtualTankGubiFishesConfig().find("|Odd|"), std::string::npos);
+}
+
+TEST_F(SandboxSaveTest, AVisitOnItsWayComesAgainOnlyWhileTheAttractorIsOn) {
+    GameData* d = GameData::getInstance();
+    d->setAlienAttractorDidBought(true);
+    struct Case {
+        bool attractorOn;
+        bool coming;
+    };
+    for (const Case& c : {Case{true, true}, Case{false, false}}) {
+        d->setVTEnableAlienAttractorConfig(c.attractorOn);
+        d->saveVirtualTankGameBaseConfigData("1|87");
+        SaveTank* tank = enter(GameTypeVirtualTank);
+        EXPECT_EQ(tank->isMonsterComing, c.coming) << "attractor on: " << c.attractorOn;
+        EXPECT_EQ(tank->getSecondsWithoutMonster(), 87);
+        EXPECT_EQ(tank->monsterWatch().getMonsterWarningLabel() != nullptr, c.coming) << "the warning again";
+        harness.stepSeconds(4.8f);
+        EXPECT_EQ(tank->getMonsters().size(), c.coming ? 1u : 0u) << "attractor on: " << c.attractorOn;
+        tank->removeFromParent();
+    }
+}
+
 } // namespace
