@@ -29,8 +29,6 @@ using records::PetKind;
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60;
-
 // A play tank that runs empty (no starting fish, no game over, no autosave) and takes the fish and
 // monsters the test gives it.
 class FighterTank : public BaseGameLayer {
