@@ -1,9 +1,9 @@
 // The sandbox's owned-fish screen through the program, headless, by scripted taps and scene dumps: a
 // data folder with three bought fish, one of them kept out of the tank. The top bar's fish item opens
 // the screen; a double tap keeps a fish out and back leaves it out of the new tank; show brings it
-// back; a sale of a fish bought today pays its price into the balance and its record goes. Taps go
-// where the program's own dumps show things; each run replays the earlier runs' frames (fixed frame
-// step, seed 1).
+// back and a typed name renames it; a sale of a fish bought today pays its price into the balance and
+// its record goes. Taps go where the program's own dumps show things; each run replays the earlier
+// runs' frames (fixed frame step, seed 1).
 
 #include "engine/platform/SettingsStore.h"
 #include "game/foundation/GameData.h"
@@ -135,9 +135,10 @@ TEST_F(OwnedFishPlayE2E, HideShowAndSellThroughTheScreenAndBack) {
     ASSERT_TRUE(sandboxButton);
     tap(5, sandboxButton->x, sandboxButton->y);
     int frame = 60;
+    std::vector<DumpNode> tank; // the sandbox tank's nodes, as the last openScreen found it
     // Opens the screen from the sandbox tank's fish item; the screen's nodes.
     auto openScreen = [&] {
-        std::vector<DumpNode> tank = run(frame);
+        tank = run(frame);
         EXPECT_TRUE(firstOfClass(tank, "VirtualTankGameLayer")) << "frame " << frame;
         std::optional<Spot> fishItem; // the top bar's second item
         for (const DumpNode& n : tank)
@@ -162,6 +163,8 @@ TEST_F(OwnedFishPlayE2E, HideShowAndSellThroughTheScreenAndBack) {
     ASSERT_EQ(status, 0) << readFile(dir / "stderr.txt");
     std::map<int, Spot> tiles = tilesOf(nodes);
     ASSERT_EQ(tiles.size(), 3u) << "the guppy, the beetle muncher and the carnivore";
+    EXPECT_TRUE(firstOfClass(tank, "CarnivoreFish"));
+    EXPECT_FALSE(firstOfClass(tank, "BeetleMuncherFish")) << "kept out of the tank";
     // The tank saved before the screen opened: the fish kept out come first in their text.
     EXPECT_EQ(marksOf(nodes), std::vector<int>{1}) << "the beetle muncher is kept out";
     EXPECT_TRUE(firstOfClass(nodes, "SpriteWithHue")) << "animated pictures";
@@ -177,6 +180,7 @@ TEST_F(OwnedFishPlayE2E, HideShowAndSellThroughTheScreenAndBack) {
 
     nodes = openScreen();
     EXPECT_EQ(marksOf(nodes), (std::vector<int>{1, 2})) << "the carnivore was written kept out";
+    EXPECT_FALSE(firstOfClass(tank, "CarnivoreFish")) << "gone from the tank";
     tap(frame + 1, tiles[2].x, tiles[2].y);
     frame += 20;
     nodes = run(frame);
@@ -184,12 +188,28 @@ TEST_F(OwnedFishPlayE2E, HideShowAndSellThroughTheScreenAndBack) {
     press(nodes, "Show");
     nodes = run(frame);
     EXPECT_EQ(marksOf(nodes), std::vector<int>{1});
+    // Rename it: the naming dialog's field takes the typed name, sure hands it over.
+    press(nodes, "Rename");
+    nodes = run(frame);
+    std::optional<DumpNode> field;
+    for (const DumpNode& n : nodes)
+        if (n.type == "TextField" && n.shown)
+            field = n;
+    ASSERT_TRUE(field) << "the naming dialog";
+    tap(++frame, field->x, field->y);
+    script.push_back(std::to_string(frame + 2) + " text Bubbles");
+    frame += 5;
+    press(nodes, "Sure");
+    nodes = run(frame);
+    EXPECT_FALSE(firstOfClass(nodes, "VTFishNameInputLayer"));
+    EXPECT_TRUE(spotOf(nodes, "Label", "Bubbles")) << "the new name at once";
     press(nodes, "Back to Tank");
     frame += 50;
 
     // Sell the guppy, bought today for 25.
     nodes = openScreen();
     EXPECT_EQ(marksOf(nodes), std::vector<int>{1}) << "the carnivore is back in the tank";
+    EXPECT_TRUE(firstOfClass(tank, "CarnivoreFish")) << "it swims again";
     tap(frame + 1, tiles[0].x, tiles[0].y);
     frame += 20;
     nodes = run(frame);
@@ -218,7 +238,7 @@ TEST_F(OwnedFishPlayE2E, HideShowAndSellThroughTheScreenAndBack) {
     ASSERT_TRUE(saved[0].record && saved[1].record) << specials;
     EXPECT_EQ(saved[0].record->common.name, "Gamma");
     EXPECT_FALSE(saved[0].record->common.isShown) << "the beetle muncher is still kept out, first";
-    EXPECT_EQ(saved[1].record->common.name, "Beta");
+    EXPECT_EQ(saved[1].record->common.name, "Bubbles") << "renamed";
     EXPECT_TRUE(saved[1].record->common.isShown) << "the carnivore is in the tank again";
 }
 
