@@ -6,6 +6,7 @@
 
 #include "engine/DataPackTestSupport.h"
 #include "game/foundation/Audio.h"
+#include "game/tank/parts/TankSandbox.h"
 
 #include "engine/backend/headless/RecordingAudioEngine.h"
 #include "engine/backend/sdl/SdlAudioEngine.h"
@@ -28,62 +29,13 @@ namespace {
 
 constexpr double kFrame = 1.0 / 60;
 
-// The sandbox's tunes and their lengths in seconds.
-const std::map<std::string, int> kMidTunes = {
-    {"OSusanna.txt.mid", 11},
-    {"appassionata1_short.txt.mid", 13},
-    {"appassionata3_short.txt.mid", 11},
-    {"auldlangsyne.txt.mid", 15},
-    {"bachfugue_short.txt.mid", 16},
-    {"bachtocatta_long.txt.mid", 58},
-    {"bachtocatta_short.txt.mid", 8},
-    {"bumblebee_long.txt.mid", 34},
-    {"bumblebee_short.txt.mid", 16},
-    {"camptownraces.txt.mid", 10},
-    {"chopinpolynaise_long.txt.mid", 48},
-    {"chopinpolynaise_short.txt.mid", 11},
-    {"deckthehalls.txt.mid", 12},
-    {"emperor_short.txt.mid", 19},
-    {"entertainer_long.txt.mid", 31},
-    {"entertainer_short.txt.mid", 17},
-    {"fifthsymph_long.txt.mid", 36},
-    {"fifthsymph_short.txt.mid", 12},
-    {"furelise.txt.mid", 15},
-    {"godrestyou.txt.mid", 18},
-    {"greensleeves.txt.mid", 13},
-    {"greigmorning_short.txt.mid", 12},
-    {"hammerklavier1_short.txt.mid", 15},
-    {"harktheherald.txt.mid", 19},
-    {"hungarian2_short.txt.mid", 16},
-    {"jinglebells.txt.mid", 18},
-    {"joytotheworld.txt.mid", 11},
-    {"mapleleaf_long.txt.mid", 41},
-    {"mapleleaf_short.txt.mid", 14},
-    {"minutewaltz_long.txt.mid", 64},
-    {"minutewaltz_short.txt.mid", 16},
-    {"moonlight1_short.txt.mid", 20},
-    {"moonlight3_long.txt.mid", 48},
-    {"moonlight3_short.txt.mid", 16},
-    {"ochristmastree.txt.mid", 10},
-    {"odetojoy.txt.mid", 12},
-    {"olittletown.txt.mid", 15},
-    {"pathetique2_short.txt.mid", 19},
-    {"pathetique3_short.txt.mid", 14},
-    {"rageoverpenny_long.txt.mid", 41},
-    {"rageoverpenny_short.txt.mid", 13},
-    {"ridevalkery.txt.mid", 20},
-    {"saberdance_short.txt.mid", 18},
-    {"sugarplum.txt.mid", 23},
-    {"thefirstnoel.txt.mid", 17},
-    {"turkishmarch_long.txt.mid", 48},
-    {"turkishmarch_short.txt.mid", 21},
-    {"waldstein1_short.txt.mid", 15},
-    {"waldstein3_long.txt.mid", 53},
-    {"waldstein3_short.txt.mid", 17},
-    {"wethreekings.txt.mid", 13},
-    {"wewishyou.txt.mid", 15},
-    {"williamtell_short.txt.mid", 9},
-};
+// The sandbox's tunes and their lengths in seconds, as the tank plays them.
+const std::map<std::string, int> kMidTunes = [] {
+    std::map<std::string, int> table;
+    for (const TankSandbox::Tune& tune : TankSandbox::tunes())
+        table[tune.file] = tune.seconds;
+    return table;
+}();
 
 // Every Audio operation that plays something.
 const std::vector<void (*)(Audio*)> kOperations = {
