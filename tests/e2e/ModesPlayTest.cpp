@@ -1,19 +1,27 @@
-// The help pages through the program, headless and driven only by taps: basics, next, next, previous
-// and the menu button. The taps are the committed script help_input.txt, written by modes_input_gen.py
-// from the positions the scene dumps report; its header names the screens and the frames they are read
-// at. When the play changes, the script is written anew with
+// The time trial and the help pages through the program, headless and driven only by taps. The time
+// trial starts from saved progress written through GameData (ProgressSeeds.h: tank 1 cleared, four
+// hatched pets): the main menu, the tank picker's first card, three pets on the pet picker, tank 1
+// played by feeding, collecting and fighting, with one step of the time-trial egg, the time-up dialog,
+// 20 s under it, its button, the result screen and its continue back to the tank picker. The help
+// pages: basics, next, next, previous and the menu button. The taps are the committed scripts
+// time_trial_input.txt and help_input.txt, written by modes_input_gen.py from the positions the scene
+// dumps report; each header names the frames the checks are read at. When the play changes, the
+// scripts are written anew with
 //     tests/e2e/modes_input_gen.py build/release/app/aquarium build/release/tests/seed_progress tests/e2e
 
 #include "ProgressSeeds.h"
 #include "SceneDump.h"
 #include "engine/platform/SettingsStore.h"
 #include "game/foundation/GameData.h"
+#include "game/foundation/LumoCommonTool.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <regex>
 #include <string>
 #include <sys/wait.h>
@@ -24,6 +32,25 @@ namespace {
 
 namespace fs = std::filesystem;
 using scenedump::Node;
+
+// The frames an input script's header names ("... at frame N", "... from frame N"), by the words
+// before them.
+std::map<std::string, int> headerFrames(const std::string& script) {
+    std::map<std::string, int> frames;
+    static const std::regex mark("([A-Za-z][-A-Za-z' ]*?) (?:at|from) frame ([0-9]+)");
+    std::istringstream in(script);
+    for (std::string line; std::getline(in, line) && !line.empty() && line[0] == '#';)
+        for (std::sregex_iterator m(line.begin(), line.end(), mark), end; m != end; ++m)
+            frames[(*m)[1].str()] = std::stoi((*m)[2].str());
+    return frames;
+}
+
+std::vector<std::string> names(const std::string& list) {
+    std::vector<std::string> out;
+    LumoCommonTool::split(list, '|', out);
+    out.erase(std::remove(out.begin(), out.end(), std::string()), out.end());
+    return out;
+}
 
 class ModesE2E : public ::testing::Test {
   protected:
@@ -61,6 +88,74 @@ class ModesE2E : public ::testing::Test {
     fs::path dir, seed;
     int status = -1;
 };
+
+// The time trial's records as the store holds them: the saved tank, the run's pets and tank.
+struct TimeTrialStore {
+    long shells = 0;
+    int money = 0;
+    std::string guppies, base, bar, picked, tank;
+};
+
+TEST_F(ModesE2E, ATimeTrialRunIsPlayedToTimeUpAndItsResultPaysFivePercentOfTheMoney) {
+    const fs::path script = AQ_TIME_TRIAL_INPUT;
+    std::map<std::string, int> at = headerFrames(scenedump::readFile(script.string()));
+    for (const char* mark :
+         {"The egg is bought", "The time-up dialog shows", "The result screen runs", "The tank picker runs"})
+        ASSERT_TRUE(at.count(mark)) << "the script's header names no frame for: " << mark;
+    auto store = [this] {
+        TimeTrialStore s;
+        readSaved([&s](GameData* d) {
+            s.shells = d->getTotalShelles();
+            s.money = d->getTimeTrialPayingTankObtainMoney();
+            s.guppies = d->getGubiFishesConfig(GameTypeTimeTrial);
+            s.base = d->getBaseGameConfig(GameTypeTimeTrial);
+            s.bar = d->getTopMenuPanelConfig(GameTypeTimeTrial);
+            s.picked = d->getTimeTrialModePickedPetConfig();
+            s.tank = d->getTimeTrialWhichPlayingTankConfig();
+        });
+        return s;
+    };
+
+    // Two seconds after the egg's step: a fourth hatched pet joined the three picked.
+    std::string dump = run(at["The egg is bought"] + 120, script);
+    ASSERT_EQ(status, 0) << scenedump::readFile((dir / "stderr.txt").string());
+    EXPECT_EQ(scenedump::screenClass(scenedump::nodesOf(dump)), "TimeTrialTank1GameLayer");
+    TimeTrialStore s = store();
+    EXPECT_EQ(s.tank, "TANK1");
+    std::vector<std::string> picked = names(s.picked);
+    std::sort(picked.begin(), picked.end());
+    EXPECT_EQ(picked, (std::vector<std::string>{"Gash", "Itchy", "Niko", "Snail"})) << s.picked;
+
+    // Time up: the dialog over the tank, 5% of the money in shells, the run's records blank.
+    dump = run(at["The time-up dialog shows"] + 30, script);
+    ASSERT_EQ(status, 0);
+    EXPECT_EQ(scenedump::screenClass(scenedump::nodesOf(dump)), "TimeTrialGameTimeUpDialogLayer");
+    const size_t covered = dump.find("\"covered\"");
+    ASSERT_NE(covered, std::string::npos) << "the dialog is pushed over the tank";
+    EXPECT_NE(dump.find("TimeTrialTank1GameLayer", covered), std::string::npos);
+    s = store();
+    EXPECT_GT(s.money, 0);
+    EXPECT_EQ(s.shells, e2eseeds::kTimeTrialSeededShells + s.money / 20);
+    EXPECT_EQ(s.guppies + s.base + s.bar + s.picked + s.tank, "");
+    const TimeTrialStore atTimeUp = s;
+
+    // After 20 s under the dialog and its button: the result alone, the balance counted to the store's.
+    dump = run(at["The result screen runs"] + 240, script);
+    ASSERT_EQ(status, 0);
+    std::vector<Node> nodes = scenedump::nodesOf(dump);
+    EXPECT_EQ(scenedump::screenClass(nodes), "BonusResultLayer");
+    EXPECT_EQ(dump.find("\"covered\""), std::string::npos) << "the tank left with the dialog";
+    EXPECT_TRUE(scenedump::shownText(nodes, std::to_string(atTimeUp.money / 20)).has_value())
+        << "the reward, 5% of " << atTimeUp.money;
+    EXPECT_TRUE(scenedump::shownText(nodes, std::to_string(atTimeUp.shells)).has_value()) << "the balance";
+    s = store();
+    EXPECT_EQ(s.shells, atTimeUp.shells);
+    EXPECT_EQ(s.guppies + s.base + s.bar + s.picked + s.tank, "");
+
+    dump = run(at["The tank picker runs"] + 30, script);
+    ASSERT_EQ(status, 0);
+    EXPECT_EQ(scenedump::screenClass(scenedump::nodesOf(dump)), "TimeTrialTankPickLayer");
+}
 
 TEST_F(ModesE2E, TheHelpPagesAreTurnedByTheirButtonsAndTheMenuButtonLeaves) {
     const fs::path script = AQ_HELP_INPUT;

@@ -4,7 +4,7 @@
 //   "bonus": the bonus round of tank 1 is where the adventure resumes (Zorf just hatched), with a
 //            balance that buys the first bonus pet.
 //   "boss":  the final boss tank is where it resumes, with two hatched pets.
-//   "timetrial": adventure tank 1 cleared, so the time trial opens, with four hatched pets (three
+//   "timetrial": adventure tank 1 cleared, so the time trial opens, with four hatched pets (two
 //            of them fight monsters).
 
 #include "engine/platform/SettingsStore.h"
@@ -35,7 +35,7 @@ inline bool seedProgress(const std::string& name, const std::string& folder) {
         data->saveTotalShelles(kBonusSeededShells);
     } else if (name == "timetrial") {
         data->setTank1IsAllPassthrough(true);
-        data->saveHatchedPetConfig("Itchy|Gash|Rufus|Niko");
+        data->saveHatchedPetConfig("Itchy|Gash|Snail|Niko");
         data->saveTotalShelles(kTimeTrialSeededShells);
     } else {
         data->setGameLastStageInfo("TANK|FINAL BOSS");

@@ -6,14 +6,17 @@ The program is deterministic (fixed frame step, seeded chance), so a run with th
 reaches the same state every time. Each step seeds a fresh data folder (seed_progress), runs the program
 up to the current frame, reads the scene dump and adds the taps a player would make next.
 
-Time trial: the time-trial button, tank 1's card, three of the four pets and continue on the pet picker, then in
-the tank taps on every monster, food over hungry guppies, the coins the pets leave, a guppy while there are fewer than three and one step of the time-trial
-egg; at time up it waits 20 s under the dialog, taps its button, waits for the result screen to count
-and taps continue. The script ends once the tank picker is back.
+Time trial: the time-trial button, tank 1's card, three of the four pets and continue on the pet picker,
+then in the tank: taps on every monster (looking every few frames while one is on its way or in the
+tank, none while the money is low, since a miss drops a pellet), food over hungry guppies, the coins,
+one step of the time-trial egg, then up to two more pellets at a time, and a guppy while there
+are fewer than three (two more for each upgrade); at time up it waits 20 s
+under the dialog, taps its button, waits for the result screen to count and taps continue. The script
+ends once the tank picker is back.
 
 Help: the help button, next, next, previous and the menu button.
 
-    modes_input_gen.py PROGRAM SEEDER OUTPUT_DIR [--seed N]
+    modes_input_gen.py PROGRAM SEEDER OUTPUT_DIR [--seed N] [--only-time-trial]
 """
 import json
 import os
@@ -26,10 +29,11 @@ STEP = 120  # frames between two looks at the screen
 TOP_BAND = 85
 GUPPY_TAG = 100
 EGG_TAG = 107
+FOOD_COUNT_TAG = 102
 # One pellet falls at a time, so a few guppies are all one look every two seconds keeps fed.
 GUPPY_LIMIT = 3
 MONSTERS = {"SmallSylv", "Sylvester", "Balrog", "Gus", "Destructor", "PsychoSquid", "Ulysses"}
-FIGHT_STEP = 8  # frames between two looks while a monster is in the tank
+FIGHT_STEP = 4  # frames between two looks while a monster is in the tank
 WARNING = "Alien coming!"
 COIN = re.compile(r"(coin|diamond|pearl|beetle|star|treasure)", re.I)
 
@@ -90,11 +94,10 @@ def in_tank(n, height):
 
 
 def money_of(all_nodes):
+    # The bar's rightmost number: the food count's number stands left of it.
     bar = next((n for n in all_nodes if n.get("class") == "TopMenuPanel"), None)
-    for n in nodes(bar) if bar else []:
-        if n["_shown"] and re.fullmatch(r"\d+", n.get("text") or ""):
-            return int(n["text"])
-    return 0
+    numbers = [n for n in (nodes(bar) if bar else []) if n["_shown"] and re.fullmatch(r"\d+", n.get("text") or "")]
+    return int(max(numbers, key=lambda n: n["x"])["text"]) if numbers else 0
 
 
 def plan_tank(all_nodes, frame, lines, state):
@@ -104,14 +107,12 @@ def plan_tank(all_nodes, frame, lines, state):
     coins = [n for n in all_nodes if n["_shown"] and COIN.search(n.get("frame") or "") and n["type"] == "Sprite"
              and in_tank(n, height)]
     bar = next((n for n in all_nodes if n.get("class") == "TopMenuPanel"), None)
-    money = 0
+    money = money_of(all_nodes)
     prices = []
     if bar:
         for n in nodes(bar):
             t = n.get("text") or ""
-            if n["_shown"] and re.fullmatch(r"\d+", t):
-                money = int(t)
-            elif n["_shown"] and re.fullmatch(r"\$\d+", t):
+            if n["_shown"] and re.fullmatch(r"\$\d+", t):
                 prices.append((int(t[1:]), n))
     t = frame + 1
     for c in coins:
@@ -119,14 +120,19 @@ def plan_tank(all_nodes, frame, lines, state):
         t += 1
     fed = 0
     for g in guppies:
-        if "hungry" in g["frame"] and money >= 5 and fed < 2:
+        if "hungry" in g["frame"] and money >= 5 and fed < 2 + state.get("food count", 0):
             lines.append(f"{t} tap {g['x']:.1f} {min(g['y'] + 20, height - TOP_BAND - 10):.1f}")
             t += 1
             fed += 1
             money -= 5
     # One step of the time-trial egg, then guppies while there are few.
     buttons = {n.get("tag"): n for n in shown_buttons(all_nodes)}
-    for tag, limit in ((EGG_TAG, None), (GUPPY_TAG, GUPPY_LIMIT)):
+    # With money to spare: more pellets at a time, and more guppies to feed with them.
+    upgrades = state.get("food count", 0)
+    limit_now = GUPPY_LIMIT + 2 * upgrades
+    for tag, limit in ((EGG_TAG, None), (FOOD_COUNT_TAG, None), (GUPPY_TAG, limit_now)):
+        if tag == FOOD_COUNT_TAG and (upgrades >= 2 or not state.get("egg")):
+            continue
         button = buttons.get(tag)
         if button is None or (tag == EGG_TAG and state.get("egg")):
             continue
@@ -134,7 +140,7 @@ def plan_tank(all_nodes, frame, lines, state):
         if label is None or abs(label[1]["x"] - button["x"]) > 40:
             continue
         price = label[0]
-        if limit is not None and len(guppies) >= limit:
+        if limit is not None and (len(guppies) >= limit or state.get("no guppies")):
             continue
         if money >= price + 60:
             tap(lines, t, button)
@@ -142,6 +148,8 @@ def plan_tank(all_nodes, frame, lines, state):
             money -= price
             if tag == EGG_TAG:
                 state["egg"] = frame
+            if tag == FOOD_COUNT_TAG:
+                state["food count"] = upgrades + 1
     return money, len(guppies), len(coins)
 
 
@@ -181,11 +189,13 @@ def time_trial(program, seeder, workdir, seed):
                 state["alert until"] = frame + 400
             if monsters:
                 # Taps on every monster where it is now, looking again soon as it moves (a tap that
-                # misses drops a pellet, so none while the money is low).
+                # misses drops a pellet, so none while the money is low); the guppies are fed meanwhile.
                 if money_of(all_nodes) >= 60:
                     for m in monsters:
-                        for k in (1, 3, 5, 7):
+                        for k in (1, 3):
                             lines.append(f"{frame + k} tap {m['x']:.1f} {m['y']:.1f}")
+                if frame % 60 < FIGHT_STEP:
+                    plan_tank(all_nodes, frame + 3, lines, {"egg": True, "no guppies": True})
                 frame += FIGHT_STEP
                 continue
             money, fish, coins = plan_tank(all_nodes, frame, lines, state)
