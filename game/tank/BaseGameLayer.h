@@ -309,6 +309,7 @@ class BaseGameLayer : public engine::Layer,
                       BallTargetType targetType) override {
         projectiles_.createBall(ballType, from, false, byPrestoShape, target, targetType);
     }
+    void petShowMusicNoteAt(engine::Vec2 point) override;
     // The sonar's sound, but in the final boss tank and the sandbox; a level class reveals its bar too.
     void petBlipSendSonarInfoToTopMenuPanel() override;
 

@@ -246,7 +246,10 @@ FoodManager* BaseGameLayer::petFoodManager() const {
     return food_.manager();
 }
 int BaseGameLayer::petCountOfNeed(VTFishNeedFoodType type) const {
-    return school_.countFishesThatNeed(type);
+    return sandbox_.needCountOf(type);
+}
+void BaseGameLayer::petShowMusicNoteAt(Vec2 point) {
+    sandbox_.showMusicNoteAnimated(point);
 }
 int BaseGameLayer::petPlainGuppyCount() const {
     return school_.getNormalCategoryFishCount(FishGeneralTypeGubi);

@@ -58,6 +58,7 @@ class MonsterBaseSprite;
 class Niko;
 class PrestoChangePickerSprite;
 class Shell;
+class Wadsworth;
 
 // What the pets need of their tank.
 class TankPetsHost {
@@ -93,7 +94,7 @@ class TankPetsHost {
     virtual const std::vector<BaseSpecialFish*>& petSpecialFishes() const = 0;
     virtual std::vector<BaseFish*> petDeadFishes() const = 0;
     virtual FoodManager* petFoodManager() const = 0;
-    // Fish whose needs name the food type (the sandbox's count) and the live plain guppies.
+    // Fish whose needs name the food type (the sandbox's kept count) and the live plain guppies.
     virtual int petCountOfNeed(VTFishNeedFoodType type) const = 0;
     virtual int petPlainGuppyCount() const = 0;
     // A guppy born of a pet at the depth: in the school, marked for the sonar pet, paused while
@@ -107,6 +108,8 @@ class TankPetsHost {
     virtual const std::vector<EnergyBall*>& petEnergyBalls() const = 0;
     virtual void petThrowBall(int ballType, engine::Vec2 from, bool byPrestoShape, BaseSprite* target,
                               BallTargetType targetType) = 0;
+    // A music note rising from the point.
+    virtual void petShowMusicNoteAt(engine::Vec2 point) = 0;
 
   protected:
     ~TankPetsHost() = default;
@@ -319,8 +322,8 @@ class TankPets final : public BasePetCommonDelegate,
     template <class Fn> void forEachInPlay(PetKind kind, Fn fn);
     void scheduleTimer(const Kind& kind);
     void letPetBrinkleyMove(BasePet& brinkley);
-    // A note rising from the singing pet.
-    void showMusicNoteAnimated(engine::Vec2 point);
+    // The guppies saved as held and held by no other hiding pet go back into this one's mouth.
+    void takeBackHeldGuppies(Wadsworth& wadsworth);
     void checkSnailCollect(BasePet& snail);
     void checkClydeCollect(BasePet& clyde);
     bool isShapeLive() const;

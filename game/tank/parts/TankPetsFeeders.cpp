@@ -44,7 +44,6 @@ constexpr float kNimbusCoinTop = 142;
 constexpr int kAngieMinOpacity = 70;
 constexpr float kGumboEdge = 60;
 constexpr int kHidingZ = 5 * Middle_Z_Order;
-constexpr int kMusicNoteZ = 110;
 
 size_t at(PetKind kind) {
     return static_cast<size_t>(kind);
@@ -126,7 +125,7 @@ void TankPets::petMerylSinging(BasePet* meryl) {
     if (!meryl)
         return;
     Audio::getInstace()->playPetMerylSingSound();
-    showMusicNoteAnimated(meryl->getPosition() + Vec2{0, meryl->getContentSize().height / 2});
+    host_.petShowMusicNoteAt(meryl->getPosition() + Vec2{0, meryl->getContentSize().height / 2});
     bool sandbox = inSandbox();
     // A copy: the drops may add to the tank.
     std::vector<GubiFish*> guppies = host_.petGuppies();
@@ -138,20 +137,6 @@ void TankPets::petMerylSinging(BasePet* meryl) {
         else
             guppy->dropCoinsBecauseOfPetMerylSinging();
     }
-}
-
-void TankPets::showMusicNoteAnimated(Vec2 point) {
-    Sprite* note = Sprite::createWithSpriteFrameName("music-note.png");
-    if (!note)
-        return;
-    host_.petLayer()->addChild(note, kMusicNoteZ);
-    note->setPosition(point);
-    note->setScale(0.9f);
-    note->setOpacity(0);
-    note->runAction(Sequence::create(
-        Spawn::create(MoveBy::create(1, {0, 100}),
-                      Sequence::create(FadeIn::create(0.1f), DelayTime::create(0.8f), FadeOut::create(0.1f))),
-        RemoveSelf::create()));
 }
 
 void TankPets::petPregoChildBirthAt(BasePet* prego, Vec2 point) {
@@ -468,9 +453,27 @@ void TankPets::feederPetMade(PetKind kind, BasePet& pet) {
     case PetKind::Blip:
         host_.petShowHungryMarksAndBloodBars(true);
         break;
+    case PetKind::Wadsworth:
+        // A play tank's guppies saved in its mouth stay there until the visit ends. (The sandbox lets
+        // them out once its pets are shown.)
+        if (!inSandbox())
+            takeBackHeldGuppies(static_cast<Wadsworth&>(pet));
+        break;
     default:
         break;
     }
+}
+
+void TankPets::takeBackHeldGuppies(Wadsworth& wadsworth) {
+    auto heldElsewhere = [this, &wadsworth](const GubiFish* guppy) {
+        for (BasePet* pet : {picked_[at(PetKind::Wadsworth)], made_[at(PetKind::Wadsworth)]})
+            if (pet && pet != &wadsworth && static_cast<Wadsworth*>(pet)->isHolding(guppy))
+                return true;
+        return false;
+    };
+    for (GubiFish* guppy : host_.petGuppies())
+        if (guppy->getIsSuckByPetWadsworth() && !heldElsewhere(guppy))
+            wadsworth.pushBackFishToVec(guppy);
 }
 
 void TankPets::feederShapeMade(PetKind kind, BasePet& shape, bool restoring) {
@@ -489,9 +492,7 @@ void TankPets::feederShapeMade(PetKind kind, BasePet& shape, bool restoring) {
         break;
     case PetKind::Wadsworth:
         if (restoring)
-            for (GubiFish* guppy : host_.petGuppies())
-                if (guppy->getIsSuckByPetWadsworth())
-                    static_cast<Wadsworth&>(shape).pushBackFishToVec(guppy);
+            takeBackHeldGuppies(static_cast<Wadsworth&>(shape));
         break;
     default:
         break;

@@ -144,17 +144,19 @@ TEST_F(FeederPetsHubTest, ZorfLearnsTheGuppyCountEachSecondAndSpitsMediumPellets
     EXPECT_EQ(tank->getFoodManager()->getFoodCountAddedByManual(), 0) << "a pet's pellet is not a tap's";
 }
 
-TEST_F(FeederPetsHubTest, InTheSandboxZorfCountsTheFishThatNeedFlakes) {
+// The sandbox's kept need counts leave flakes out: Zorf there keeps the period of the fewest eaters.
+TEST_F(FeederPetsHubTest, InTheSandboxZorfTakesTheSandboxsKeptFlakeCountNotTheGuppies) {
     makeTank(GameTypeVirtualTank);
-    GubiFish* eater = tank->addGuppy({200, 200});
-    eater->addFishNeedFoodType(VTFishNeedFoodTypeFlakes);
-    tank->addGuppy({300, 200});
+    for (float x : {200.f, 300.f, 400.f})
+        tank->addGuppy({x, 200});
     tank->showPetByName(PET_ZORF_NAME);
     auto* zorf = tank->pet<Zorf>(PetKind::Zorf);
-    EXPECT_EQ(zorf->getCurrentEatNormalFoodTypeFishCount(), 0) << "not set at its coming in the sandbox";
+    zorf->setCurrentEatNormalFoodTypeFishCount(7);
+    tank->sandbox().initVirtualTankEatEachFoodTypeFishCountMap();
     tank->pets().setTheNumberOfFishesThatEatNormalFoodTypeToPetZorf();
     EXPECT_EQ(zorf->getCurrentEatNormalFoodTypeFishCount(),
-              tank->school().countFishesThatNeed(VTFishNeedFoodTypeFlakes));
+              tank->sandbox().needCountOf(VTFishNeedFoodTypeFlakes));
+    EXPECT_EQ(zorf->getCurrentEatNormalFoodTypeFishCount(), 0);
 }
 
 // ---- Meryl.
@@ -176,6 +178,20 @@ TEST_F(FeederPetsHubTest, MerylsSongMakesEachFreeGuppyPastSmallDropThreeCoins) {
     EXPECT_EQ(tank->getCoins().size(), before + 3) << "three from the medium guppy, none from the others";
     for (Coin* coin : tank->getCoins())
         EXPECT_NEAR(coin->getPositionX(), medium->getFishSprite()->getPositionX(), 1);
+}
+
+TEST_F(FeederPetsHubTest, InTheSandboxMerylsSongMakesAFedGuppyDropThreeShellsAndNoCoins) {
+    makeTank(GameTypeVirtualTank);
+    GubiFish* fed = tank->addGuppy({200, 200}, GubiFishTypeMedium);
+    fed->setHasEatenSinceStarving(true);
+    GubiFish* starving = tank->addGuppy({300, 200}, GubiFishTypeMedium);
+    starving->setHasEatenSinceStarving(false);
+    tank->showPetByName(PET_MERYL_NAME);
+    size_t shells = tank->money().shells().items().size();
+    tank->pets().petMerylSinging(tank->pets().picked(PetKind::Meryl));
+    harness.stepSeconds(2.2);
+    EXPECT_EQ(tank->money().shells().items().size(), shells + 3);
+    EXPECT_TRUE(tank->getCoins().empty());
 }
 
 // ---- Prego.
@@ -209,6 +225,7 @@ TEST_F(FeederPetsHubTest, InTheSandboxPregoGivesBirthOnlyWhileGuppyEatersKeepUpW
     GubiFish* eater = tank->addGuppy({250, 200});
     eater->setFishCategory(FishCategoryPlain);
     eater->addFishNeedFoodType(VTFishNeedFoodTypeGuppies);
+    tank->sandbox().initVirtualTankEatEachFoodTypeFishCountMap();
     tank->pets().petPregoChildBirthAt(prego, {300, 200});
     EXPECT_EQ(tank->getGubiFishes().size(), 3u);
 }
@@ -415,6 +432,37 @@ TEST_F(FeederPetsHubTest, WadsworthHidesTheSmallAndMediumGuppiesDuringAVisitAndL
         EXPECT_EQ(guppy->getFishSprite()->getPosition(), wadsworth->getPosition());
     }
     EXPECT_TRUE(wadsworth->getSuckedGubiFishes().empty());
+}
+
+TEST_F(FeederPetsHubTest, GuppiesSavedInWadsworthsMouthGoBackInAndComeOutOrAreLetOutInTheSandbox) {
+    for (GameType type : {GameTypeAdventure, GameTypeVirtualTank}) {
+        makeTank(type);
+        GubiFish* held = tank->addGuppy({250, 150});
+        held->setIsSuckByPetWadsworth(true);
+        held->setVisible(false);
+        held->getFishSprite()->setVisible(false);
+        tank->bring(MonsterTypeSylvester, {100, 350});
+        GameData::getInstance()->saveAdventureModePickedPetsConfig(PET_WADSWORTH_NAME);
+        GameData::getInstance()->saveVirtualTankPickedPetsConfig(PET_WADSWORTH_NAME);
+        tank->pets().showPetsFromPickedConfig();
+        auto* wadsworth = tank->pet<Wadsworth>(PetKind::Wadsworth);
+        ASSERT_NE(wadsworth, nullptr);
+        if (type == GameTypeVirtualTank) {
+            EXPECT_FALSE(held->getIsSuckByPetWadsworth()) << "let out where it was";
+            EXPECT_EQ(held->getFishSprite()->getPosition(), (Vec2{250, 150}));
+            EXPECT_FALSE(wadsworth->isHolding(held));
+        } else {
+            EXPECT_TRUE(wadsworth->isHolding(held));
+            harness.stepFrames(2);
+            EXPECT_TRUE(held->getIsSuckByPetWadsworth()) << "held while the monster is there";
+            tank->monsterWatch().clear();
+            harness.stepFrames(1);
+            EXPECT_FALSE(held->getIsSuckByPetWadsworth());
+            EXPECT_EQ(held->getFishSprite()->getPosition(), wadsworth->getPosition());
+        }
+        EXPECT_TRUE(held->isVisible());
+        tank->removeFromParent();
+    }
 }
 
 TEST_F(FeederPetsHubTest, ACloseAskedWhileTheMouthOpensWaitsForTheNextTick) {

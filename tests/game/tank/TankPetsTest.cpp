@@ -62,6 +62,7 @@ class FakeTank : public TankPetsHost {
     const std::vector<Missile*>& petMissiles() const override { return missiles; }
     const std::vector<EnergyBall*>& petEnergyBalls() const override { return energyBalls; }
     void petThrowBall(int, Vec2, bool, BaseSprite*, BallTargetType) override { ++throws; }
+    void petShowMusicNoteAt(Vec2) override {}
 
     engine::Node* layer = nullptr;
     GameType gameType = GameTypeAdventure;
@@ -155,17 +156,20 @@ TEST_P(PetRecordRoundTrip, APetMadeFromItsRecordWritesTheSameRecordBack) {
     EXPECT_EQ(pets->recordOf(c.kind, pet), c.record);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, PetRecordRoundTrip,
-                         ::testing::Values(RecordCase{PetKind::Snail, "412.50,40.00|0"},
-                                           RecordCase{PetKind::Niko, "17"},
-                                           RecordCase{PetKind::Clyde, "220.00,130.25"},
-                                           RecordCase{PetKind::Vert, "300.00,200.00|1|4"},
-                                           RecordCase{PetKind::Seymour, "10.00,20.00|0"},
-                                           RecordCase{PetKind::Shrapnel, "640.00,310.00|1|14"},
-                                           RecordCase{PetKind::Presto, "0|300.00,200.00|1"},
-                                           RecordCase{PetKind::Brinkley, "99.00,98.00|0|31|10|2|0"},
-                                           RecordCase{PetKind::Nostradamus, "500.00,250.00|1|6"}),
-                         [](const auto& info) { return std::to_string(int(info.param.kind)); });
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, PetRecordRoundTrip,
+    ::testing::Values(
+        RecordCase{PetKind::Snail, "412.50,40.00|0"}, RecordCase{PetKind::Niko, "17"},
+        RecordCase{PetKind::Clyde, "220.00,130.25"}, RecordCase{PetKind::Vert, "300.00,200.00|1|4"},
+        RecordCase{PetKind::Seymour, "10.00,20.00|0"}, RecordCase{PetKind::Shrapnel, "640.00,310.00|1|14"},
+        RecordCase{PetKind::Presto, "0|300.00,200.00|1"},
+        RecordCase{PetKind::Brinkley, "99.00,98.00|0|31|10|2|0"},
+        RecordCase{PetKind::Nostradamus, "500.00,250.00|1|6"}, RecordCase{PetKind::Zorf, "120.00,200.00|1|7"},
+        RecordCase{PetKind::Meryl, "300.00,150.00|0|21"}, RecordCase{PetKind::Prego, "200.00,180.00|1|0|12"},
+        RecordCase{PetKind::Nimbus, "333.00,42.00|0"}, RecordCase{PetKind::Rhubarb, "250.00,47.00"},
+        RecordCase{PetKind::Wadsworth, "410.00,220.00|1"}, RecordCase{PetKind::Gumbo, "150.00,260.00|0|1"},
+        RecordCase{PetKind::Angie, "90.00,300.00|1"}, RecordCase{PetKind::Blip, "500.00,210.00|0|1"}),
+    [](const auto& info) { return std::to_string(int(info.param.kind)); });
 
 // The pets that fight monsters; a Walter asleep 2 s in with 14 punches, an Amp at level 2 and 57 ticks.
 const RecordCase kFighterRecords[] = {
@@ -666,6 +670,46 @@ TEST_F(TankPetsTest, ASaveDuringAShapeHidesPrestosRecordAndAResumeBringsTheShape
     step(4.25);
     EXPECT_FLOAT_EQ(back->getPrestoChangePorgress(), 100);
 }
+
+// Each of the feeding, floor and guardian pets as a shape: saved under its own key, made again from it
+// by a resume; a shape of the reviver is not kept and comes back with its defaults.
+class ShapeRecordRoundTrip : public TankPetsTest, public ::testing::WithParamInterface<PetKind> {};
+
+TEST_P(ShapeRecordRoundTrip, AShapeIsSavedUnderItsPrestoKeyAndComesBackWhereItWas) {
+    const TankPets::Kind& kind = TankPets::kindOf(GetParam());
+    BasePet* presto = showPresto(std::string("Presdo|") + kind.name);
+    pets->PrestoChangePickerSpriteDidSelectedThePet(kind.name);
+    BasePet* shape = pets->madeByPresto(kind.kind);
+    ASSERT_NE(shape, nullptr);
+    shape->stopAllActions();
+    shape->setPosition(321, 123);
+    pets->saveAll();
+    bool kept = kind.readShapeRecord != nullptr;
+    std::string saved = kept ? (data().*kind.readShapeRecord)(GameTypeAdventure) : std::string();
+    EXPECT_EQ(saved, kept ? pets->recordOf(kind.kind, shape) : "");
+    EXPECT_EQ((data().*kind.readRecord)(GameTypeAdventure), "") << "not the picked pet's record";
+
+    presto->removeFromParent();
+    shape->removeFromParent();
+    pets = std::make_unique<TankPets>(tank);
+    pets->initThePetThatChangeFromPrestoFromLocal();
+    pets->showPetsFromPickedConfig();
+    BasePet* back = pets->getCurrentPrestoShape();
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->getPetName(), kind.name);
+    EXPECT_TRUE(back->getIsPrestoForm() && back->getIsPrestoFormActive());
+    if (kept) {
+        back->stopAllActions();
+        EXPECT_EQ(back->getPosition(), (Vec2{321, 123}));
+        EXPECT_EQ(pets->recordOf(kind.kind, back), saved);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, ShapeRecordRoundTrip,
+                         ::testing::Values(PetKind::Zorf, PetKind::Meryl, PetKind::Prego, PetKind::Nimbus,
+                                           PetKind::Rhubarb, PetKind::Wadsworth, PetKind::Gumbo,
+                                           PetKind::Angie, PetKind::Blip),
+                         [](const auto& info) { return std::string(TankPets::kindOf(info.param).name); });
 
 TEST_F(TankPetsTest, ANikoShapeFallsToTheFloorAndComesBackFromItsOwnRecord) {
     BasePet* presto = showPresto("Presdo|Niko");
