@@ -4,7 +4,8 @@
 // topped up again outside the measured time, so the figure stays that of a full tank. The tank never
 // ends: rows without guppies time a running tank, not a game over. With the fifth argument 1, the nine
 // pets of the game swim, count and collect in it too; with 2, the fighters Itchy, Gash and Rufus join them;
-// with 3, the feeding, floor and guardian pets swim in place of the nine.
+// with 3, the feeding, floor and guardian pets swim in place of the nine; with 4, the six fighters (Itchy,
+// Gash, Rufus, Stanley, Walter and Amp) swim alone, Stanley throwing its balls at the monsters.
 // The sixth argument adds that many special fish (carnivores, beetle munchers and ultravores in turn) and
 // half as many star catchers and crunchers. With the seventh argument 1 the tank is the sandbox tank (its
 // food-need counts every 0.35 s over all of them, its own clock).
@@ -196,10 +197,23 @@ void BM_TankFrame(benchmark::State& state) {
                              PET_ANGIE_SWIMMING,
                              PET_ANGIE_TURNAROUND,
                              PET_BLIP_MOVING,
-                             PET_BLIP_TURNAROUND})
+                             PET_BLIP_TURNAROUND,
+                             PET_STANLEY_NORMAL_SWIMMING,
+                             PET_STANLEY_NORMAL_TURNAROUND,
+                             PET_STANLEY_ATTACK_SWIMMING,
+                             PET_STANLEY_ATTACK_TURNAROUND,
+                             PET_STANLEY_TURN_TO_ATTACK,
+                             PET_STANLEY_FIRE_BALL,
+                             PET_WALTER_SWIMMING,
+                             PET_WALTER_TURNAROUND,
+                             PET_WALTER_FIRE_FIST,
+                             SPRINGF_FIST,
+                             PET_AMP_SWIMMING,
+                             PET_AMP_TURNAROUND})
         addAnimation(name, 10);
     GameData::getInstance()->saveAdventureModePickedPetsConfig(
-        state.range(4) == 3 ? "Zorf|Meryl|Prego|Nimbus|Rhubarb|Wadsworth|Gumbo|Angie|Blip"
+        state.range(4) == 4   ? "Itchy|Gash|Rufus|Stanley|Walter|Amp"
+        : state.range(4) == 3 ? "Zorf|Meryl|Prego|Nimbus|Rhubarb|Wadsworth|Gumbo|Angie|Blip"
         : state.range(4) == 2
             ? "Snail|Niko|Clyde|Vert|Seymour|Shrapnel|Presdo|Brinkley|Nostradamus|Itchy|Gash|Rufus"
         : state.range(4) ? "Snail|Niko|Clyde|Vert|Seymour|Shrapnel|Presdo|Brinkley|Nostradamus"
@@ -309,6 +323,7 @@ BENCHMARK(BM_TankFrame)
     ->Args({100, 50, 200, 3, 1, 0, 0})
     ->Args({100, 50, 200, 3, 3, 0, 0})
     ->Args({100, 50, 200, 3, 2, 0, 0})
+    ->Args({100, 50, 200, 3, 4, 0, 0})
     ->Args({100, 50, 200, 3, 0, 20, 0})
     ->Args({100, 50, 200, 3, 0, 20, 1})
     ->Unit(benchmark::kMicrosecond);

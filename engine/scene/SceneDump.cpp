@@ -2,6 +2,7 @@
 
 #include "engine/director/Director.h"
 #include "engine/scene/Font.h"
+#include "engine/scene/Sprite.h"
 
 #include <cmath>
 #include <cstdio>
@@ -89,6 +90,9 @@ void dumpNode(const Node* node, const AffineTransform& parentToWorld, int depth,
     out += ", \"opacity\": " + std::to_string(int(node->getOpacity()));
     out += ", \"frame\": " + textOrNull(frame, !frame.empty());
     out += ", \"text\": " + textOrNull(text, hasText);
+    // Whether a sprite is drawn mirrored.
+    if (const auto* sprite = dynamic_cast<const Sprite*>(node))
+        out += std::string(", \"flipped\": ") + (sprite->isFlippedX() ? "true" : "false");
     out += ", \"children\": [";
     const auto& children = node->getChildren();
     std::string indent(size_t(depth + 1) * 2, ' ');

@@ -9,6 +9,7 @@
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/RenderTexture.h"
 #include "engine/scene/SceneDump.h"
+#include "engine/scene/Sprite.h"
 
 #include <gtest/gtest.h>
 
@@ -398,6 +399,25 @@ TEST_F(ParticleTest, MissingFileEmitsNothing) {
 }
 
 // ---- Scene dump.
+
+TEST(SceneDumpTest, ASpriteTellsWhetherItIsDrawnFlipped) {
+    TestHarness h;
+    Scene* scene = h.runEmptyScene();
+    Sprite* plain = Sprite::create();
+    Sprite* mirrored = Sprite::create();
+    mirrored->setFlippedX(true);
+    scene->addChild(plain);
+    scene->addChild(mirrored);
+    std::string dump = dumpSceneJson(scene);
+    size_t first = dump.find("\"type\": \"Sprite\"");
+    ASSERT_NE(first, std::string::npos);
+    size_t second = dump.find("\"type\": \"Sprite\"", first + 1);
+    ASSERT_NE(second, std::string::npos);
+    EXPECT_NE(dump.substr(first, second - first).find("\"text\": null, \"flipped\": false"),
+              std::string::npos);
+    EXPECT_NE(dump.substr(second).find("\"text\": null, \"flipped\": true"), std::string::npos);
+    EXPECT_EQ(dump.substr(0, dump.find('\n')).find("flipped"), std::string::npos) << "a scene is no sprite";
+}
 
 TEST(SceneDumpTest, SmallSceneAsExactJson) {
     TestHarness h;
