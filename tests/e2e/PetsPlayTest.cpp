@@ -1,11 +1,12 @@
 // Pets through the program, headless, by scripted touches and scene dumps: Snail collecting a coin
 // nobody tapped in level 1-2 (reached from a fresh data folder by the adventure's road script), Niko's
-// pearl in level 1-3, and the shapeshifting pet turned into Vert by a long press and the picker, kept
-// over a resume. Positions to touch are read from the program's own dumps; the runs are deterministic
+// pearl in level 1-3, the shapeshifting pet turned into Vert by a long press and the picker, kept
+// over a resume, and the punching, charging and ball-throwing pets in level 1-5. Positions to touch are read from the program's own dumps; the runs are deterministic
 // (fixed frame step, seed 1), so each later run replays the earlier ones' frames.
 
 #include "engine/platform/SettingsStore.h"
 #include "game/foundation/GameData.h"
+#include "game/foundation/LumoLocalizedStringGetter.h"
 
 #include <gtest/gtest.h>
 
@@ -35,8 +36,10 @@ std::string readFile(const fs::path& path) {
 struct DumpNode {
     std::string type, cls, frame, text;
     int tag = -1;
-    float x = 0, y = 0;
+    float x = 0, y = 0, width = 0;
     bool visible = false;
+    int opacity = 255;
+    bool flipped = false;
 };
 
 std::vector<DumpNode> nodesOf(const std::string& dump) {
@@ -44,8 +47,9 @@ std::vector<DumpNode> nodesOf(const std::string& dump) {
     static const std::regex line(
         "\"type\": \"([A-Za-z]+)\", \"class\": (null|\"[A-Za-z0-9]+\"), [^\\n]*\"tag\": ([-0-9]+), "
         "[^\\n]*\"x\": ([-0-9.]+), \"y\": "
-        "([-0-9.]+), [^\\n]*\"visible\": (true|false), [^\\n]*\"frame\": (null|\"[^\"]*\"), \"text\": "
-        "(null|\"[^\"]*\")");
+        "([-0-9.]+), \"width\": ([-0-9.]+), [^\\n]*\"visible\": (true|false), \"opacity\": ([0-9]+), "
+        "\"frame\": (null|\"[^\"]*\"), "
+        "\"text\": (null|\"[^\"]*\")(?:, \"flipped\": (true|false))?");
     for (std::sregex_iterator it(dump.begin(), dump.end(), line), end; it != end; ++it) {
         const std::smatch& m = *it;
         DumpNode n;
@@ -54,9 +58,12 @@ std::vector<DumpNode> nodesOf(const std::string& dump) {
         n.tag = std::stoi(m[3].str());
         n.x = std::stof(m[4].str());
         n.y = std::stof(m[5].str());
-        n.visible = m[6].str() == "true";
-        n.frame = m[7].str() == "null" ? "" : m[7].str().substr(1, m[7].length() - 2);
-        n.text = m[8].str() == "null" ? "" : m[8].str().substr(1, m[8].length() - 2);
+        n.width = std::stof(m[6].str());
+        n.visible = m[7].str() == "true";
+        n.opacity = std::stoi(m[8].str());
+        n.frame = m[9].str() == "null" ? "" : m[9].str().substr(1, m[9].length() - 2);
+        n.text = m[10].str() == "null" ? "" : m[10].str().substr(1, m[10].length() - 2);
+        n.flipped = m[11].str() == "true";
         nodes.push_back(n);
     }
     return nodes;
@@ -249,6 +256,132 @@ TEST_F(PetsPlayE2E, ALongPressTurnsPrestoIntoVertAndAResumeKeepsIt) {
     ASSERT_TRUE(vert) << "the shape came back";
     EXPECT_TRUE(vert->visible);
     EXPECT_FALSE(firstOfClass(nodes, "Presto")->visible);
+}
+
+// The first node whose frame starts with the name, shown with some opacity.
+std::optional<DumpNode> frameShown(const std::vector<DumpNode>& nodes, const std::string& name) {
+    for (const DumpNode& n : nodes)
+        if (n.frame.rfind(name, 0) == 0 && n.visible && n.opacity > 0)
+            return n;
+    return std::nullopt;
+}
+
+// Level 1-5 resumed with Stanley, Walter and Amp picked, Amp saved 97 ticks into its count. Walter
+// punches on five taps and sleeps, Amp charges and three taps discharge it; the tank is left 2 s into
+// Walter's sleep and continued, and Walter sleeps the rest and Amp counts on. Later a monster visits and
+// Stanley takes its attacking form.
+TEST_F(PetsPlayE2E, FightingPetsPunchChargeAndChangeAndTheirClocksGoOnOverAContinue) {
+    fs::path seed = seededFolder("TANK1-5", "Snail|Stanley|Walter|Amp", "Stanley|Walter|Amp");
+    engine::SettingsStore::instance().open(seed.string());
+    GameData::getInstance()->savePetAmpConfig("500.00,200.00|1|0|97", GameTypeAdventure);
+    GameData::getInstance()->flushOnBackgroundOrQuit();
+    engine::SettingsStore::instance().openInMemory();
+    std::vector<std::string> pellets;
+    for (int f = 60; f < 6000; f += 150)
+        pellets.push_back(at(f, "tap", 70, 320)); // so the guppies live
+    std::vector<std::string> script{resumeTap(seed)};
+    auto play = [&](int frames) {
+        std::vector<std::string> all = script;
+        for (const std::string& p : pellets)
+            if (std::stoi(p) < frames)
+                all.push_back(p);
+        std::vector<DumpNode> nodes = run(frames, all, seed);
+        EXPECT_EQ(status, 0) << readFile(dir / "stderr.txt");
+        return nodes;
+    };
+
+    // Amp charged itself on its third tick; each tap is taken at once.
+    int f = 300;
+    std::vector<DumpNode> nodes = play(f);
+    std::optional<DumpNode> flash = frameShown(nodes, "flash-level1.png");
+    ASSERT_TRUE(flash) << "charged 100 ticks in";
+    std::optional<DumpNode> charged = firstOfClass(nodes, "Amp");
+    ASSERT_TRUE(charged);
+    // The flash sits 25 px in from the edge of the side Amp faces: the dump's mirroring says which.
+    float edge = charged->flipped ? charged->x + charged->width / 2 - flash->width / 2 - 25
+                                  : charged->x - charged->width / 2 + flash->width / 2 + 25;
+    EXPECT_NEAR(flash->x, edge, 1) << charged->flipped;
+    for (const char* after : {"flash-level2.png", "flash-level3.png", ""}) {
+        std::optional<DumpNode> amp = firstOfClass(nodes, "Amp");
+        ASSERT_TRUE(amp);
+        script.push_back(at(f + 1, "tap", amp->x, amp->y));
+        f += 10;
+        nodes = play(f);
+        if (*after)
+            EXPECT_TRUE(frameShown(nodes, after)) << after;
+        else
+            EXPECT_FALSE(frameShown(nodes, "flash-level")) << "discharged";
+    }
+
+    // Five punches, each tap where the dump shows Walter a frame before; a turning Walter takes none.
+    int punches = 0;
+    while (punches < 5 && f < 2400) {
+        std::optional<DumpNode> walter = firstOfClass(play(f), "Walter");
+        ASSERT_TRUE(walter);
+        script.push_back(at(f + 1, "tap", walter->x, walter->y));
+        if (frameShown(play(f + 12), "spring-fist")) {
+            ++punches;
+            f += 80;
+        } else {
+            f += 15;
+        }
+    }
+    ASSERT_EQ(punches, 5);
+    int fifth = f - 80 + 1;
+    EXPECT_FALSE(frameShown(play(fifth + 30), "zzz.png"));
+    EXPECT_TRUE(frameShown(play(fifth + 42), "zzz.png")) << "0.6 s after the fifth punch";
+
+    // Left 2 s into the sleep: the saved records hold the sleep and Amp's count.
+    play(fifth + 120);
+    ASSERT_EQ(status, 0);
+    fs::path saved = dir / "saved";
+    fs::remove_all(saved);
+    fs::copy(dir / "data", saved, fs::copy_options::recursive);
+    engine::SettingsStore::instance().open(saved.string());
+    std::vector<std::string> walterRecord, ampRecord;
+    SplitString(GameData::getInstance()->getPetWalterConfig(GameTypeAdventure), '|', walterRecord);
+    SplitString(GameData::getInstance()->getPetAmpConfig(GameTypeAdventure), '|', ampRecord);
+    engine::SettingsStore::instance().openInMemory();
+    ASSERT_EQ(walterRecord.size(), 5u);
+    EXPECT_EQ(walterRecord[2], "1") << "asleep";
+    EXPECT_EQ(walterRecord[3], "5");
+    EXPECT_NEAR(std::stof(walterRecord[4]), 2.0, 0.1);
+    ASSERT_EQ(ampRecord.size(), 4u);
+    EXPECT_EQ(ampRecord[2], "0");
+    int ampTicks = std::stoi(ampRecord[3]);
+    EXPECT_GT(ampTicks, 0) << "counting again after the discharge";
+
+    std::string again = resumeTap(saved);
+    nodes = run(60, {again}, saved);
+    std::optional<DumpNode> continueButton;
+    for (const DumpNode& n : nodes)
+        if (n.type == "MenuItemSprite" && n.tag == 1)
+            continueButton = n;
+    ASSERT_TRUE(continueButton);
+    std::vector<std::string> resumed{again, at(70, "tap", continueButton->x, continueButton->y)};
+    EXPECT_TRUE(frameShown(run(100, resumed, saved), "zzz.png")) << "still asleep after the continue";
+    // 4.5 s of sleep were left when the tank came back.
+    EXPECT_FALSE(frameShown(run(100 + 300, resumed, saved), "zzz.png")) << "awake again";
+    ASSERT_EQ(status, 0);
+    engine::SettingsStore::instance().open((dir / "data").string());
+    SplitString(GameData::getInstance()->getPetAmpConfig(GameTypeAdventure), '|', ampRecord = {});
+    engine::SettingsStore::instance().openInMemory();
+    ASSERT_EQ(ampRecord.size(), 4u);
+    EXPECT_GE(std::stoi(ampRecord[3]), ampTicks + 4) << "the count goes on";
+
+    // The visit (from about 79 s of play): Stanley takes its attacking form while the monster is in.
+    std::vector<DumpNode> quiet = play(4300);
+    ASSERT_TRUE(firstOfClass(quiet, "Stanley"));
+    EXPECT_EQ(firstOfClass(quiet, "Stanley")->frame.find("ttack"), std::string::npos) << "normal before";
+    int arrival = 0;
+    for (int frame = 4330; frame < 5400 && !arrival; frame += 30)
+        if (firstOfClass(play(frame), "Sylvester"))
+            arrival = frame;
+    ASSERT_GT(arrival, 0) << "a monster visits";
+    nodes = play(arrival + 30);
+    ASSERT_TRUE(firstOfClass(nodes, "Sylvester"));
+    EXPECT_NE(firstOfClass(nodes, "Stanley")->frame.find("pet-stanley-attack"), std::string::npos)
+        << firstOfClass(nodes, "Stanley")->frame;
 }
 
 } // namespace
