@@ -118,8 +118,10 @@ void FishSchool::sweep() {
 
 void FishSchool::steerGuppies(float dt) {
     const std::vector<GubiFish*> fishes = guppies_.items();
+    // Whether a storm pet leads is asked once a frame.
+    const bool gumbo = needs_.pets.isPetGumboAvailable();
     for (GubiFish* fish : fishes)
-        steerGuppy(fish, dt);
+        steerGuppy(fish, dt, gumbo);
 }
 
 // ---- Steering.
@@ -146,9 +148,10 @@ Node* FishSchool::findGubiFishTarget(GubiFish* fish, Vec2 from, VTFishNeedFoodTy
 }
 
 bool FishSchool::followPetGumbo(GubiFish* fish) {
+    if (fish->isStoreFish())
+        return false;
     const FishGeneralType kind = fish->getFishGeneralType();
-    if ((kind != FishGeneralTypeGubi && kind != FishGeneralTypeBreeder) || fish->isStoreFish() ||
-        !needs_.pets.isPetGumboAvailable())
+    if (kind != FishGeneralTypeGubi && kind != FishGeneralTypeBreeder)
         return false;
     const std::vector<MonsterBaseSprite*>& monsters = needs_.monsters.monsterList();
     if (!needs_.monsters.hasMonsters() || monsters.empty()) {
@@ -169,7 +172,11 @@ bool FishSchool::followPetGumbo(GubiFish* fish) {
 }
 
 void FishSchool::steerGuppy(GubiFish* fish, float dt) {
-    if (!fish || followPetGumbo(fish) || fish->getIsDrivedByPetRhubarb())
+    steerGuppy(fish, dt, needs_.pets.isPetGumboAvailable());
+}
+
+void FishSchool::steerGuppy(GubiFish* fish, float dt, bool gumbo) {
+    if (!fish || (gumbo && followPetGumbo(fish)) || fish->getIsDrivedByPetRhubarb())
         return;
     Sprite* body = fish->getFishSprite();
     if (!body)

@@ -172,10 +172,11 @@ class FishSchool final : public FishPrey, public SandboxFishes {
     // Every fish of the other families out of the tank and their lists now (a restart).
     void clearOtherFamilies();
 
-    // One guppy's step of the frame.
+    // One guppy's step of the frame (`gumbo`: a storm pet leads).
     void steerGuppy(GubiFish* fish, float dt);
-    // While monsters visit, a plain guppy that agrees follows the storm pet away from one of them; true
-    // when it did (its step of the frame). Without monsters it stops following.
+    void steerGuppy(GubiFish* fish, float dt, bool gumbo);
+    // With a storm pet in the tank: while monsters visit, a plain guppy that agrees follows it away from
+    // one of them; true when it did (its step of the frame). Without monsters it stops following.
     bool followPetGumbo(GubiFish* fish);
 
   private:
