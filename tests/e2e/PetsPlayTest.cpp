@@ -1,8 +1,9 @@
 // Pets through the program, headless, by scripted touches and scene dumps: Snail collecting a coin
 // nobody tapped in level 1-2 (reached from a fresh data folder by the adventure's road script), Niko's
 // pearl in level 1-3, the shapeshifting pet turned into Vert by a long press and the picker, kept
-// over a resume, and the punching, charging and ball-throwing pets in level 1-5. Positions to touch are read from the program's own dumps; the runs are deterministic
-// (fixed frame step, seed 1), so each later run replays the earlier ones' frames.
+// over a resume, and the punching, charging and ball-throwing pets in level 1-5. Positions to touch are read
+// from the program's own dumps; the runs are deterministic (fixed frame step, seed 1), so each later run
+// replays the earlier ones' frames.
 
 #include "engine/platform/SettingsStore.h"
 #include "game/foundation/GameData.h"
