@@ -12,18 +12,14 @@
 #include "game/tank/records/TankRecords.h"
 #include "game/tank/records/TopMenuRecord.h"
 
+#include "ProgramRun.h"
 #include "SceneDump.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <optional>
-#include <regex>
-#include <sstream>
 #include <string>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -67,7 +63,7 @@ records::GuppyRecord smallGuppy(float x, float y) {
     return g;
 }
 
-class OtherFishPlayE2E : public ::testing::Test {
+class OtherFishPlayE2E : public ::testing::Test, protected programrun::ProgramRun {
   protected:
     void SetUp() override {
         dir = fs::temp_directory_path() / ("aquarium-other-fish-" + std::to_string(::getpid()) + "-" +
@@ -80,22 +76,7 @@ class OtherFishPlayE2E : public ::testing::Test {
     // Runs the program from a copy of the data folder `from` for `frames` frames with the script
     // lines. The scene dump's nodes.
     std::vector<DumpNode> run(int frames, const std::vector<std::string>& script, const fs::path& from) {
-        fs::remove_all(dir / "data");
-        fs::copy(from, dir / "data", fs::copy_options::recursive);
-        fs::path input = dir / "input.txt";
-        std::ofstream out(input);
-        for (const std::string& line : script)
-            out << line << "\n";
-        out.close();
-        fs::path dump = dir / "dump.json";
-        fs::remove(dump);
-        std::string command = std::string("'") + AQ_AQUARIUM_PROGRAM + "' --headless --seed 1 --frames " +
-                              std::to_string(frames) + " --dump-scene '" + dump.string() + "' --data-dir '" +
-                              (dir / "data").string() + "' --input '" + input.string() + "' 2>'" +
-                              (dir / "stderr.txt").string() + "'";
-        int raw = std::system(command.c_str());
-        status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        return nodesOf(readFile(dump));
+        return runProgram(frames, dataFrom(from), writeScript(script));
     }
     // A fresh data folder whose adventure is at the level; with a tank record when it holds guppies.
     fs::path seededFolder(const SeededTank& tank) {
@@ -140,9 +121,6 @@ class OtherFishPlayE2E : public ::testing::Test {
     static std::string at(int frame, const char* what, float x, float y) {
         return std::to_string(frame) + " " + what + " " + std::to_string(x) + " " + std::to_string(y);
     }
-
-    fs::path dir;
-    int status = -1;
 };
 
 // Coins of the kind (their frame names it) in the water.
@@ -199,7 +177,7 @@ TEST_F(OtherFishPlayE2E, ABoughtCarnivoreEatsASmallGuppyAndItsDiamondIsTapped) {
     fs::path seed = seededFolder(tankWithFishItem("TANK1-3", 1100, "carnivoreFish", 1000));
     std::vector<std::string> script = continueScript(seed);
     std::vector<DumpNode> nodes = run(kBuyFrame - 10, script, seed);
-    ASSERT_EQ(status, 0) << readFile(dir / "stderr.txt");
+    ASSERT_EQ(status, 0) << errors();
     std::optional<DumpNode> item = fishItem(nodes, 103);
     ASSERT_TRUE(item);
     EXPECT_EQ(moneyOf(nodes), 1100);
@@ -235,7 +213,7 @@ TEST_F(OtherFishPlayE2E, ABoughtCruncherLetsOutAGoldenBeetleThatATapCollects) {
     fs::path seed = seededFolder(tankWithFishItem("TANK3-1", 800, "GuppyCruncherFish", 750));
     std::vector<std::string> script = continueScript(seed);
     std::vector<DumpNode> nodes = run(kBuyFrame - 10, script, seed);
-    ASSERT_EQ(status, 0) << readFile(dir / "stderr.txt");
+    ASSERT_EQ(status, 0) << errors();
     std::optional<DumpNode> item = fishItem(nodes, 105);
     ASSERT_TRUE(item);
     EXPECT_TRUE(ofClass(nodes, "GuppyCruncherFish").empty());
@@ -271,7 +249,7 @@ TEST_F(OtherFishPlayE2E, LevelFourOneBeginsWithOneBreeder) {
     tank.stage = "TANK4-1";
     fs::path seed = seededFolder(tank);
     std::vector<DumpNode> nodes = run(120, {resumeTap(seed)}, seed);
-    ASSERT_EQ(status, 0) << readFile(dir / "stderr.txt");
+    ASSERT_EQ(status, 0) << errors();
     ASSERT_TRUE(firstOfClass(nodes, "Tank41GameLayer"));
     EXPECT_EQ(ofClass(nodes, "BreederFish").size(), 1u);
     EXPECT_TRUE(ofClass(nodes, "GubiFish").empty());

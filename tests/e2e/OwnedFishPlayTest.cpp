@@ -11,17 +11,15 @@
 #include "game/sandbox/SandboxFishPurchase.h"
 #include "game/tank/records/SandboxFishRecords.h"
 
+#include "ProgramRun.h"
 #include "SceneDump.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <optional>
 #include <string>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -33,7 +31,7 @@ using DumpNode = scenedump::Node;
 
 constexpr long kShells = 500;
 
-class OwnedFishPlayE2E : public ::testing::Test {
+class OwnedFishPlayE2E : public ::testing::Test, protected programrun::ProgramRun {
   protected:
     void SetUp() override {
         dir = fs::temp_directory_path() / ("aquarium-owned-fish-" + std::to_string(::getpid()));
@@ -72,31 +70,13 @@ class OwnedFishPlayE2E : public ::testing::Test {
     void TearDown() override { fs::remove_all(dir); }
 
     // Runs the program from a copy of the seed for `frames` frames with the script. The dump's nodes.
-    std::vector<DumpNode> run(int frames) {
-        fs::remove_all(dir / "data");
-        fs::copy(seed, dir / "data", fs::copy_options::recursive);
-        fs::path input = dir / "input.txt";
-        std::ofstream out(input);
-        for (const std::string& line : script)
-            out << line << "\n";
-        out.close();
-        fs::path dump = dir / "dump.json";
-        fs::remove(dump);
-        std::string command = std::string("'") + AQ_AQUARIUM_PROGRAM + "' --headless --seed 1 --frames " +
-                              std::to_string(frames) + " --dump-scene '" + dump.string() + "' --data-dir '" +
-                              (dir / "data").string() + "' --input '" + input.string() + "' 2>'" +
-                              (dir / "stderr.txt").string() + "'";
-        int raw = std::system(command.c_str());
-        status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        return nodesOf(readFile(dump));
-    }
+    std::vector<DumpNode> run(int frames) { return runProgram(frames, dataFrom(seed), writeScript(script)); }
     void tap(int frame, float x, float y) {
         script.push_back(std::to_string(frame) + " tap " + std::to_string(x) + " " + std::to_string(y));
     }
 
-    fs::path dir, seed;
+    fs::path seed;
     std::vector<std::string> script;
-    int status = -1;
 };
 
 // The node's centre as a tap.
@@ -160,7 +140,7 @@ TEST_F(OwnedFishPlayE2E, HideShowAndSellThroughTheScreenAndBack) {
     };
 
     nodes = openScreen();
-    ASSERT_EQ(status, 0) << readFile(dir / "stderr.txt");
+    ASSERT_EQ(status, 0) << errors();
     std::map<int, Spot> tiles = tilesOf(nodes);
     ASSERT_EQ(tiles.size(), 3u) << "the guppy, the beetle muncher and the carnivore";
     EXPECT_TRUE(firstOfClass(tank, "CarnivoreFish"));
@@ -223,7 +203,7 @@ TEST_F(OwnedFishPlayE2E, HideShowAndSellThroughTheScreenAndBack) {
     press(nodes, "Back to Tank");
     frame += 50;
     nodes = run(frame);
-    ASSERT_EQ(status, 0) << readFile(dir / "stderr.txt");
+    ASSERT_EQ(status, 0) << errors();
     ASSERT_TRUE(firstOfClass(nodes, "VirtualTankGameLayer"));
     EXPECT_TRUE(spotOf(nodes, "Label", std::to_string(kShells + 25))) << "the top bar's balance";
 

@@ -10,17 +10,15 @@
 #include "game/foundation/GameData.h"
 #include "game/tank/records/SandboxFishRecords.h"
 
+#include "ProgramRun.h"
 #include "SceneDump.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -33,7 +31,7 @@ using DumpNode = scenedump::Node;
 // The top bar's items by their tag.
 enum Item { kStore, kFish, kPets, kTank, kFeed, kBack };
 
-class SandboxPlayE2E : public ::testing::Test {
+class SandboxPlayE2E : public ::testing::Test, protected programrun::ProgramRun {
   protected:
     void SetUp() override {
         dir = fs::temp_directory_path() / ("aquarium-sandbox-" + std::to_string(::getpid()));
@@ -44,25 +42,7 @@ class SandboxPlayE2E : public ::testing::Test {
 
     // Runs the program for `frames` frames with the script so far, from a copy of `seed` (none: a fresh
     // data folder). The dump's nodes.
-    std::vector<DumpNode> run(int frames) {
-        fs::remove_all(dir / "data");
-        if (!seed.empty())
-            fs::copy(seed, dir / "data", fs::copy_options::recursive);
-        fs::path input = dir / "input.txt";
-        std::ofstream out(input);
-        for (const std::string& line : script)
-            out << line << "\n";
-        out.close();
-        fs::path dump = dir / "dump.json";
-        fs::remove(dump);
-        std::string command = std::string("'") + AQ_AQUARIUM_PROGRAM + "' --headless --seed 1 --frames " +
-                              std::to_string(frames) + " --dump-scene '" + dump.string() + "' --data-dir '" +
-                              (dir / "data").string() + "' --input '" + input.string() + "' 2>'" +
-                              (dir / "stderr.txt").string() + "'";
-        int raw = std::system(command.c_str());
-        status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        return nodesOf(readFile(dump));
-    }
+    std::vector<DumpNode> run(int frames) { return runProgram(frames, dataFrom(seed), writeScript(script)); }
     void tap(int frame, float x, float y) {
         script.push_back(std::to_string(frame) + " tap " + std::to_string(x) + " " + std::to_string(y));
     }
@@ -91,19 +71,18 @@ class SandboxPlayE2E : public ::testing::Test {
     // The sandbox button of the menu's first frames, tapped at frame 5.
     void enterSandbox() {
         std::vector<DumpNode> menu = run(3);
-        ASSERT_EQ(status, 0) << readFile(dir / "stderr.txt");
+        ASSERT_EQ(status, 0) << errors();
         tapOn(5, shownText(menu, "Virtual Tank"));
     }
 
-    fs::path dir, seed;
+    fs::path seed;
     std::vector<std::string> script;
-    int status = -1;
 };
 
 TEST_F(SandboxPlayE2E, AFreshTankWelcomesFeedsFreeAndReachesThePetPickerAndTheMenu) {
     enterSandbox();
     std::vector<DumpNode> nodes = run(50);
-    ASSERT_EQ(status, 0) << readFile(dir / "stderr.txt");
+    ASSERT_EQ(status, 0) << errors();
     EXPECT_EQ(screenClass(nodes), "VirtualTankGameLayer");
     ASSERT_TRUE(firstOfClass(nodes, "VTTopMenuPanel"));
     ASSERT_TRUE(firstOfClass(nodes, "VirtualTankWelcomeDialogLayer"));
@@ -142,7 +121,7 @@ TEST_F(SandboxPlayE2E, AFreshTankWelcomesFeedsFreeAndReachesThePetPickerAndTheMe
     tapOn(212, framed(nodes, "okBtnNormal.png"));
     tapOn(213, item(nodes, kBack));
     nodes = run(270);
-    ASSERT_EQ(status, 0) << readFile(dir / "stderr.txt");
+    ASSERT_EQ(status, 0) << errors();
     EXPECT_EQ(screenClass(nodes), "MainMenuLayer");
 }
 
@@ -166,7 +145,7 @@ TEST_F(SandboxPlayE2E, ANamedGuppyThatEatsGuppiesShowsItsNameAndFeedAddsOneFeede
 
     enterSandbox();
     std::vector<DumpNode> nodes = run(60);
-    ASSERT_EQ(status, 0) << readFile(dir / "stderr.txt");
+    ASSERT_EQ(status, 0) << errors();
     EXPECT_EQ(screenClass(nodes), "VirtualTankGameLayer");
     EXPECT_TRUE(shownText(nodes, "Nemo")) << "its name";
     EXPECT_EQ(countOf(nodes, "GubiFish"), 1u);
@@ -177,7 +156,7 @@ TEST_F(SandboxPlayE2E, ANamedGuppyThatEatsGuppiesShowsItsNameAndFeedAddsOneFeede
     EXPECT_EQ(countOf(nodes, "GubiFish"), 2u) << "one feeder guppy";
     tapOn(121, item(nodes, kFeed));
     nodes = run(180);
-    ASSERT_EQ(status, 0) << readFile(dir / "stderr.txt");
+    ASSERT_EQ(status, 0) << errors();
     EXPECT_EQ(countOf(nodes, "GubiFish"), 2u) << "the one that eats guppies has its one";
 }
 

@@ -8,17 +8,17 @@
 #include "game/foundation/GameData.h"
 #include "game/tank/records/SandboxFishRecords.h"
 
+#include "ProgramRun.h"
+#include "SceneDump.h"
+
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <optional>
 #include <regex>
-#include <sstream>
 #include <string>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -26,39 +26,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-struct DumpNode {
-    std::string type, cls, frame, text;
-    float x = 0, y = 0;
-    bool visible = false;
-};
-
-std::vector<DumpNode> nodesOf(const std::string& dump) {
-    std::vector<DumpNode> nodes;
-    static const std::regex line(
-        "\"type\": \"([A-Za-z]+)\", \"class\": (null|\"[A-Za-z0-9]+\"), [^\\n]*\"x\": "
-        "([-0-9.]+), \"y\": ([-0-9.]+), [^\\n]*\"visible\": (true|false), [^\\n]*\"frame\": "
-        "(null|\"[^\"]*\"), \"text\": (null|\"[^\"]*\")");
-    for (std::sregex_iterator it(dump.begin(), dump.end(), line), end; it != end; ++it) {
-        const std::smatch& m = *it;
-        DumpNode n;
-        n.type = m[1].str();
-        n.cls = m[2].str() == "null" ? "" : m[2].str().substr(1, m[2].length() - 2);
-        n.x = std::stof(m[3].str());
-        n.y = std::stof(m[4].str());
-        n.visible = m[5].str() == "true";
-        n.frame = m[6].str() == "null" ? "" : m[6].str().substr(1, m[6].length() - 2);
-        n.text = m[7].str() == "null" ? "" : m[7].str().substr(1, m[7].length() - 2);
-        nodes.push_back(n);
-    }
-    return nodes;
-}
+using DumpNode = scenedump::Node;
 
 bool hasClass(const std::vector<DumpNode>& nodes, const std::string& cls) {
     for (const DumpNode& n : nodes)
@@ -113,7 +81,7 @@ std::map<std::string, std::string> offersOf(const std::vector<DumpNode>& nodes) 
     return offers;
 }
 
-class SandboxStoreE2E : public ::testing::Test {
+class SandboxStoreE2E : public ::testing::Test, protected programrun::ProgramRun {
   protected:
     void SetUp() override {
         dir = fs::temp_directory_path() / ("aquarium-store-" + std::to_string(::getpid()));
@@ -124,20 +92,7 @@ class SandboxStoreE2E : public ::testing::Test {
 
     // Runs the program on the kept data folder, on the day given, for `frames` frames.
     std::vector<DumpNode> run(int frames, const std::string& date, const std::vector<std::string>& script) {
-        fs::path input = dir / "input.txt";
-        std::ofstream out(input);
-        for (const std::string& line : script)
-            out << line << "\n";
-        out.close();
-        fs::path dump = dir / "dump.json";
-        fs::remove(dump);
-        std::string command = std::string("'") + AQ_AQUARIUM_PROGRAM + "' --headless --seed 1 --frames " +
-                              std::to_string(frames) + " --date " + date + " --dump-scene '" + dump.string() +
-                              "' --data-dir '" + (dir / "data").string() + "' --input '" + input.string() +
-                              "' 2>'" + (dir / "stderr.txt").string() + "'";
-        int raw = std::system(command.c_str());
-        status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        return nodesOf(readFile(dump));
+        return runProgram(frames, dir / "data", writeScript(script), date);
     }
     // Reads saved values of the kept data folder.
     template <class F> auto saved(F read) {
@@ -157,9 +112,6 @@ class SandboxStoreE2E : public ::testing::Test {
     static constexpr float kWelcomeOkX = 400, kWelcomeOkY = 155;
     static constexpr float kBackX = 60, kBuyX = 170, kButtonY = 30;
     static constexpr float kFieldX = 400, kFieldY = 364, kSureX = 302, kSureY = 250;
-
-    fs::path dir;
-    int status = -1;
 };
 
 TEST_F(SandboxStoreE2E, TheShelfHoldsForTheDayAndTheNextDayBringsANewOne) {
@@ -167,7 +119,7 @@ TEST_F(SandboxStoreE2E, TheShelfHoldsForTheDayAndTheNextDayBringsANewOne) {
     std::vector<DumpNode> first =
         run(140, "2026-12-31",
             {tap(5, kSandboxX, kSandboxY), tap(60, kWelcomeOkX, kWelcomeOkY), tap(80, kStoreItemX, kItemY)});
-    ASSERT_EQ(status, 0) << readFile(dir / "stderr.txt");
+    ASSERT_EQ(status, 0) << errors();
     ASSERT_TRUE(hasClass(first, "VirtualTankStoreLayer"));
     std::map<std::string, std::string> prices = pricesOf(first);
     ASSERT_EQ(prices.size(), 8u);
@@ -208,7 +160,7 @@ TEST_F(SandboxStoreE2E, AGuppyIsBoughtAndNamedByTypingAndTheStoreRefusesWhatItMu
             {tap(5, kSandboxX, kSandboxY), tap(60, kWelcomeOkX, kWelcomeOkY), tap(80, kStoreItemX, kItemY),
              tap(120, 73, 403), tap(130, kBuyX, kButtonY), tap(140, kFieldX, kFieldY), "150 text  Fin 42 ",
              tap(160, kSureX, kSureY)});
-    ASSERT_EQ(status, 0) << readFile(dir / "stderr.txt");
+    ASSERT_EQ(status, 0) << errors();
     EXPECT_EQ(pricesOf(bought)["A"], "Sold");
     EXPECT_TRUE(hasText(bought, "175")) << "the balance drops by 25 from 200";
     EXPECT_FALSE(hasClass(bought, "VTFishNameInputLayer"));

@@ -9,6 +9,7 @@
 //     tests/e2e/shell_ends_input_gen.py build/release/app/aquarium build/release/tests/seed_progress
 //     tests/e2e
 
+#include "ProgramRun.h"
 #include "ProgressSeeds.h"
 #include "SceneDump.h"
 #include "engine/platform/SettingsStore.h"
@@ -17,15 +18,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
 #include <optional>
 #include <regex>
+#include <sstream>
 #include <string>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -64,7 +64,7 @@ bool showsFrameWith(const std::vector<Node>& nodes, const std::string& part) {
     return false;
 }
 
-class ShellEndsE2E : public ::testing::Test {
+class ShellEndsE2E : public ::testing::Test, protected programrun::ProgramRun {
   protected:
     void SetUp() override {
         dir = fs::temp_directory_path() / ("aquarium-shell-ends-" + std::to_string(::getpid()));
@@ -83,19 +83,7 @@ class ShellEndsE2E : public ::testing::Test {
     // Runs the program from a copy of the folder for `frames` frames with the script (none: no input);
     // the data folder it leaves is `dir/data`. The scene dump's nodes.
     std::vector<Node> run(int frames, const fs::path& script, const fs::path& from) {
-        fs::remove_all(dir / "data");
-        fs::copy(from, dir / "data", fs::copy_options::recursive);
-        fs::path dump = dir / "dump.json";
-        fs::remove(dump);
-        std::string command = std::string("'") + AQ_AQUARIUM_PROGRAM + "' --headless --seed 1 --frames " +
-                              std::to_string(frames) + " --dump-scene '" + dump.string() + "' --data-dir '" +
-                              (dir / "data").string() + "'";
-        if (!script.empty())
-            command += " --input '" + script.string() + "'";
-        command += " 2>'" + (dir / "stderr.txt").string() + "'";
-        int raw = std::system(command.c_str());
-        status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        return scenedump::nodesOf(scenedump::readFile(dump.string()));
+        return runProgram(frames, dataFrom(from), script);
     }
 
     // Reads saved values from the data folder a run left.
@@ -123,9 +111,6 @@ class ShellEndsE2E : public ::testing::Test {
                               << (adventure ? adventure->y : 0) << "\n";
         return script;
     }
-
-    fs::path dir;
-    int status = -1;
 };
 
 TEST_F(ShellEndsE2E, TheBonusRoundPaysItsBarrelTheResultSellsBrinkleyAndARelaunchShowsItBought) {
@@ -138,7 +123,7 @@ TEST_F(ShellEndsE2E, TheBonusRoundPaysItsBarrelTheResultSellsBrinkleyAndARelaunc
     const fs::path seed = seeded("bonus");
 
     std::vector<Node> round = run(at["The round's barrel holds all its money"], script, seed);
-    ASSERT_EQ(status, 0) << scenedump::readFile((dir / "stderr.txt").string());
+    ASSERT_EQ(status, 0) << errors();
     ASSERT_EQ(scenedump::screenClass(round), "BonusRoundGameLayer");
     long barrel = -1;
     bool inBarrel = false;
@@ -206,7 +191,7 @@ TEST_F(ShellEndsE2E, TheBossTankWithTwoHatchedPetsIsWonByTapsAndItsEggPaysFiveTh
     const fs::path seed = seeded("boss");
 
     std::vector<Node> fight = run(at["The boss is in the tank"], script, seed);
-    ASSERT_EQ(status, 0) << scenedump::readFile((dir / "stderr.txt").string());
+    ASSERT_EQ(status, 0) << errors();
     ASSERT_EQ(scenedump::screenClass(fight), "FinalBossGameLayer");
     std::optional<Node> boss = scenedump::firstOfClass(fight, "MonsterBoss");
     ASSERT_TRUE(boss);
