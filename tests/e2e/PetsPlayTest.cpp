@@ -269,8 +269,8 @@ std::optional<DumpNode> frameShown(const std::vector<DumpNode>& nodes, const std
 
 // Level 1-5 resumed with Stanley, Walter and Amp picked, Amp saved 97 ticks into its count. Walter
 // punches on five taps and sleeps, Amp charges and three taps discharge it; the tank is left 2 s into
-// Walter's sleep and continued, and Walter sleeps the rest and Amp counts on. Later a monster visits and
-// Stanley takes its attacking form.
+// Walter's sleep and continued, with Gash added to the saved tank 20 s into its hunger clock; Walter
+// sleeps the rest, and Amp and Gash count on. Later a monster visits and Stanley takes its attacking form.
 TEST_F(PetsPlayE2E, FightingPetsPunchChargeAndChangeAndTheirClocksGoOnOverAContinue) {
     fs::path seed = seededFolder("TANK1-5", "Snail|Stanley|Walter|Amp", "Stanley|Walter|Amp");
     engine::SettingsStore::instance().open(seed.string());
@@ -339,9 +339,14 @@ TEST_F(PetsPlayE2E, FightingPetsPunchChargeAndChangeAndTheirClocksGoOnOverAConti
     fs::remove_all(saved);
     fs::copy(dir / "data", saved, fs::copy_options::recursive);
     engine::SettingsStore::instance().open(saved.string());
-    std::vector<std::string> walterRecord, ampRecord;
+    std::vector<std::string> walterRecord, ampRecord, gashRecord;
     SplitString(GameData::getInstance()->getPetWalterConfig(GameTypeAdventure), '|', walterRecord);
     SplitString(GameData::getInstance()->getPetAmpConfig(GameTypeAdventure), '|', ampRecord);
+    // Gash joins the saved tank past its first bite, 20 quiet seconds into its hunger clock.
+    GameData::getInstance()->saveHatchedPetConfig("Snail|Stanley|Walter|Amp|Gash");
+    GameData::getInstance()->saveAdventureModePickedPetsConfig("Stanley|Walter|Amp|Gash");
+    GameData::getInstance()->savePetGashConfig("300.00,250.00|1|1|20|0", GameTypeAdventure);
+    GameData::getInstance()->flushOnBackgroundOrQuit();
     engine::SettingsStore::instance().openInMemory();
     ASSERT_EQ(walterRecord.size(), 5u);
     EXPECT_EQ(walterRecord[2], "1") << "asleep";
@@ -360,15 +365,23 @@ TEST_F(PetsPlayE2E, FightingPetsPunchChargeAndChangeAndTheirClocksGoOnOverAConti
             continueButton = n;
     ASSERT_TRUE(continueButton);
     std::vector<std::string> resumed{again, at(70, "tap", continueButton->x, continueButton->y)};
-    EXPECT_TRUE(frameShown(run(100, resumed, saved), "zzz.png")) << "still asleep after the continue";
+    nodes = run(100, resumed, saved);
+    EXPECT_TRUE(frameShown(nodes, "zzz.png")) << "still asleep after the continue";
+    EXPECT_TRUE(firstOfClass(nodes, "Gash")) << "made from its saved record";
     // 4.5 s of sleep were left when the tank came back.
     EXPECT_FALSE(frameShown(run(100 + 300, resumed, saved), "zzz.png")) << "awake again";
     ASSERT_EQ(status, 0);
     engine::SettingsStore::instance().open((dir / "data").string());
     SplitString(GameData::getInstance()->getPetAmpConfig(GameTypeAdventure), '|', ampRecord = {});
+    SplitString(GameData::getInstance()->getPetGashConfig(GameTypeAdventure), '|', gashRecord);
     engine::SettingsStore::instance().openInMemory();
     ASSERT_EQ(ampRecord.size(), 4u);
     EXPECT_GE(std::stoi(ampRecord[3]), ampTicks + 4) << "the count goes on";
+    ASSERT_EQ(gashRecord.size(), 5u);
+    EXPECT_EQ(gashRecord[2], "1") << "has bitten";
+    EXPECT_EQ(gashRecord[4], "0") << "not hungry before its 42nd second";
+    EXPECT_GE(std::stoi(gashRecord[3]), 20 + 4) << "Gash's hunger clock goes on";
+    EXPECT_LT(std::stoi(gashRecord[3]), 42);
 
     // The visit (from about 79 s of play): Stanley takes its attacking form while the monster is in.
     std::vector<DumpNode> quiet = play(4300);
