@@ -157,6 +157,57 @@ TEST_F(ModesE2E, ATimeTrialRunIsPlayedToTimeUpAndItsResultPaysFivePercentOfTheMo
     EXPECT_EQ(scenedump::screenClass(scenedump::nodesOf(dump)), "TimeTrialTankPickLayer");
 }
 
+TEST_F(ModesE2E, InChallengeTank1TheBarsPricesRiseEveryFiveSeconds) {
+    const fs::path script = AQ_CHALLENGE_INPUT;
+    std::map<std::string, int> at = headerFrames(scenedump::readFile(script.string()));
+    for (const char* mark : {"The first challenge tank runs", "The guppy is on the bar"})
+        ASSERT_TRUE(at.count(mark)) << "the script's header names no frame for: " << mark;
+    fs::remove_all(seed);
+    ASSERT_TRUE(e2eseeds::seedProgress("challenge", seed.string()));
+
+    // Entered through the picker's first card and the pet picker: the tank key written, nothing on
+    // the bar until the first medium guppy.
+    std::string dump = run(at["The first challenge tank runs"] + 30, script);
+    ASSERT_EQ(status, 0) << scenedump::readFile((dir / "stderr.txt").string());
+    std::vector<Node> nodes = scenedump::nodesOf(dump);
+    EXPECT_EQ(scenedump::screenClass(nodes), "ChallengeTank1GameLayer");
+    std::string tank;
+    readSaved([&tank](GameData* d) { tank = d->getChallengeModeWhichPlayingTankConfig(); });
+    EXPECT_EQ(tank, "TANK1");
+    static const std::regex price("\\$([0-9]+)");
+    auto prices = [](const std::vector<Node>& all) {
+        std::vector<int> out;
+        for (const Node& n : all)
+            if (std::smatch m; n.shown && std::regex_match(n.text, m, price))
+                out.push_back(std::stoi(m[1].str()));
+        return out;
+    };
+    EXPECT_EQ(prices(nodes), std::vector<int>{});
+
+    // From the guppy's reveal at its begin price of 100, read every half second for 16 s: +1 at a
+    // time, each rise 5 s after the one before.
+    const int shown = at["The guppy is on the bar"];
+    std::vector<std::pair<int, int>> rises; // frame, price
+    int last = 0;
+    for (int frame = shown; frame <= shown + 16 * 60; frame += 30) {
+        nodes = scenedump::nodesOf(run(frame, script));
+        ASSERT_EQ(status, 0);
+        ASSERT_EQ(scenedump::screenClass(nodes), "ChallengeTank1GameLayer") << "at frame " << frame;
+        std::vector<int> now = prices(nodes);
+        ASSERT_EQ(now.size(), 1u) << "the guppy alone at frame " << frame;
+        if (frame == shown)
+            EXPECT_EQ(now[0], 100);
+        else if (now[0] != last) {
+            EXPECT_EQ(now[0], last + 1) << "at frame " << frame;
+            rises.emplace_back(frame, now[0]);
+        }
+        last = now[0];
+    }
+    ASSERT_GE(rises.size(), 3u);
+    for (size_t i = 1; i < rises.size(); ++i)
+        EXPECT_EQ(rises[i].first - rises[i - 1].first, 300) << "rise to " << rises[i].second;
+}
+
 TEST_F(ModesE2E, TheHelpPagesAreTurnedByTheirButtonsAndTheMenuButtonLeaves) {
     const fs::path script = AQ_HELP_INPUT;
     const std::string text = scenedump::readFile(script.string());

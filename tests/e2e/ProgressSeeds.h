@@ -6,6 +6,7 @@
 //   "boss":  the final boss tank is where it resumes, with two hatched pets.
 //   "timetrial": adventure tank 1 cleared, so the time trial opens, with four hatched pets (two
 //            of them fight monsters).
+//   "challenge": the adventure's bonus module on, so the challenge opens, with two hatched pets.
 
 #include "engine/platform/SettingsStore.h"
 #include "game/foundation/GameData.h"
@@ -17,10 +18,11 @@ namespace e2eseeds {
 inline constexpr long kBonusSeededShells = 20000;
 inline constexpr long kBossSeededShells = 300;
 inline constexpr long kTimeTrialSeededShells = 1000;
+inline constexpr long kChallengeSeededShells = 500;
 
 // False for a name that is none of the above, or a folder that cannot be written.
 inline bool seedProgress(const std::string& name, const std::string& folder) {
-    if (name != "bonus" && name != "boss" && name != "timetrial")
+    if (name != "bonus" && name != "boss" && name != "timetrial" && name != "challenge")
         return false;
     engine::SettingsStore& store = engine::SettingsStore::instance();
     if (!store.open(folder))
@@ -37,6 +39,11 @@ inline bool seedProgress(const std::string& name, const std::string& folder) {
         data->setTank1IsAllPassthrough(true);
         data->saveHatchedPetConfig("Itchy|Gash|Snail|Niko");
         data->saveTotalShelles(kTimeTrialSeededShells);
+    } else if (name == "challenge") {
+        data->setTank1IsAllPassthrough(true);
+        data->setAdventureIsBonusModule(true);
+        data->saveHatchedPetConfig("Snail|Niko");
+        data->saveTotalShelles(kChallengeSeededShells);
     } else {
         data->setGameLastStageInfo("TANK|FINAL BOSS");
         data->saveWhichTankForAdventureMenu("FINAL BOSS");

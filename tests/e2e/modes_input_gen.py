@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the input scripts of the time trial's and the help pages' end-to-end tests by playing the
+"""Writes the input scripts of the time trial's, the challenge's and the help pages' end-to-end tests by playing the
 game through the program.
 
 The program is deterministic (fixed frame step, seeded chance), so a run with the script written so far
@@ -16,7 +16,11 @@ ends once the tank picker is back.
 
 Help: the help button, next, next, previous and the menu button.
 
-    modes_input_gen.py PROGRAM SEEDER OUTPUT_DIR [--seed N] [--only-time-trial]
+Challenge: the challenge button, tank 1's card, a pet, continue and yes on the pet picker; then tank 1
+played by feeding and collecting only, up to 20 s after the first medium guppy shows the guppy on the
+bar.
+
+    modes_input_gen.py PROGRAM SEEDER OUTPUT_DIR [--seed N] [--only-time-trial | --only-challenge]
 """
 import json
 import os
@@ -265,11 +269,67 @@ def help_pages(program, seeder, workdir, seed):
     return header, lines
 
 
+def challenge(program, seeder, workdir, seed):
+    lines = []
+    frame = 10
+    state = {}
+    while frame < 60 * 60:
+        root = run(program, seeder, "challenge", lines, frame, workdir, seed)
+        all_nodes = nodes(root)
+        cls = screen_class(root)
+        if cls == "MainMenuLayer" and "menu" not in state:
+            tap(lines, frame + 1, find_text(all_nodes, "Challenge"))
+            state["menu"] = frame
+        elif cls == "ChallengeModeTankPickerLayer" and "picker" not in state:
+            card = next(n for n in all_nodes if n.get("class") == "TTTankPickerSprite")
+            tap(lines, frame + 1, next(n for n in nodes(card) if n["type"].startswith("MenuItem")))
+            state["picker"] = frame
+        elif cls == "ChallengeModePetPickerLayer":
+            yes = next((n for n in shown_buttons(all_nodes) if "btn-yes" in (n.get("frame") or "")), None)
+            if "pet" not in state:
+                tap(lines, frame + 1, next(n for n in all_nodes if n.get("class") == "PetPickerItemSprite"))
+                state["pet"] = frame
+            elif "continue" not in state:
+                tap(lines, frame + 1, find_text(all_nodes, "Tap here to continue"))
+                state["continue"] = frame
+            elif yes is not None and "yes" not in state:
+                # One pet of the three a tank takes: the picker asks, and the run starts anyway.
+                tap(lines, frame + 1, yes)
+                state["yes"] = frame
+        elif cls == "ChallengeTank1GameLayer":
+            state.setdefault("tank", frame)
+            # Feeding and collecting only, nothing bought: the first medium guppy shows the guppy on
+            # the bar, and its price is left to rise.
+            plan_tank(all_nodes, frame, lines, {"egg": True, "no guppies": True, "food count": 2})
+            bar = next((n for n in all_nodes if n.get("class") == "TopMenuPanel"), None)
+            if "guppy" not in state and any(n["_shown"] and n.get("tag") == GUPPY_TAG for n in nodes(bar)):
+                state["guppy"] = frame
+            if "guppy" in state and frame >= state["guppy"] + 20 * 60:
+                break
+            frame += STEP
+            continue
+        frame += 30
+    else:
+        sys.exit("challenge tank 1 was not reached")
+    header = [
+        "# Taps of the challenge's end-to-end test, written by modes_input_gen.py.",
+        f"# The first challenge tank runs from frame {state['tank']}.",
+        f"# The guppy is on the bar at frame {state['guppy']}.",
+    ]
+    return header, lines
+
+
 def main():
     program, seeder, outdir = sys.argv[1], sys.argv[2], sys.argv[3]
     seed = int(sys.argv[sys.argv.index("--seed") + 1]) if "--seed" in sys.argv else 1
     with tempfile.TemporaryDirectory() as workdir:
-        for name, play in (("help_input.txt", help_pages), ("time_trial_input.txt", time_trial))[int("--only-time-trial" in sys.argv):]:
+        plays = [("help_input.txt", help_pages), ("challenge_input.txt", challenge),
+                 ("time_trial_input.txt", time_trial)]
+        if "--only-challenge" in sys.argv:
+            plays = plays[1:2]
+        elif "--only-time-trial" in sys.argv:
+            plays = plays[2:]
+        for name, play in plays:
             header, lines = play(program, seeder, workdir, seed)
             with open(os.path.join(outdir, name), "w") as f:
                 f.write("\n".join(header + lines) + "\n")
