@@ -1,4 +1,5 @@
-// seed_progress NAME FOLDER: writes the saved progress NAME ("bonus", "boss", "timetrial" or "challenge", see
+// seed_progress NAME FOLDER: writes the saved progress NAME ("bonus", "boss", "timetrial", "challenge" or
+// "challengetank", see
 // ProgressSeeds.h) into the data folder, for the input generators.
 
 #include "ProgressSeeds.h"
@@ -7,7 +8,7 @@
 
 int main(int argc, char** argv) {
     if (argc != 3 || !e2eseeds::seedProgress(argv[1], argv[2])) {
-        std::fprintf(stderr, "usage: seed_progress bonus|boss|timetrial|challenge FOLDER\n");
+        std::fprintf(stderr, "usage: seed_progress bonus|boss|timetrial|challenge|challengetank FOLDER\n");
         return 2;
     }
     return 0;

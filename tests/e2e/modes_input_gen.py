@@ -18,7 +18,9 @@ Help: the help button, next, next, previous and the menu button.
 
 Challenge: the challenge button, tank 1's card, a pet, continue and yes on the pet picker; then tank 1
 played by feeding and collecting only, up to 20 s after the first medium guppy shows the guppy on the
-bar.
+bar. The resumed challenge: from a saved challenge tank 1 (seed "challengetank"), the challenge
+button, continue on its dialog, the guppies fed, an egg piece 8 s after that and 8 s after each piece, four in all; 5 s on the result
+screen and its continue. The script ends once the tank picker is back.
 
     modes_input_gen.py PROGRAM SEEDER OUTPUT_DIR [--seed N] [--only-time-trial | --only-challenge]
 """
@@ -269,7 +271,7 @@ def help_pages(program, seeder, workdir, seed):
     return header, lines
 
 
-def challenge(program, seeder, workdir, seed):
+def challenge_from_picker(program, seeder, workdir, seed):
     lines = []
     frame = 10
     state = {}
@@ -319,16 +321,68 @@ def challenge(program, seeder, workdir, seed):
     return header, lines
 
 
+def challenge_resumed(program, seeder, workdir, seed):
+    lines = []
+    frame = 10
+    state = {}
+    pieces = []
+    while frame < 60 * 60:
+        root = run(program, seeder, "challengetank", lines, frame, workdir, seed)
+        all_nodes = nodes(root)
+        cls = screen_class(root)
+        if cls == "MainMenuLayer" and "menu" not in state:
+            tap(lines, frame + 1, find_text(all_nodes, "Challenge"))
+            state["menu"] = frame
+        elif cls == "ChallengeTank1GameLayer" and "tank" not in state:
+            button = next((n for n in shown_buttons(all_nodes) if n.get("text") == "Continue"), None)
+            if button is not None:
+                # The saved tank asks first: continue where it was left.
+                tap(lines, frame + 1, button)
+                state["tank"] = frame + 1
+        elif cls == "ChallengeTank1GameLayer":
+            plan_tank(all_nodes, frame, lines, {"egg": True, "no guppies": True, "food count": 2})
+            # An egg piece 8 s after entering and 8 s after each piece: the prices have risen once
+            # since the 5 s hold ended.
+            if frame >= state["tank"] + 480 * (len(pieces) + 1) and len(pieces) < 4:
+                egg = next((n for n in shown_buttons(all_nodes) if n.get("tag") == EGG_TAG), None)
+                if egg is not None:
+                    tap(lines, frame + 1, egg)
+                    pieces.append(frame + 1)
+        elif cls == "BonusResultLayer":
+            if "result" not in state:
+                state["result"] = frame
+                frame += 5 * 60
+                continue
+            if "done" not in state:
+                tap(lines, frame + 1, next(n for n in shown_buttons(all_nodes)
+                                           if "CotinueBtn" in (n.get("frame") or "")))
+                state["done"] = frame
+        elif cls == "ChallengeModeTankPickerLayer" and "done" in state:
+            state["picker"] = frame
+            break
+        frame += 30
+    else:
+        sys.exit("the challenge's tank picker was not reached again")
+    header = [
+        "# Taps of the resumed challenge tank's end-to-end test, written by modes_input_gen.py.",
+        f"# The saved tank is continued at frame {state['tank']}.",
+        "# The egg pieces are bought at frames " + " ".join(str(p) for p in pieces) + ".",
+        f"# The result screen runs from frame {state['result']}.",
+        f"# The tank picker runs from frame {state['picker']}.",
+    ]
+    return header, lines
+
+
 def main():
     program, seeder, outdir = sys.argv[1], sys.argv[2], sys.argv[3]
     seed = int(sys.argv[sys.argv.index("--seed") + 1]) if "--seed" in sys.argv else 1
     with tempfile.TemporaryDirectory() as workdir:
-        plays = [("help_input.txt", help_pages), ("challenge_input.txt", challenge),
-                 ("time_trial_input.txt", time_trial)]
+        plays = [("help_input.txt", help_pages), ("challenge_input.txt", challenge_from_picker),
+                 ("challenge_resumed_input.txt", challenge_resumed), ("time_trial_input.txt", time_trial)]
         if "--only-challenge" in sys.argv:
-            plays = plays[1:2]
+            plays = plays[1:3]
         elif "--only-time-trial" in sys.argv:
-            plays = plays[2:]
+            plays = plays[3:]
         for name, play in plays:
             header, lines = play(program, seeder, workdir, seed)
             with open(os.path.join(outdir, name), "w") as f:
