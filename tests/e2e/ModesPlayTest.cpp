@@ -1,17 +1,15 @@
-// The time trial, the challenge and the help pages through the program, headless and driven only by
-// taps. The time
-// trial starts from saved progress written through GameData (ProgressSeeds.h: tank 1 cleared, four
-// hatched pets): the main menu, the tank picker's first card, three pets on the pet picker, tank 1
-// played by feeding, collecting and fighting, with one step of the time-trial egg, the time-up dialog,
-// 20 s under it, its button, the result screen and its continue back to the tank picker. The
-// challenge (bonus module on): the tank picker's first card, the pet picker and tank 1 fed until the
-// guppy shows on the bar and its price rises; then a saved challenge tank 1 (money enough, the egg on
-// the bar) continued from the main menu, its egg bought piece by piece to the result screen and back
-// to the tank picker. The help pages: basics, next, next, previous and the menu button. The taps are
-// the committed scripts time_trial_input.txt, challenge_input.txt, challenge_resumed_input.txt and
-// help_input.txt, written by modes_input_gen.py from the positions the scene
-// dumps report; each header names the frames the checks are read at. When the play changes, the
-// scripts are written anew with
+// The time trial, the challenge and the help pages through the program, headless and driven only by taps.
+// The time trial starts from saved progress written through GameData (ProgressSeeds.h: tank 1 cleared, four
+// hatched pets): the main menu, the tank picker's first card, three pets on the pet picker, tank 1 played
+// by feeding, collecting and fighting, with one step of the time-trial egg, the time-up dialog, 20 s under
+// it, its button, the result screen and its continue back to the tank picker. The challenge (bonus module
+// on): the tank picker's first card, the pet picker and tank 1 fed until the guppy shows on the bar and its
+// price rises; then a saved challenge tank 1 (money enough, the egg on the bar) continued from the main
+// menu, its egg bought piece by piece to the result screen and back to the tank picker. The help pages:
+// basics, next, next, previous and the menu button. The taps are the committed scripts
+// time_trial_input.txt, challenge_input.txt, challenge_resumed_input.txt and help_input.txt, written by
+// modes_input_gen.py from the positions the scene dumps report; each header names the frames the checks are
+// read at. When the play changes, the scripts are written anew with
 //     tests/e2e/modes_input_gen.py build/release/app/aquarium build/release/tests/seed_progress tests/e2e
 
 #include "ProgressSeeds.h"
