@@ -16,34 +16,19 @@
 #include "game/foundation/LumoCommonTool.h"
 #include "game/foundation/NameConstants.h"
 #include "game/tank/parts/FishKinds.h"
+#include "game/tank/parts/FishSchoolSteps.h"
 #include "game/tank/parts/TankFacts.h"
 #include "game/tank/parts/TipLine.h"
 
 #include <cmath>
 
 using namespace engine;
+using schoolsteps::chance;
+using schoolsteps::kNoPoint;
+using schoolsteps::randomUnit;
+using schoolsteps::targetPoint;
 
 namespace {
-
-// "No step computed" in every nearest-point search.
-const Vec2 kNoPoint(-1000, -1000);
-
-Random& chance() {
-    return Random::instance();
-}
-
-float randomUnit() {
-    return float(chance().nextDouble());
-}
-
-// Where a target of a guppy is measured: a prey guppy by its fish sprite, anything else by itself.
-Vec2 targetPoint(Node* target, VTFishNeedFoodType need) {
-    if (need == VTFishNeedFoodTypeGuppies)
-        if (auto* fish = dynamic_cast<GubiFish*>(target))
-            if (Sprite* body = fish->getFishSprite())
-                return body->getPosition();
-    return target->getPosition();
-}
 
 // A fish's sprite box in the tank (a guppy's node stays at the tank's origin).
 Rect boxInTank(BaseFish* fish) {

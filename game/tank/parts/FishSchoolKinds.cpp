@@ -20,32 +20,19 @@
 #include "game/foundation/LumoCommonTool.h"
 #include "game/foundation/NameConstants.h"
 #include "game/tank/parts/FishKinds.h"
+#include "game/tank/parts/FishSchoolSteps.h"
 #include "game/tank/parts/TankFacts.h"
 #include "game/tank/parts/TipLine.h"
 
 #include <cmath>
 
 using namespace engine;
+using schoolsteps::chance;
+using schoolsteps::kNoPoint;
+using schoolsteps::randomUnit;
+using schoolsteps::targetPoint;
 
 namespace {
-
-const Vec2 kNoPoint(-1000, -1000);
-
-Random& chance() {
-    return Random::instance();
-}
-
-float randomUnit() {
-    return float(chance().nextDouble());
-}
-
-Vec2 pointOf(Node* target, VTFishNeedFoodType need) {
-    if (need == VTFishNeedFoodTypeGuppies)
-        if (auto* fish = dynamic_cast<GubiFish*>(target))
-            if (Sprite* body = fish->getFishSprite())
-                return body->getPosition();
-    return target->getPosition();
-}
 
 // Plain, in the tank, not dead: what a monster may eat of the other families.
 bool huntable(BaseFish* fish) {
@@ -203,7 +190,7 @@ void FishSchool::steerSpecialFishes(float dt) {
                 Node* found = nearestTargetOfNeed(type, position, false);
                 if (!found || found == fish)
                     continue;
-                const float d = position.distance(pointOf(found, type));
+                const float d = position.distance(targetPoint(found, type));
                 if (!target || d < bestDistance)
                     target = found, bestDistance = d, need = type;
             }
@@ -214,7 +201,7 @@ void FishSchool::steerSpecialFishes(float dt) {
             float speed = fish->getMoveToFoodStepByStepSpeed() + 25 * randomUnit();
             if (fish->isFishHasSpecialPropertyOfSpeedy())
                 speed = speed * 3 + float(chance().next() % 50);
-            const Vec2 to = pointOf(target, need);
+            const Vec2 to = targetPoint(target, need);
             const float a = std::atan2(to.y - position.y, to.x - position.x);
             step = position + Vec2(std::cos(a) * speed * dt, std::sin(a) * speed * dt);
         }
