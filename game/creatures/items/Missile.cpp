@@ -26,7 +26,7 @@ bool Missile::init(float rotation) {
     touchListener->onTouchBegan = [this](Touch* touch, Event*) {
         return onTouchBegan(convertTouchToNodeSpace(touch));
     };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(touchListener, this);
+    getEventDispatcher()->addEventListenerWithSceneGraphPriority(touchListener.get(), this);
     return true;
 }
 
@@ -73,8 +73,8 @@ bool Missile::onTouchBegan(Vec2 p) {
 
 void Missile::removeTouchListener() {
     if (touchListener) {
-        getEventDispatcher()->removeEventListener(touchListener);
-        touchListener = nullptr;
+        getEventDispatcher()->removeEventListener(touchListener.get());
+        touchListener.reset();
     }
 }
 

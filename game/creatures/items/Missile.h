@@ -6,9 +6,9 @@
 #include "game/foundation/BaseSprite.h"
 
 #include "engine/base/Ref.h"
+#include "engine/director/EventDispatcher.h"
 
 namespace engine {
-class EventListenerTouchOneByOne;
 class ParticleSystem;
 } // namespace engine
 
@@ -40,7 +40,7 @@ class Missile : public BaseSprite {
     BaseSprite* getTarget() const { return target.get(); }
     void setTarget(BaseSprite* value) { target = value; }
     engine::ParticleSystem* getSmokeTrail() const;
-    bool hasTouchListener() const { return touchListener != nullptr; }
+    bool hasTouchListener() const { return bool(touchListener); }
 
   private:
     bool onTouchBegan(engine::Vec2 location);
@@ -52,5 +52,7 @@ class Missile : public BaseSprite {
     bool canRemove = false;
     engine::Weak<engine::ParticleSystem> smokeTrail;
     bool trailMade = false;
-    engine::EventListenerTouchOneByOne* touchListener = nullptr; // held by the dispatcher
+    // Kept alive here too: the dispatcher drops its own hold when the missile leaves the tree, and a
+    // later removal must not reach a freed listener.
+    engine::RefPtr<engine::EventListenerTouchOneByOne> touchListener;
 };

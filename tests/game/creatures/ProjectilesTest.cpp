@@ -71,6 +71,17 @@ TEST_F(Projectiles, AShotDownMissileLeavesTheTankWithItsTrail) {
     EXPECT_FALSE(trail);
 }
 
+TEST_F(Projectiles, AMissileKeptAfterLeavingTheTreeCanStillBeShotDownAndTakesNoTap) {
+    engine::RefPtr<Missile> kept(launch());
+    kept->removeFromParent(); // the dispatcher lets go of its listener here
+    harness.stepFrames(1);
+    kept->setCanRemove();
+    EXPECT_TRUE(kept->getCanRemove());
+    EXPECT_FALSE(kept->hasTouchListener());
+    harness.tap(300, 200);
+    EXPECT_TRUE(missileDelegate.destroyed.empty());
+}
+
 TEST_F(Projectiles, MissileThatLostItsTargetFadesWithoutExploding) {
     Missile* m = launch();
     m->disapearBecauseOfTheTargerFishDead();
