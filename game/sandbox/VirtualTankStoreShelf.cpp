@@ -186,12 +186,11 @@ void VirtualTankStoreLayer::showUpgradeSlotItem(const std::string& part) {
     SpriteWithHue* offer = SpriteWithHue::create();
     placeOffer(SlotUpgrade, offer);
     const int savedType = GameData::getInstance()->getVirtualTankStoreUpgradeSlotCurrentItemType();
-    std::optional<UpgradePart> saved = readUpgradePart(part);
+    const std::optional<UpgradePart> saved = readUpgradePart(part);
     // A part that would sell again, unsold, what the lasting type has moved past is a fresh one.
-    if (saved && !saved->sold && saved->type < savedType)
-        saved.reset();
+    const bool keepSaved = saved && (saved->sold || saved->type >= savedType);
     bool sold = false;
-    if (saved) {
+    if (keepSaved) {
         upgradeType_ = saved->type;
         upgradeItem_ = saved->type == UpgradeSlotRandomFish ? saved->item : SlotFItemStruct{};
         sold = saved->sold;
