@@ -47,7 +47,7 @@ Scheduler::Target& Scheduler::targetFor(Ref* target, bool paused) {
     return ref;
 }
 
-Scheduler::Timer* Scheduler::findTimer(const Target& t, const std::string& key) const {
+Scheduler::Timer* Scheduler::findTimer(const Target& t, std::string_view key) const {
     for (Timer* timer : t.timers)
         if (timer->key == key)
             return timer;
@@ -81,7 +81,7 @@ void Scheduler::schedule(Callback callback, Ref* target, float interval, unsigne
     timers_.push_back(timer);
 }
 
-void Scheduler::unschedule(const std::string& key, Ref* target) {
+void Scheduler::unschedule(std::string_view key, Ref* target) {
     auto it = targets_.find(target);
     if (it == targets_.end())
         return;
@@ -89,7 +89,7 @@ void Scheduler::unschedule(const std::string& key, Ref* target) {
         killTimer(timer);
 }
 
-bool Scheduler::isScheduled(const std::string& key, const Ref* target) const {
+bool Scheduler::isScheduled(std::string_view key, const Ref* target) const {
     auto it = targets_.find(target);
     return it != targets_.end() && findTimer(*it->second, key);
 }

@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -30,8 +31,8 @@ class Scheduler {
 
     void schedule(Callback callback, Ref* target, float interval, unsigned repeat, float delay, bool paused,
                   const std::string& key);
-    void unschedule(const std::string& key, Ref* target);
-    bool isScheduled(const std::string& key, const Ref* target) const;
+    void unschedule(std::string_view key, Ref* target);
+    bool isScheduled(std::string_view key, const Ref* target) const;
     // Timers and update of the target.
     void unscheduleAllForTarget(Ref* target);
     void unscheduleAll();
@@ -54,7 +55,7 @@ class Scheduler {
     struct Timer;
     struct Target;
     Target& targetFor(Ref* target, bool paused);
-    Timer* findTimer(const Target& t, const std::string& key) const;
+    Timer* findTimer(const Target& t, std::string_view key) const;
     void killTimer(Timer* timer);
     void sweep();
 

@@ -398,11 +398,11 @@ void Node::scheduleOnce(TimerCallback callback, float delay, const std::string& 
     schedule(std::move(callback), 0, 0, delay, key);
 }
 
-void Node::unschedule(const std::string& key) {
+void Node::unschedule(std::string_view key) {
     Director::getInstance()->getScheduler()->unschedule(key, this);
 }
 
-bool Node::isScheduled(const std::string& key) const {
+bool Node::isScheduled(std::string_view key) const {
     return Director::getInstance()->getScheduler()->isScheduled(key, this);
 }
 

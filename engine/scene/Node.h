@@ -15,6 +15,7 @@
 #include <functional>
 #include <limits>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -156,8 +157,8 @@ class Node : public Ref {
     void schedule(TimerCallback callback, const std::string& key) { schedule(std::move(callback), 0, key); }
     // Fires once after delay (0: next frame).
     void scheduleOnce(TimerCallback callback, float delay, const std::string& key);
-    void unschedule(const std::string& key);
-    bool isScheduled(const std::string& key) const;
+    void unschedule(std::string_view key);
+    bool isScheduled(std::string_view key) const;
     // Stops every timer and the per-frame update of this node.
     void unscheduleAllCallbacks();
     // Calls update(dt) every frame.
