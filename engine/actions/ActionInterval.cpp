@@ -873,20 +873,20 @@ bool Animate::init(Animation* animation) {
 
 void Animate::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
-    auto* sprite = dynamic_cast<Sprite*>(target);
-    originalFrame_.reset(sprite ? sprite->getSpriteFrame() : nullptr);
+    sprite_ = dynamic_cast<Sprite*>(target);
+    originalFrame_.reset(sprite_ ? sprite_->getSpriteFrame() : nullptr);
     lastIndex_ = -1;
 }
 
 void Animate::stop() {
-    if (restoreOriginal_ && originalFrame_)
-        if (auto* sprite = dynamic_cast<Sprite*>(target_))
-            sprite->setSpriteFrame(originalFrame_.get());
+    if (restoreOriginal_ && originalFrame_ && target_ && sprite_)
+        sprite_->setSpriteFrame(originalFrame_.get());
+    sprite_ = nullptr;
     ActionInterval::stop();
 }
 
 void Animate::update(float t) {
-    auto* sprite = dynamic_cast<Sprite*>(target_);
+    Sprite* sprite = target_ ? sprite_ : nullptr;
     if (!sprite || frames_.empty())
         return;
     size_t n = frames_.size();

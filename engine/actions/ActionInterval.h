@@ -16,6 +16,8 @@
 
 namespace engine {
 
+class Sprite;
+
 class MoveBy : public ActionInterval {
   public:
     static MoveBy* create(float duration, Vec2 delta);
@@ -379,6 +381,7 @@ class Animate : public ActionInterval {
     unsigned loops_ = 1;
     bool restoreOriginal_ = false;
     RefPtr<SpriteFrame> originalFrame_;
+    Sprite* sprite_ = nullptr; // the target as a sprite, looked up once at the start
     int lastIndex_ = -1;
 };
 
