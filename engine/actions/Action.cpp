@@ -53,20 +53,6 @@ void ActionInterval::startWithTarget(Node* target) {
     done_ = false;
 }
 
-void ActionInterval::step(float dt) {
-    advance(dt);
-}
-
-void ActionInterval::advance(double dt) {
-    elapsed_ += dt;
-    if (elapsed_ >= duration_ - timeTolerance(duration_)) {
-        done_ = true;
-        update(1);
-    } else {
-        update(float(std::max(0.0, elapsed_ / duration_)));
-    }
-}
-
 // ---- ActionInstant
 
 void ActionInstant::startWithTarget(Node* target) {

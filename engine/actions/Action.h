@@ -10,6 +10,7 @@
 
 #include "engine/base/Ref.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <new>
@@ -17,6 +18,11 @@
 namespace engine {
 
 class Node;
+
+// The engine's own kinds that the frame steps without virtual calls. A kind fixes the code that runs:
+// its class is final, or (MoveBy, FadeTo) its update is. Every other action, a game's own among them,
+// is Other and goes through the virtual interface.
+enum class ActionKind : uint8_t { Other, MoveBy, FadeTo, DelayTime, Sequence, RepeatForever };
 
 // Cache hint for `lines` 64-byte lines from p (no access is made; any address is safe).
 inline void prefetchLines(const void* p, int lines) {
@@ -53,6 +59,7 @@ class Action : public Ref {
     virtual void prefetch() const {}
     virtual void prefetchRunningPart() const {}
 
+    ActionKind getKind() const { return kind_; }
     Node* getTarget() const { return target_; }
     // The node the action was run on (kept after stop).
     Node* getOriginalTarget() const { return originalTarget_; }
@@ -62,6 +69,16 @@ class Action : public Ref {
   protected:
     // Set by intervals and instants once finished (declared here, where it packs with the count).
     bool done_ = false;
+
+  private:
+    friend class MoveBy;
+    friend class FadeTo;
+    friend class DelayTime;
+    friend class Sequence;
+    friend class RepeatForever;
+    ActionKind kind_ = ActionKind::Other; // set only by the constructors of those kinds
+
+  protected:
     int tag_ = kInvalidTag;
     Node* target_ = nullptr;
     Node* originalTarget_ = nullptr;
@@ -89,7 +106,7 @@ class ActionInterval : public FiniteTimeAction {
   public:
     bool initWithDuration(float duration);
     void startWithTarget(Node* target) override;
-    void step(float dt) override;
+    void step(float dt) override { advance(dt); }
     bool isDone() const override { return done_; }
     double getElapsed() const { return elapsed_; }
     // Time past the end in the step that finished the action (0 while running).
@@ -98,9 +115,19 @@ class ActionInterval : public FiniteTimeAction {
     ActionInterval* reverse() const override { return nullptr; }
 
     // Advances by dt in double precision and feeds progress to update (step calls it).
-    virtual void advance(double dt);
+    virtual void advance(double dt) { update(progressAfter(dt)); }
 
   protected:
+    // Adds dt to the elapsed time and gives the progress to show: 1 once done.
+    float progressAfter(double dt) {
+        elapsed_ += dt;
+        if (elapsed_ >= duration_ - timeTolerance(duration_)) {
+            done_ = true;
+            return 1;
+        }
+        return float(std::max(0.0, elapsed_ / duration_));
+    }
+
     double elapsed_ = 0;
 };
 

@@ -22,6 +22,24 @@ template <class T, class... Args> T* make(float duration, Args&&... args) {
 uint8_t lerpByte(uint8_t from, uint8_t to, float t) {
     return uint8_t(std::clamp(std::lround(from + (int(to) - int(from)) * t), 0L, 255L));
 }
+
+// A sequence's running part: the engine's kinds whose update is final are called directly (and
+// inlined), the rest through the virtual call. The same update runs either way.
+void updatePart(FiniteTimeAction& part, float t) {
+    switch (part.getKind()) {
+    case ActionKind::MoveBy:
+        static_cast<MoveBy&>(part).update(t);
+        break;
+    case ActionKind::FadeTo:
+        static_cast<FadeTo&>(part).update(t);
+        break;
+    case ActionKind::DelayTime:
+        static_cast<DelayTime&>(part).update(t);
+        break;
+    default:
+        part.update(t);
+    }
+}
 } // namespace
 
 // ---- MoveBy / MoveTo. Moves stack: a move added to a node another action also moves keeps both.
@@ -612,12 +630,20 @@ void Sequence::stop() {
     ActionInterval::stop();
 }
 
+void Sequence::advance(double dt) {
+    update(progressAfter(dt)); // this class is final: a direct call
+}
+
 void Sequence::update(float t) {
     double time = t >= 1 ? duration_ : double(t) * duration_;
     if (running_ && t < 1 && time < runningEndLessTolerance_) {
-        running_->update(float(std::max(0.0, (time - runningStart_) / runningDuration_)));
+        updatePart(*running_, float(std::max(0.0, (time - runningStart_) / runningDuration_)));
         return;
     }
+    moveOn(t, time);
+}
+
+void Sequence::moveOn(float t, double time) {
     running_ = nullptr;
     Node* target = target_;
     while (target && current_ < actions_.size()) {
@@ -641,12 +667,6 @@ void Sequence::update(float t) {
         // The step before may end within the tolerance early: this one starts at 0, never before.
         a->update(float(std::max(0.0, (time - start) / d)));
         break;
-    }
-}
-
-void Sequence::prefetchRunningPart() const {
-    if (running_) {
-        prefetchLines(running_, 2);
     }
 }
 
@@ -817,33 +837,33 @@ void RepeatForever::stop() {
     ActionInterval::stop();
 }
 
-void RepeatForever::advance(double dt) {
+template <class Body> void RepeatForever::repeat(Body& inner, double dt) {
     Node* target = target_;
-    inner_->advance(dt);
-    if (!inner_->isDone())
+    inner.advance(dt);
+    if (!inner.isDone())
         return;
-    double d = inner_->getDurationExact();
+    double d = inner.getDurationExact();
     if (d <= timeTolerance(0)) {
         // An instant-length body runs once per frame.
-        inner_->stop();
-        inner_->startWithTarget(target);
+        inner.stop();
+        inner.startWithTarget(target);
         return;
     }
     // Carry the time past the end into the next run, as many runs as fit.
-    while (inner_->isDone()) {
-        double over = inner_->getOvershoot();
-        inner_->stop();
-        inner_->startWithTarget(target);
-        inner_->advance(over);
+    while (inner.isDone()) {
+        double over = inner.getOvershoot();
+        inner.stop();
+        inner.startWithTarget(target);
+        inner.advance(over);
     }
 }
 
-void RepeatForever::prefetch() const {
-    prefetchLines(inner_.get(), 3);
-}
-
-void RepeatForever::prefetchRunningPart() const {
-    inner_->prefetchRunningPart();
+void RepeatForever::advance(double dt) {
+    // A sequence, the usual body, is stepped through direct calls (it is final); the code is the same.
+    if (inner_->getKind() == ActionKind::Sequence)
+        repeat(static_cast<Sequence&>(*inner_), dt);
+    else
+        repeat(*inner_, dt);
 }
 
 RepeatForever* RepeatForever::clone() const {

@@ -20,10 +20,11 @@ class Sprite;
 
 class MoveBy : public ActionInterval {
   public:
+    MoveBy() { kind_ = ActionKind::MoveBy; }
     static MoveBy* create(float duration, Vec2 delta);
     bool init(float duration, Vec2 delta);
     void startWithTarget(Node* target) override;
-    void update(float t) override;
+    void update(float t) final;
     MoveBy* clone() const override;
     MoveBy* reverse() const override;
 
@@ -195,10 +196,11 @@ class RotateBy : public ActionInterval {
 
 class FadeTo : public ActionInterval {
   public:
+    FadeTo() { kind_ = ActionKind::FadeTo; }
     static FadeTo* create(float duration, uint8_t opacity);
     bool init(float duration, uint8_t opacity);
     void startWithTarget(Node* target) override;
-    void update(float t) override;
+    void update(float t) final;
     FadeTo* clone() const override;
 
   protected:
@@ -261,16 +263,18 @@ class Blink : public ActionInterval {
     bool originalVisible_ = true;
 };
 
-class DelayTime : public ActionInterval {
+class DelayTime final : public ActionInterval {
   public:
+    DelayTime() { kind_ = ActionKind::DelayTime; }
     static DelayTime* create(float duration);
     DelayTime* clone() const override;
     DelayTime* reverse() const override;
 };
 
 // Runs its actions one after another; time left over when one ends goes to the next in the same frame.
-class Sequence : public ActionInterval {
+class Sequence final : public ActionInterval {
   public:
+    Sequence() { kind_ = ActionKind::Sequence; }
     // Null entries are skipped.
     static Sequence* create(const std::vector<FiniteTimeAction*>& actions);
     static Sequence* create(std::initializer_list<FiniteTimeAction*> actions) {
@@ -285,13 +289,20 @@ class Sequence : public ActionInterval {
 
     void startWithTarget(Node* target) override;
     void stop() override;
+    void advance(double dt) override;
     void update(float t) override;
     Sequence* clone() const override;
     Sequence* reverse() const override;
-    void prefetchRunningPart() const override;
+    void prefetchRunningPart() const override {
+        if (running_)
+            prefetchLines(running_, 2);
+    }
     size_t size() const { return actions_.size(); }
 
   private:
+    // Ends the parts that are over at t (time: t in seconds) and starts the one that runs.
+    void moveOn(float t, double time);
+
     // The running part, kept here (first, next to the base's timing) so a frame inside it touches
     // only this object's first lines and the part.
     FiniteTimeAction* running_ = nullptr;
@@ -345,21 +356,30 @@ class Repeat : public ActionInterval {
 };
 
 // Runs an interval action again and again, carrying leftover time into the next run; never done.
-class RepeatForever : public ActionInterval {
+class RepeatForever final : public ActionInterval {
   public:
+    RepeatForever() { kind_ = ActionKind::RepeatForever; }
     static RepeatForever* create(ActionInterval* action);
     bool init(ActionInterval* action);
     void startWithTarget(Node* target) override;
     void stop() override;
+    void step(float dt) override { advance(dt); }
     void advance(double dt) override;
     bool isDone() const override { return false; }
-    void prefetch() const override;
-    void prefetchRunningPart() const override;
+    void prefetch() const override { prefetchLines(inner_.get(), 3); }
+    void prefetchRunningPart() const override {
+        if (inner_->getKind() == ActionKind::Sequence)
+            static_cast<const Sequence&>(*inner_).prefetchRunningPart();
+        else
+            inner_->prefetchRunningPart();
+    }
     RepeatForever* clone() const override;
     RepeatForever* reverse() const override;
     ActionInterval* getInnerAction() const { return inner_.get(); }
 
   private:
+    template <class Body> void repeat(Body& inner, double dt);
+
     RefPtr<ActionInterval> inner_;
 };
 

@@ -1,8 +1,27 @@
 #include "engine/director/ActionManager.h"
 
+#include "engine/actions/ActionInterval.h"
+
 #include <algorithm>
 
 namespace engine {
+
+namespace {
+// Cache hints (see update), through direct calls for the engine's repeat-forever.
+void prefetchHeld(const Action& a) {
+    if (a.getKind() == ActionKind::RepeatForever)
+        static_cast<const RepeatForever&>(a).prefetch();
+    else
+        a.prefetch();
+}
+
+void prefetchRunning(const Action& a) {
+    if (a.getKind() == ActionKind::RepeatForever)
+        static_cast<const RepeatForever&>(a).prefetchRunningPart();
+    else
+        a.prefetchRunningPart();
+}
+} // namespace
 
 ActionManager::ActionManager() = default;
 
@@ -151,6 +170,16 @@ bool ActionManager::isTargetPaused(const Node* target) const {
     return e && e->paused;
 }
 
+template <class A> void ActionManager::stepSlot(A& action, uint32_t element, size_t slot, float dt) {
+    action.step(dt);
+    // The step may have removed the action, or the records may have moved.
+    if (elements_[element].slot(slot).action == &action && action.isDone()) {
+        action.stop();
+        if (elements_[element].slot(slot).action == &action)
+            removeAt(element, slot);
+    }
+}
+
 void ActionManager::update(float dt) {
     ++updating_;
     const uint64_t serial = ++serial_;
@@ -169,10 +198,10 @@ void ActionManager::update(float dt) {
         }
         if (i + 12 < n)
             if (const Action* a = elements_[i + 12].first.action)
-                a->prefetch();
+                prefetchHeld(*a);
         if (i + 6 < n)
             if (const Action* a = elements_[i + 6].first.action)
-                a->prefetchRunningPart();
+                prefetchRunning(*a);
         Element* e = &elements_[i];
         if (e->paused || e->live == 0)
             continue;
@@ -183,14 +212,12 @@ void ActionManager::update(float dt) {
             if (!a || e->slot(k).serial == serial)
                 continue;
             RefPtr<Action> keepAction(a);
-            a->step(dt);
+            // The engine's repeat-forever (final, never done) is stepped through a direct call.
+            if (a->getKind() == ActionKind::RepeatForever)
+                stepSlot(static_cast<RepeatForever&>(*a), uint32_t(i), k, dt);
+            else
+                stepSlot(*a, uint32_t(i), k, dt);
             e = &elements_[i];
-            if (e->slot(k).action == a && a->isDone()) {
-                a->stop();
-                e = &elements_[i];
-                if (e->slot(k).action == a)
-                    removeAt(uint32_t(i), k);
-            }
             if (e->paused)
                 break;
         }

@@ -59,6 +59,8 @@ class ActionManager {
     Element* find(const Node* target);
     const Element* find(const Node* target) const;
     void removeAt(uint32_t element, size_t slot);
+    // Steps one slot's action; stops and removes it once done.
+    template <class A> void stepSlot(A& action, uint32_t element, size_t slot, float dt);
     void sweep();
     void compactSlots(Element& e);
     void compactElements();

@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 using namespace engine;
 
@@ -436,6 +438,212 @@ TEST(ActionCrowd, ManyNodesEachWithARepeatingSequenceStayInStep) {
     for (int i = 0; i < 64; ++i) {
         EXPECT_NEAR(nodes[size_t(i)]->getPositionX(), float(i), 1e-3);
         EXPECT_EQ(nodes[size_t(i)]->getOpacity(), 255);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Forwards to an engine interval action through the virtual interface only. It is a kind of its own,
+// as a game's action is, so the manager, the repeat and the sequence around it take their general
+// paths; an engine chain and the same chain wrapped part by part must move nodes identically.
+class Forward final : public ActionInterval {
+  public:
+    static Forward* create(FiniteTimeAction* inner) { return engine::create<Forward>(inner); }
+    bool init(FiniteTimeAction* inner) {
+        inner_.reset(inner);
+        duration_ = inner->getDurationExact();
+        return true;
+    }
+    void startWithTarget(Node* target) override {
+        ActionInterval::startWithTarget(target);
+        inner_->startWithTarget(target);
+    }
+    void stop() override {
+        inner_->stop();
+        ActionInterval::stop();
+    }
+    void update(float t) override { inner_->update(t); }
+    Forward* clone() const override { return create(inner_->clone()); }
+
+  private:
+    RefPtr<FiniteTimeAction> inner_;
+};
+
+// The same for an action the manager steps itself (a repeat forever has no duration to take).
+class ForwardStep final : public Action {
+  public:
+    static ForwardStep* create(Action* inner) { return engine::create<ForwardStep>(inner); }
+    bool init(Action* inner) {
+        inner_.reset(inner);
+        return true;
+    }
+    void startWithTarget(Node* target) override {
+        Action::startWithTarget(target);
+        inner_->startWithTarget(target);
+    }
+    void stop() override {
+        inner_->stop();
+        Action::stop();
+    }
+    void step(float dt) override { inner_->step(dt); }
+    bool isDone() const override { return inner_->isDone(); }
+    ForwardStep* clone() const override { return create(inner_->clone()); }
+
+  private:
+    RefPtr<Action> inner_;
+};
+
+// Builds a chain from engine actions; `wrap` wraps each of them (parts, sequences, the outer action).
+using Chain = std::function<Action*(bool wrap, int i)>;
+
+FiniteTimeAction* part(FiniteTimeAction* a, bool wrap) {
+    return wrap ? Forward::create(a) : a;
+}
+
+Sequence* sequence(bool wrap, std::initializer_list<FiniteTimeAction*> parts) {
+    std::vector<FiniteTimeAction*> wrapped;
+    for (FiniteTimeAction* a : parts)
+        wrapped.push_back(part(a, wrap));
+    return Sequence::create(wrapped);
+}
+
+Action* forever(bool wrap, Sequence* body) {
+    if (!wrap)
+        return RepeatForever::create(body);
+    return ForwardStep::create(RepeatForever::create(Forward::create(body)));
+}
+
+TEST(ActionFastPath, EngineChainsMoveAndFadeExactlyAsTheSameChainsThroughTheVirtualInterface) {
+    const Chain chains[] = {
+        // The frame benchmark's chain, durations varying by node.
+        [](bool w, int i) {
+            float d = 0.5f + float(i % 10) * 0.1f;
+            return forever(w, sequence(w, {MoveBy::create(d, {10, 5}), DelayTime::create(0.2f),
+                                           FadeTo::create(0.3f, 120), MoveBy::create(d, {-10, -5}),
+                                           FadeTo::create(0.3f, 255)}));
+        },
+        // Parts shorter than a step, a zero delay, To kinds that take their start from the node.
+        [](bool w, int i) {
+            return forever(w, sequence(w, {MoveTo::create(0.01f * float(1 + i % 3), {float(i), 7}),
+                                           DelayTime::create(0), FadeOut::create(0.005f),
+                                           MoveBy::create(0.37f, {3, -2}), FadeIn::create(0.4f)}));
+        },
+        // A sequence inside a sequence, and a body shorter than a frame.
+        [](bool w, int) {
+            return forever(
+                w, sequence(w, {sequence(w, {MoveBy::create(0.004f, {1, 0}), FadeTo::create(0.003f, 10)}),
+                                DelayTime::create(0.002f)}));
+        },
+        // A sequence run on its own (it ends), not under a repeat.
+        [](bool w, int i) {
+            Sequence* s = sequence(w, {MoveBy::create(0.3f + 0.1f * float(i % 4), {5, 5}),
+                                       FadeTo::create(0.45f, 60), MoveBy::create(0.2f, {-1, 0})});
+            return w ? static_cast<Action*>(ForwardStep::create(s)) : s;
+        },
+    };
+    // Steps of the manager: frames, a long stall carrying over several parts, tiny and empty steps.
+    const float odd[] = {0.25f, 1.0f / 144, 0.0f, 1.3f, 1.0f / 30, 0.7f};
+    std::vector<float> steps;
+    for (int s = 0; s < 220; ++s) {
+        steps.push_back(1.0f / 60);
+        if (s % 37 == 36)
+            steps.push_back(odd[s / 37]);
+    }
+
+    for (size_t c = 0; c < std::size(chains); ++c) {
+        TestHarness h;
+        Scene* scene = h.runEmptyScene();
+        std::vector<Node*> plain, wrapped;
+        for (int i = 0; i < 12; ++i)
+            for (bool w : {false, true}) {
+                auto* n = Node::create();
+                n->setPosition(float(i * 3), float(i));
+                scene->addChild(n);
+                n->runAction(chains[c](w, i));
+                (w ? wrapped : plain).push_back(n);
+            }
+        ActionManager* manager = Director::getInstance()->getActionManager();
+        int moved = 0, faded = 0; // steps that changed the first node
+        for (size_t s = 0; s < steps.size(); ++s) {
+            const Vec2 position = plain[0]->getPosition();
+            const uint8_t opacity = plain[0]->getOpacity();
+            // Mid-run changes on both sides: a stop, a pause and resume, a second action.
+            for (auto* nodes : {&plain, &wrapped}) {
+                if (s == 50)
+                    (*nodes)[3]->stopAllActions();
+                if (s == 60)
+                    (*nodes)[5]->pause();
+                if (s == 80)
+                    (*nodes)[5]->resume();
+                if (s == 90)
+                    (*nodes)[7]->runAction(MoveBy::create(0.5f, {-4, 4}));
+            }
+            manager->update(steps[s]);
+            moved += plain[0]->getPosition() != position;
+            faded += plain[0]->getOpacity() != opacity;
+            for (size_t i = 0; i < plain.size(); ++i) {
+                ASSERT_EQ(plain[i]->getPositionX(), wrapped[i]->getPositionX()) << c << " " << s << " " << i;
+                ASSERT_EQ(plain[i]->getPositionY(), wrapped[i]->getPositionY()) << c << " " << s << " " << i;
+                ASSERT_EQ(plain[i]->getOpacity(), wrapped[i]->getOpacity()) << c << " " << s << " " << i;
+            }
+        }
+        // The chains did run (nodes that never moved would compare equal too).
+        EXPECT_GT(moved, 20) << c;
+        EXPECT_GT(faded, 0) << c;
+    }
+}
+
+// A node whose third move may stop actions or take nodes out of the scene (and so destroy them).
+class Touchy : public Node {
+  public:
+    int* moves = nullptr;
+    std::function<void()> onThirdMove;
+    void setPosition(Vec2 p) override {
+        Node::setPosition(p);
+        if (moves && ++*moves == 3 && onThirdMove)
+            onThirdMove();
+    }
+};
+
+TEST(ActionFastPath, AMoveMayStopActionsAndRemoveNodesInTheMiddleOfTheFrame) {
+    struct Case {
+        const char* what;
+        bool onNext;  // the first node's move acts on the second node, else on itself
+        bool remove;  // out of the scene (destroyed, nothing else holds it), else its actions stopped
+        int moves[2]; // moves of the two nodes over 10 frames
+    };
+    // The third frame, when the actions have only the manager's hold (and the node the scene's).
+    const Case cases[] = {
+        {"stops its own actions", false, false, {3, 10}},
+        {"leaves the scene", false, true, {3, 10}},
+        {"stops the next node's actions before they step", true, false, {10, 2}},
+        {"takes the next node out before it steps", true, true, {10, 2}},
+    };
+    for (const Case& c : cases) {
+        TestHarness h;
+        Scene* scene = h.runEmptyScene();
+        int moves[2] = {0, 0};
+        Touchy* nodes[2];
+        for (int i = 0; i < 2; ++i) {
+            nodes[i] = engine::create<Touchy>();
+            scene->addChild(nodes[i]);
+            nodes[i]->runAction(RepeatForever::create(
+                Sequence::create(MoveBy::create(0.5f, {10, 0}), FadeTo::create(0.5f, 0))));
+            nodes[i]->moves = &moves[i];
+        }
+        Touchy* acted = nodes[c.onNext ? 1 : 0];
+        nodes[0]->onThirdMove = [acted, remove = c.remove] {
+            if (remove)
+                acted->removeFromParent();
+            else
+                acted->stopAllActions();
+        };
+        h.stepFrames(10);
+        EXPECT_EQ(moves[0], c.moves[0]) << c.what;
+        EXPECT_EQ(moves[1], c.moves[1]) << c.what;
+        EXPECT_EQ(scene->getChildrenCount(), c.remove ? 1u : 2u) << c.what;
     }
 }
 
