@@ -2,79 +2,22 @@
 // dumps: level 1-5 resumed with Zorf, Meryl, Prego, Nimbus, Blip and Wadsworth picked. The runs are
 // deterministic (fixed frame step, seed 1), so each later run replays the earlier ones' frames.
 
-#include "engine/platform/SettingsStore.h"
-#include "game/foundation/GameData.h"
+#include "AdventureRun.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <optional>
-#include <regex>
-#include <sstream>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// One node of a scene dump (the dump writes one node per line).
-struct DumpNode {
-    std::string type, cls, frame, text;
-    int tag = -1;
-    float x = 0, y = 0;
-    bool visible = false;
-};
-
-std::vector<DumpNode> nodesOf(const std::string& dump) {
-    std::vector<DumpNode> nodes;
-    static const std::regex line(
-        "\"type\": \"([A-Za-z]+)\", \"class\": (null|\"[A-Za-z0-9]+\"), [^\\n]*\"tag\": ([-0-9]+), "
-        "[^\\n]*\"x\": ([-0-9.]+), \"y\": "
-        "([-0-9.]+), [^\\n]*\"visible\": (true|false), [^\\n]*\"frame\": (null|\"[^\"]*\"), \"text\": "
-        "(null|\"[^\"]*\")");
-    for (std::sregex_iterator it(dump.begin(), dump.end(), line), end; it != end; ++it) {
-        const std::smatch& m = *it;
-        DumpNode n;
-        n.type = m[1].str();
-        n.cls = m[2].str() == "null" ? "" : m[2].str().substr(1, m[2].length() - 2);
-        n.tag = std::stoi(m[3].str());
-        n.x = std::stof(m[4].str());
-        n.y = std::stof(m[5].str());
-        n.visible = m[6].str() == "true";
-        n.frame = m[7].str() == "null" ? "" : m[7].str().substr(1, m[7].length() - 2);
-        n.text = m[8].str() == "null" ? "" : m[8].str().substr(1, m[8].length() - 2);
-        nodes.push_back(n);
-    }
-    return nodes;
-}
-
-std::optional<DumpNode> firstOfClass(const std::vector<DumpNode>& nodes, const std::string& cls) {
-    for (const DumpNode& n : nodes)
-        if (n.cls == cls)
-            return n;
-    return std::nullopt;
-}
-
-std::vector<DumpNode> allOfClass(const std::vector<DumpNode>& nodes, const std::string& cls) {
-    std::vector<DumpNode> all;
-    for (const DumpNode& n : nodes)
-        if (n.cls == cls)
-            all.push_back(n);
-    return all;
-}
+using namespace scenedump;
+using DumpNode = scenedump::Node;
 
 // Each guppy's fish sprite: the node that follows the guppy in the dump.
 std::vector<DumpNode> guppySprites(const std::vector<DumpNode>& nodes) {
@@ -91,69 +34,13 @@ int countFrames(const std::vector<DumpNode>& nodes, const std::string& part) {
     }));
 }
 
-class FeederPetsE2E : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() / ("aquarium-feeders-" + std::to_string(::getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
-    // Runs the program from a copy of the data folder `from` (empty: a fresh one) for `frames` frames
-    // with the script lines; the data folder it leaves is `dir/data`. The scene dump's nodes.
-    std::vector<DumpNode> run(int frames, const std::vector<std::string>& script, const fs::path& from = {}) {
-        fs::remove_all(dir / "data");
-        if (!from.empty())
-            fs::copy(from, dir / "data", fs::copy_options::recursive);
-        fs::path input = dir / "input.txt";
-        std::ofstream out(input);
-        for (const std::string& line : script)
-            out << line << "\n";
-        out.close();
-        fs::path dump = dir / "dump.json";
-        fs::remove(dump);
-        std::string command = std::string("'") + AQ_AQUARIUM_PROGRAM + "' --headless --seed 1 --frames " +
-                              std::to_string(frames) + " --dump-scene '" + dump.string() + "' --data-dir '" +
-                              (dir / "data").string() + "' --input '" + input.string() + "' 2>'" +
-                              (dir / "stderr.txt").string() + "'";
-        int raw = std::system(command.c_str());
-        status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        return nodesOf(readFile(dump));
-    }
-    // A data folder whose adventure resumes at the level, with these pets hatched and picked.
-    fs::path seededFolder(const std::string& level, const std::string& hatched, const std::string& picked) {
-        fs::path folder = dir / "seed";
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-        engine::SettingsStore::instance().open(folder.string());
-        GameData* data = GameData::getInstance();
-        data->setGameLastStageInfo("TANK|" + level);
-        data->saveWhichTankForAdventureMenu(level);
-        data->saveHatchedPetConfig(hatched);
-        data->saveAdventureModePickedPetsConfig(picked);
-        data->flushOnBackgroundOrQuit();
-        engine::SettingsStore::instance().openInMemory();
-        return folder;
-    }
-    // The main menu's Adventure button, as the menu's first frames show it.
-    std::string resumeTap(const fs::path& folder) {
-        std::vector<DumpNode> menu = run(3, {}, folder);
-        for (const DumpNode& n : menu)
-            if (n.type == "Label" && n.text == "Adventure")
-                return "5 tap " + std::to_string(n.x) + " " + std::to_string(n.y);
-        ADD_FAILURE() << "no Adventure button in the menu";
-        return {};
-    }
-    static std::string at(int frame, const char* what, float x, float y) {
-        return std::to_string(frame) + " " + what + " " + std::to_string(x) + " " + std::to_string(y);
-    }
-
-    fs::path dir;
-    int status = -1;
-};
-
 constexpr const char* kPets = "Zorf|Meryl|Prego|Nimbus|Blip|Wadsworth";
+
+class FeederPetsE2E : public ::testing::Test, protected adventurerun::AdventureRun {
+  protected:
+    void SetUp() override { makeWorkFolder("aquarium-feeders"); }
+    void TearDown() override { fs::remove_all(dir); }
+};
 
 // Level 1-5 resumed from the menu with the pets picked; a pellet tapped at (400, 300) every 2.5 s keeps
 // the guppies fed. From frame 4720, while the level's first visit lasts, taps sweep a grid over the
@@ -204,12 +91,12 @@ TEST_F(FeederPetsE2E, TheyFeedRevealSingGiveBirthAndThrowCoinsUp) {
     fs::remove_all(control);
     fs::rename(plain, control);
     std::vector<DumpNode> withoutBlip = run(350, levelScript(resumeTap(control)), control);
-    ASSERT_EQ(status, 0) << readFile(dir / "stderr.txt");
+    ASSERT_EQ(status, 0) << errors();
 
     fs::path seed = seededFolder("TANK1-5", kPets, kPets);
     std::vector<std::string> script = levelScript(resumeTap(seed));
     std::vector<DumpNode> nodes = run(350, script, seed);
-    ASSERT_EQ(status, 0) << readFile(dir / "stderr.txt");
+    ASSERT_EQ(status, 0) << errors();
     for (const char* pet : {"Zorf", "Meryl", "Prego", "Nimbus", "Blip", "Wadsworth"})
         EXPECT_TRUE(firstOfClass(nodes, pet)) << pet << " in the dump";
     EXPECT_GT(countFrames(nodes, "menu_item_normal_bg"), countFrames(withoutBlip, "menu_item_normal_bg"))
@@ -249,7 +136,7 @@ TEST_F(FeederPetsE2E, AVisitHidesTheGuppiesInWadsworthAndTheSavedTankGoesOn) {
     fs::path seed = seededFolder("TANK1-5", kPets, kPets);
     std::vector<std::string> script = levelScript(resumeTap(seed));
     std::vector<DumpNode> nodes = run(4900, script, seed);
-    ASSERT_EQ(status, 0) << readFile(dir / "stderr.txt");
+    ASSERT_EQ(status, 0) << errors();
     ASSERT_TRUE(firstOfClass(nodes, "Sylvester"));
     EXPECT_EQ(countFrames(nodes, "progressbar.png"), 2) << "a blood bar on each monster";
     std::vector<DumpNode> guppies = allOfClass(nodes, "GubiFish");
@@ -272,14 +159,7 @@ TEST_F(FeederPetsE2E, AVisitHidesTheGuppiesInWadsworthAndTheSavedTankGoesOn) {
     EXPECT_TRUE(before.sonarSent);
     EXPECT_GT(before.meryl, 60);
 
-    std::string again = resumeTap(saved);
-    nodes = run(60, {again}, saved);
-    std::optional<DumpNode> continueButton;
-    for (const DumpNode& n : nodes)
-        if (n.type == "MenuItemSprite" && n.tag == 1)
-            continueButton = n;
-    ASSERT_TRUE(continueButton);
-    nodes = run(670, {again, at(70, "tap", continueButton->x, continueButton->y)}, saved);
+    nodes = run(670, continueScript(saved), saved);
     ASSERT_EQ(status, 0);
     EXPECT_GE(allOfClass(nodes, "GubiFish").size(), guppies.size()) << "every guppy came back";
     Counters after = countersIn(dir / "data");

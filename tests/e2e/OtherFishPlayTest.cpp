@@ -6,21 +6,13 @@
 // program's own dumps show things. The runs are deterministic (fixed frame step, seed 1), so each
 // later run replays the earlier ones' frames.
 
-#include "engine/platform/SettingsStore.h"
-#include "game/foundation/GameData.h"
-#include "game/tank/records/RecordText.h"
-#include "game/tank/records/TankRecords.h"
-#include "game/tank/records/TopMenuRecord.h"
-
-#include "ProgramRun.h"
-#include "SceneDump.h"
+#include "AdventureRun.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <optional>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -28,32 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 using namespace scenedump;
 using DumpNode = scenedump::Node;
-
-std::vector<DumpNode> ofClass(const std::vector<DumpNode>& nodes, const std::string& cls) {
-    std::vector<DumpNode> out;
-    for (const DumpNode& n : nodes)
-        if (n.cls == cls)
-            out.push_back(n);
-    return out;
-}
-
-// The purchase bar's money counter: the label at the bar's right end.
-int moneyOf(const std::vector<DumpNode>& nodes) {
-    for (const DumpNode& n : nodes)
-        if (n.type == "Label" && n.visible && n.x > 700 && n.y > 370 && !n.text.empty() &&
-            n.text.find_first_not_of("0123456789") == std::string::npos)
-            return std::stoi(n.text);
-    return -1;
-}
-
-// What a resumed adventure tank holds when the run starts.
-struct SeededTank {
-    std::string stage;
-    int money = 0;
-    std::vector<records::GuppyRecord> guppies;
-    records::TopMenuRecord bar;
-    records::BaseGameRecord base;
-};
+using adventurerun::SeededTank;
 
 records::GuppyRecord smallGuppy(float x, float y) {
     records::GuppyRecord g;
@@ -63,70 +30,16 @@ records::GuppyRecord smallGuppy(float x, float y) {
     return g;
 }
 
-class OtherFishPlayE2E : public ::testing::Test, protected programrun::ProgramRun {
+class OtherFishPlayE2E : public ::testing::Test, protected adventurerun::AdventureRun {
   protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() / ("aquarium-other-fish-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
+    void SetUp() override { makeWorkFolder("aquarium-other-fish"); }
     void TearDown() override { fs::remove_all(dir); }
-
-    // Runs the program from a copy of the data folder `from` for `frames` frames with the script
-    // lines. The scene dump's nodes.
-    std::vector<DumpNode> run(int frames, const std::vector<std::string>& script, const fs::path& from) {
-        return runProgram(frames, dataFrom(from), writeScript(script));
-    }
-    // A fresh data folder whose adventure is at the level; with a tank record when it holds guppies.
-    fs::path seededFolder(const SeededTank& tank) {
-        fs::path folder = dir / "seed";
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-        engine::SettingsStore::instance().open(folder.string());
-        GameData* data = GameData::getInstance();
-        data->setGameLastStageInfo("TANK|" + tank.stage);
-        data->saveWhichTankForAdventureMenu(tank.stage);
-        if (!tank.guppies.empty()) {
-            data->saveMoney(tank.money, GameTypeAdventure);
-            data->saveGubiFishesConfig(records::writeRecordList(tank.guppies), GameTypeAdventure);
-            data->saveTopMenuPanelConfig(tank.bar.write(), GameTypeAdventure);
-            data->saveBaseGameConfig(tank.base.write(), GameTypeAdventure);
-        }
-        data->flushOnBackgroundOrQuit();
-        engine::SettingsStore::instance().openInMemory();
-        return folder;
-    }
-    // The main menu's Adventure button, as the menu's first frames show it.
-    std::string resumeTap(const fs::path& folder) {
-        std::vector<DumpNode> menu = run(3, {}, folder);
-        for (const DumpNode& n : menu)
-            if (n.type == "Label" && n.text == "Adventure")
-                return "5 tap " + std::to_string(n.x) + " " + std::to_string(n.y);
-        ADD_FAILURE() << "no Adventure button in the menu";
-        return {};
-    }
-    // The menu's Adventure button, then the continue dialog's continue.
-    std::vector<std::string> continueScript(const fs::path& folder) {
-        std::vector<std::string> script{resumeTap(folder)};
-        std::vector<DumpNode> nodes = run(60, script, folder);
-        for (const DumpNode& n : nodes)
-            if (n.type == "MenuItemSprite" && n.tag == 1 && n.visible) {
-                script.push_back(at(70, "tap", n.x, n.y));
-                return script;
-            }
-        ADD_FAILURE() << "no continue dialog";
-        return script;
-    }
-    static std::string at(int frame, const char* what, float x, float y) {
-        return std::to_string(frame) + " " + what + " " + std::to_string(x) + " " + std::to_string(y);
-    }
 };
 
 // Coins of the kind (their frame names it) in the water.
 std::vector<DumpNode> coinsNamed(const std::vector<DumpNode>& nodes, const std::string& kind) {
     std::vector<DumpNode> out;
-    for (const DumpNode& n : ofClass(nodes, "Coin"))
+    for (const DumpNode& n : allOfClass(nodes, "Coin"))
         if (n.visible && n.frame.find(kind) != std::string::npos)
             out.push_back(n);
     return out;
@@ -182,17 +95,17 @@ TEST_F(OtherFishPlayE2E, ABoughtCarnivoreEatsASmallGuppyAndItsDiamondIsTapped) {
     ASSERT_TRUE(item);
     EXPECT_EQ(moneyOf(nodes), 1100);
     EXPECT_EQ(guppiesIn(nodes), 4);
-    EXPECT_TRUE(ofClass(nodes, "CarnivoreFish").empty());
+    EXPECT_TRUE(allOfClass(nodes, "CarnivoreFish").empty());
     script.push_back(at(kBuyFrame, "tap", item->x, item->y));
 
     nodes = run(1200, script, seed);
-    ASSERT_EQ(ofClass(nodes, "CarnivoreFish").size(), 1u) << "bought";
+    ASSERT_EQ(allOfClass(nodes, "CarnivoreFish").size(), 1u) << "bought";
     EXPECT_EQ(guppiesIn(nodes), 4) << "not hungry yet";
 
     constexpr int kDiamondFrame = 1480;
     nodes = run(kDiamondFrame, script, seed);
     EXPECT_EQ(guppiesIn(nodes), 3) << "one small guppy eaten";
-    ASSERT_EQ(ofClass(nodes, "CarnivoreFish").size(), 1u);
+    ASSERT_EQ(allOfClass(nodes, "CarnivoreFish").size(), 1u);
     std::vector<DumpNode> diamonds = coinsNamed(nodes, "diamond");
     ASSERT_EQ(diamonds.size(), 1u);
     const int before = moneyOf(nodes);
@@ -216,12 +129,12 @@ TEST_F(OtherFishPlayE2E, ABoughtCruncherLetsOutAGoldenBeetleThatATapCollects) {
     ASSERT_EQ(status, 0) << errors();
     std::optional<DumpNode> item = fishItem(nodes, 105);
     ASSERT_TRUE(item);
-    EXPECT_TRUE(ofClass(nodes, "GuppyCruncherFish").empty());
+    EXPECT_TRUE(allOfClass(nodes, "GuppyCruncherFish").empty());
     EXPECT_EQ(moneyOf(nodes), 800);
     script.push_back(at(kBuyFrame, "tap", item->x, item->y));
 
     nodes = run(700, script, seed);
-    std::vector<DumpNode> crunchers = ofClass(nodes, "GuppyCruncherFish");
+    std::vector<DumpNode> crunchers = allOfClass(nodes, "GuppyCruncherFish");
     ASSERT_EQ(crunchers.size(), 1u);
     EXPECT_EQ(crunchers[0].y, 50) << "on the floor";
     EXPECT_EQ(moneyOf(nodes), 50);
@@ -251,8 +164,8 @@ TEST_F(OtherFishPlayE2E, LevelFourOneBeginsWithOneBreeder) {
     std::vector<DumpNode> nodes = run(120, {resumeTap(seed)}, seed);
     ASSERT_EQ(status, 0) << errors();
     ASSERT_TRUE(firstOfClass(nodes, "Tank41GameLayer"));
-    EXPECT_EQ(ofClass(nodes, "BreederFish").size(), 1u);
-    EXPECT_TRUE(ofClass(nodes, "GubiFish").empty());
+    EXPECT_EQ(allOfClass(nodes, "BreederFish").size(), 1u);
+    EXPECT_TRUE(allOfClass(nodes, "GubiFish").empty());
     EXPECT_FALSE(firstOfClass(nodes, "ContinueGameOrNotDialogLayer"));
 }
 

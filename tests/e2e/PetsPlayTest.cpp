@@ -1,9 +1,12 @@
 // Pets through the program, headless, by scripted touches and scene dumps: Snail collecting a coin
 // nobody tapped in level 1-2 (reached from a fresh data folder by the adventure's road script), Niko's
 // pearl in level 1-3, the shapeshifting pet turned into Vert by a long press and the picker, kept
-// over a resume, and the punching, charging and ball-throwing pets in level 1-5. Positions to touch are read
-// from the program's own dumps; the runs are deterministic (fixed frame step, seed 1), so each later run
-// replays the earlier ones' frames.
+// over a resume, the punching, charging and ball-throwing pets in level 1-5, and Stanley's balls alone
+// killing a monster that visits a continued level-1-5 tank. Positions to touch are read from the
+// program's own dumps; the runs are deterministic (fixed frame step, seed 1), so each later run replays
+// the earlier ones' frames.
+
+#include "AdventureRun.h"
 
 #include "engine/platform/SettingsStore.h"
 #include "game/foundation/GameData.h"
@@ -11,141 +14,23 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <optional>
-#include <regex>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
 
 namespace fs = std::filesystem;
+using namespace scenedump;
+using DumpNode = scenedump::Node;
 
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// One node of a scene dump (the dump writes one node per line).
-struct DumpNode {
-    std::string type, cls, frame, text;
-    int tag = -1;
-    float x = 0, y = 0, width = 0;
-    bool visible = false;
-    int opacity = 255;
-    bool flipped = false;
-};
-
-std::vector<DumpNode> nodesOf(const std::string& dump) {
-    std::vector<DumpNode> nodes;
-    static const std::regex line(
-        "\"type\": \"([A-Za-z]+)\", \"class\": (null|\"[A-Za-z0-9]+\"), [^\\n]*\"tag\": ([-0-9]+), "
-        "[^\\n]*\"x\": ([-0-9.]+), \"y\": "
-        "([-0-9.]+), \"width\": ([-0-9.]+), [^\\n]*\"visible\": (true|false), \"opacity\": ([0-9]+), "
-        "\"frame\": (null|\"[^\"]*\"), "
-        "\"text\": (null|\"[^\"]*\")(?:, \"flipped\": (true|false))?");
-    for (std::sregex_iterator it(dump.begin(), dump.end(), line), end; it != end; ++it) {
-        const std::smatch& m = *it;
-        DumpNode n;
-        n.type = m[1].str();
-        n.cls = m[2].str() == "null" ? "" : m[2].str().substr(1, m[2].length() - 2);
-        n.tag = std::stoi(m[3].str());
-        n.x = std::stof(m[4].str());
-        n.y = std::stof(m[5].str());
-        n.width = std::stof(m[6].str());
-        n.visible = m[7].str() == "true";
-        n.opacity = std::stoi(m[8].str());
-        n.frame = m[9].str() == "null" ? "" : m[9].str().substr(1, m[9].length() - 2);
-        n.text = m[10].str() == "null" ? "" : m[10].str().substr(1, m[10].length() - 2);
-        n.flipped = m[11].str() == "true";
-        nodes.push_back(n);
-    }
-    return nodes;
-}
-
-std::optional<DumpNode> firstOfClass(const std::vector<DumpNode>& nodes, const std::string& cls) {
-    for (const DumpNode& n : nodes)
-        if (n.cls == cls)
-            return n;
-    return std::nullopt;
-}
-
-// The purchase bar's money counter: the label at the bar's right end.
-int moneyOf(const std::vector<DumpNode>& nodes) {
-    for (const DumpNode& n : nodes)
-        if (n.type == "Label" && n.visible && n.x > 700 && n.y > 370 && !n.text.empty() &&
-            n.text.find_first_not_of("0123456789") == std::string::npos)
-            return std::stoi(n.text);
-    return -1;
-}
-
-class PetsPlayE2E : public ::testing::Test {
+class PetsPlayE2E : public ::testing::Test, protected adventurerun::AdventureRun {
   protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() / ("aquarium-pets-" + std::to_string(::getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
+    void SetUp() override { makeWorkFolder("aquarium-pets"); }
     void TearDown() override { fs::remove_all(dir); }
-
-    // Runs the program from a copy of the data folder `from` (empty: a fresh one) for `frames` frames
-    // with the script lines; the data folder it leaves is `dir/data`. The scene dump's nodes.
-    std::vector<DumpNode> run(int frames, const std::vector<std::string>& script, const fs::path& from = {}) {
-        fs::remove_all(dir / "data");
-        if (!from.empty())
-            fs::copy(from, dir / "data", fs::copy_options::recursive);
-        fs::path input = dir / "input.txt";
-        std::ofstream out(input);
-        for (const std::string& line : script)
-            out << line << "\n";
-        out.close();
-        fs::path dump = dir / "dump.json";
-        fs::remove(dump);
-        std::string command = std::string("'") + AQ_AQUARIUM_PROGRAM + "' --headless --seed 1 --frames " +
-                              std::to_string(frames) + " --dump-scene '" + dump.string() + "' --data-dir '" +
-                              (dir / "data").string() + "' --input '" + input.string() + "' 2>'" +
-                              (dir / "stderr.txt").string() + "'";
-        int raw = std::system(command.c_str());
-        status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        return nodesOf(readFile(dump));
-    }
-    // A data folder whose adventure resumes at the level, with these pets hatched and picked.
-    fs::path seededFolder(const std::string& level, const std::string& hatched, const std::string& picked) {
-        fs::path folder = dir / "seed";
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-        engine::SettingsStore::instance().open(folder.string());
-        GameData* data = GameData::getInstance();
-        data->setGameLastStageInfo("TANK|" + level);
-        data->saveWhichTankForAdventureMenu(level);
-        data->saveHatchedPetConfig(hatched);
-        data->saveAdventureModePickedPetsConfig(picked);
-        data->flushOnBackgroundOrQuit();
-        engine::SettingsStore::instance().openInMemory();
-        return folder;
-    }
-    // The main menu's Adventure button, as the menu's first frames show it.
-    std::string resumeTap(const fs::path& folder) {
-        std::vector<DumpNode> menu = run(3, {}, folder);
-        for (const DumpNode& n : menu)
-            if (n.type == "Label" && n.text == "Adventure")
-                return "5 tap " + std::to_string(n.x) + " " + std::to_string(n.y);
-        ADD_FAILURE() << "no Adventure button in the menu";
-        return {};
-    }
-    static std::string at(int frame, const char* what, float x, float y) {
-        return std::to_string(frame) + " " + what + " " + std::to_string(x) + " " + std::to_string(y);
-    }
-
-    fs::path dir;
-    int status = -1;
 };
 
 // Level 1-2 from a fresh data folder: the road script's taps, then pellets over the guppies until
@@ -163,7 +48,7 @@ TEST_F(PetsPlayE2E, SnailCollectsACoinNobodyTappedAndTheMoneyRises) {
     const int lastTouch = kFirstPellet + kGap * (kPellets - 1);
 
     std::vector<DumpNode> before = run(12900, script, {});
-    ASSERT_EQ(status, 0) << readFile(dir / "stderr.txt");
+    ASSERT_EQ(status, 0) << errors();
     ASSERT_GT(12900, lastTouch);
     EXPECT_EQ(firstOfClass(before, "Tank12GameLayer").has_value(), true);
     std::optional<DumpNode> snail = firstOfClass(before, "Snail");
@@ -187,7 +72,7 @@ TEST_F(PetsPlayE2E, NikosPearlTappedInLevelOneThreeAddsTwoHundredFifty) {
     for (int f = 60; f < 2600; f += 150)
         script.push_back(at(f, "tap", 400, 300)); // pellets, so the guppies live
     std::vector<DumpNode> open = run(2440, script, seed);
-    ASSERT_EQ(status, 0) << readFile(dir / "stderr.txt");
+    ASSERT_EQ(status, 0) << errors();
     std::optional<DumpNode> niko = firstOfClass(open, "Niko");
     ASSERT_TRUE(niko);
     EXPECT_NE(niko->frame.find("pet-niko-open-with-pearl"), std::string::npos) << niko->frame;
@@ -207,7 +92,7 @@ TEST_F(PetsPlayE2E, ALongPressTurnsPrestoIntoVertAndAResumeKeepsIt) {
     fs::path seed = seededFolder("TANK1-5", "Snail|Niko|Presdo|Vert", "Presdo");
     std::vector<std::string> script{resumeTap(seed)};
     std::vector<DumpNode> nodes = run(120, script, seed);
-    ASSERT_EQ(status, 0) << readFile(dir / "stderr.txt");
+    ASSERT_EQ(status, 0) << errors();
     std::optional<DumpNode> presto = firstOfClass(nodes, "Presto");
     ASSERT_TRUE(presto);
     EXPECT_TRUE(presto->visible);
@@ -241,15 +126,7 @@ TEST_F(PetsPlayE2E, ALongPressTurnsPrestoIntoVertAndAResumeKeepsIt) {
     fs::path saved = dir / "saved";
     fs::remove_all(saved);
     fs::copy(dir / "data", saved, fs::copy_options::recursive);
-    std::string again = resumeTap(saved);
-    nodes = run(60, {again}, saved);
-    std::optional<DumpNode> continueButton;
-    for (const DumpNode& n : nodes)
-        if (n.type == "MenuItemSprite" && n.tag == 1)
-            continueButton = n;
-    ASSERT_TRUE(firstOfClass(nodes, "ContinueGameOrNotDialogLayer"));
-    ASSERT_TRUE(continueButton);
-    nodes = run(120, {again, at(70, "tap", continueButton->x, continueButton->y)}, saved);
+    nodes = run(120, continueScript(saved), saved);
     ASSERT_EQ(status, 0);
     EXPECT_FALSE(firstOfClass(nodes, "ContinueGameOrNotDialogLayer").has_value() &&
                  firstOfClass(nodes, "ContinueGameOrNotDialogLayer")->visible);
@@ -287,7 +164,7 @@ TEST_F(PetsPlayE2E, FightingPetsPunchChargeAndChangeAndTheirClocksGoOnOverAConti
             if (std::stoi(p) < frames)
                 all.push_back(p);
         std::vector<DumpNode> nodes = run(frames, all, seed);
-        EXPECT_EQ(status, 0) << readFile(dir / "stderr.txt");
+        EXPECT_EQ(status, 0) << errors();
         return nodes;
     };
 
@@ -357,14 +234,7 @@ TEST_F(PetsPlayE2E, FightingPetsPunchChargeAndChangeAndTheirClocksGoOnOverAConti
     int ampTicks = std::stoi(ampRecord[3]);
     EXPECT_GT(ampTicks, 0) << "counting again after the discharge";
 
-    std::string again = resumeTap(saved);
-    nodes = run(60, {again}, saved);
-    std::optional<DumpNode> continueButton;
-    for (const DumpNode& n : nodes)
-        if (n.type == "MenuItemSprite" && n.tag == 1)
-            continueButton = n;
-    ASSERT_TRUE(continueButton);
-    std::vector<std::string> resumed{again, at(70, "tap", continueButton->x, continueButton->y)};
+    std::vector<std::string> resumed = continueScript(saved);
     nodes = run(100, resumed, saved);
     EXPECT_TRUE(frameShown(nodes, "zzz.png")) << "still asleep after the continue";
     EXPECT_TRUE(firstOfClass(nodes, "Gash")) << "made from its saved record";
@@ -396,6 +266,90 @@ TEST_F(PetsPlayE2E, FightingPetsPunchChargeAndChangeAndTheirClocksGoOnOverAConti
     ASSERT_TRUE(firstOfClass(nodes, "Sylvester"));
     EXPECT_NE(firstOfClass(nodes, "Stanley")->frame.find("pet-stanley-attack"), std::string::npos)
         << firstOfClass(nodes, "Stanley")->frame;
+}
+
+// Stanley's frame in the dump; empty when it is not there.
+std::string stanleyFrame(const std::vector<DumpNode>& nodes) {
+    std::optional<DumpNode> stanley = firstOfClass(nodes, "Stanley");
+    return stanley ? stanley->frame : std::string();
+}
+
+// Level 1-5 continued from a tank saved while a Sylvester was announced, with Stanley and Wadsworth
+// picked: Wadsworth keeps the four guppies in its mouth during the visit, so nothing but Stanley's balls
+// can end it. After the continue dialog nothing touches the tank.
+TEST_F(PetsPlayE2E, StanleysBallsAloneKillAVisitingMonster) {
+    adventurerun::SeededTank tank;
+    tank.stage = "TANK1-5";
+    tank.hatched = "Snail|Stanley|Wadsworth";
+    tank.picked = "Stanley|Wadsworth";
+    tank.money = 200;
+    for (int i = 0; i < 4; ++i) {
+        records::GuppyRecord& g = tank.guppies.emplace_back();
+        g.position = {200.0f + 120 * i, 150.0f + 25 * i};
+        g.remainSecondForMonitorFishState = 60; // fed: no hunger within the run
+    }
+    tank.bar.guppyItemShown = true;
+    tank.bar.foodItemsShown = true;
+    tank.bar.foodType = 1;
+    tank.bar.foodCountLevel = 1;
+    tank.base.isMonsterComing = true;
+    tank.base.monstersWillComeOut[MonsterTypeSylvester] = {400, 250};
+    fs::path seed = seededFolder(tank);
+    const std::vector<std::string> script = continueScript(seed);
+    int lastTouch = 0;
+    for (const std::string& line : script)
+        lastTouch = std::max(lastTouch, std::stoi(line));
+
+    // The announced monster comes 3 s after the continue; Stanley plays its change to attacking.
+    int arrival = 0;
+    for (int f = 100; f < 400 && !arrival; f += 10) {
+        std::vector<DumpNode> nodes = run(f, script, seed);
+        ASSERT_EQ(status, 0) << errors();
+        if (firstOfClass(nodes, "Sylvester"))
+            arrival = f;
+        else
+            ASSERT_EQ(stanleyFrame(nodes).find("ttack"), std::string::npos) << "normal before, at " << f;
+    }
+    ASSERT_GT(arrival, 0) << "the monster came";
+    ASSERT_LT(lastTouch, arrival) << "no touch during the visit";
+    bool changing = false;
+    for (int f = arrival; f <= arrival + 30 && !changing; f += 5)
+        changing = stanleyFrame(run(f, script, seed)).find("pet-stanley-normalToAttack") == 0;
+    EXPECT_TRUE(changing) << "the change plays";
+
+    // A ball flies; later the monster dies: the dying monster stays 7 s in the dump, longer than a step.
+    int thrown = 0;
+    for (int f = arrival + 30; f < arrival + 1200 && !thrown; f += 30) {
+        std::vector<DumpNode> nodes = run(f, script, seed);
+        for (const DumpNode& ball : allOfClass(nodes, "Ball"))
+            if (ball.visible && firstOfClass(nodes, "Sylvester")) {
+                EXPECT_EQ(stanleyFrame(nodes).find("pet-stanley-attack"), 0u) << stanleyFrame(nodes);
+                thrown = f;
+            }
+    }
+    ASSERT_GT(thrown, 0) << "Stanley threw a ball";
+    int dying = 0;
+    std::vector<DumpNode> nodes;
+    for (int f = thrown; f < arrival + 90 * 60 && !dying; f += 300) {
+        nodes = run(f, script, seed);
+        ASSERT_TRUE(firstOfClass(nodes, "Sylvester")) << "gone unseen dying, at " << f;
+        for (const DumpNode& n : nodes)
+            dying = n.frame.rfind("monsterDieBubble", 0) == 0 ? f : dying;
+    }
+    ASSERT_GT(dying, 0) << "the monster died";
+    bool diamond = false;
+    for (const DumpNode& coin : allOfClass(nodes, "Coin"))
+        diamond = diamond || coin.frame.find("diamond") != std::string::npos;
+    EXPECT_TRUE(diamond) << "a killed monster drops a diamond";
+
+    nodes = run(dying + 8 * 60, script, seed);
+    ASSERT_EQ(status, 0) << errors();
+    EXPECT_FALSE(firstOfClass(nodes, "Sylvester")) << "the dead monster left the tank";
+    EXPECT_EQ(stanleyFrame(nodes).find("pet-stanley-normal"), 0u) << "changed back: " << stanleyFrame(nodes);
+    std::vector<DumpNode> guppies = allOfClass(nodes, "GubiFish");
+    EXPECT_EQ(guppies.size(), 4u);
+    for (const DumpNode& g : guppies)
+        EXPECT_TRUE(g.visible) << "let out";
 }
 
 } // namespace
