@@ -208,6 +208,24 @@ void BaseFish::updateHasPassTimeForPlayMidSoundEverySecond() {
     }
 }
 
+bool BaseFish::isCanDropShell() {
+    if (needFood_ || !shellDue_)
+        return false;
+    shellDue_ = false;
+    return true;
+}
+
+bool BaseFish::countShellSecond(long& seconds) {
+    if (seconds != 0 && seconds % getDropShellDuration() == 0)
+        shellDue_ = true;
+    else
+        ++seconds;
+    if (!isCanDropShell())
+        return false;
+    ++seconds;
+    return true;
+}
+
 void BaseFish::initFishSpecialProperty(const std::vector<FishSpecialProperty>& properties) {
     properties_.insert(properties_.end(), properties.begin(), properties.end());
 }
@@ -268,6 +286,25 @@ void BaseFish::disableInvisibleSpecialPropertyAnimated() {
                 body->setOpacity(uint8_t(std::min(255, int(body->getOpacity()) + 12)));
         },
         0.015f, 19, 0, "disableInvisibleSpecialPropertyAnimatedTimer");
+}
+
+void BaseFish::showForAMeal(const char* timerKey) {
+    disableInvisibleSpecialPropertyAnimated();
+    scheduleOnce([this](float) { enableInvisibleSpecialPropertyAnimated(); }, 2.0f, timerKey);
+}
+
+void BaseFish::restartSwimLoop(int tag, const char* animation, float frameDelay) {
+    stopActionByTag(tag);
+    if (Action* swim = getRepetForeverAnimate(tag, animation, frameDelay, true))
+        runAction(swim);
+}
+
+void BaseFish::sinkToFloor(float floorY, bool& landed) {
+    landed = false;
+    const Vec2 p = getPosition();
+    runAction(Sequence::create(DelayTime::create(0.13f),
+                               EaseInOut::create(MoveTo::create(1.2f, Vec2(p.x, floorY)), 1.6f),
+                               CallFunc::create([&landed] { landed = true; })));
 }
 
 // ---- Steering and pets.

@@ -58,8 +58,8 @@ class BaseFish : public SpriteWithHue {
     virtual float getFishNameLabelPositionX();
     // A new sandbox day: a kind may forgive a starved timer.
     virtual void resetRemainTimeForMonitorFishStateForVirtualTank() {}
-    // Whether a sandbox shell is owed now (a kind consumes the debt when it answers yes).
-    virtual bool isCanDropShell() { return false; }
+    // Whether a sandbox shell is owed now: never while the fish needs food; a yes consumes the debt.
+    bool isCanDropShell();
     virtual ShellType getDropShellType() { return ShellTypeWhite; }
     virtual std::vector<VTFishNeedFoodType>& getNeedFoodTypeVec() { return needFoodTypes_; }
     virtual std::string getOpenMouthBeforeEatAnimateKey() { return {}; }
@@ -105,6 +105,8 @@ class BaseFish : public SpriteWithHue {
     // An Invisible fish fades to opacity 10, and back in for a meal.
     void enableInvisibleSpecialPropertyAnimated();
     void disableInvisibleSpecialPropertyAnimated();
+    // Back in for a meal, and fading again 2 s later on the once-timer `timerKey`.
+    void showForAMeal(const char* timerKey);
 
     // The steering ended a chase: no random rest for one second.
     void cancelDelayDownAndRestartAfterFewSeconds();
@@ -183,6 +185,13 @@ class BaseFish : public SpriteWithHue {
         ++musicCounter_;
         musicDue_ = false;
     }
+    // One second of a store fish's shell clock: at each shell time the shell is owed instead of the
+    // second counted; true when the owed shell is given now (the clock then counts on).
+    bool countShellSecond(long& seconds);
+    // The swim loop under `tag` restarted with `animation` (played forward and back).
+    void restartSwimLoop(int tag, const char* animation, float frameDelay);
+    // The sink of a bottom dweller to `floorY`; `landed` is set once it is there.
+    void sinkToFloor(float floorY, bool& landed);
     void setFistCooldown(bool on) { fistCooldown_ = on; }
     void setCanDelay(bool on) { mayDelay_ = on; }
 

@@ -241,17 +241,8 @@ void BaseSpecialFish::monitorSpecialFishStateAndDropMoney() {
             ++seconds_;
             if (seconds_ % 15 == 0 && delegate_)
                 delegate_->cookieFishCanDropFishFood(this);
-        } else {
-            const int d = getDropShellDuration();
-            if (seconds_ % d == 0 && seconds_ != 0)
-                shellDue_ = true;
-            else
-                ++seconds_;
-            if (isCanDropShell()) {
-                ++seconds_;
-                if (delegate_)
-                    delegate_->specailFishDidDropShell(p, getDropShellType());
-            }
+        } else if (countShellSecond(seconds_) && delegate_) {
+            delegate_->specailFishDidDropShell(p, getDropShellType());
         }
     } else if (!sandboxShown_) {
         if (seconds_ % getDropCoinDuration() == 0 && seconds_ != 0 && delegate_)
@@ -278,14 +269,6 @@ void BaseSpecialFish::monitorSpecialFishStateAndDropMoney() {
     if (isStoreFish())
         checkSystemTimeAndFishMood();
     updateHasPassTimeForPlayMidSoundEverySecond();
-}
-
-bool BaseSpecialFish::isCanDropShell() {
-    if (needFood_)
-        return false;
-    bool due = shellDue_;
-    shellDue_ = false;
-    return due;
 }
 
 void BaseSpecialFish::setFishNeedFoodState() {
@@ -483,11 +466,8 @@ bool BaseSpecialFish::checkEatFoodRegionAndEatIfCan(Node* target, VTFishNeedFood
     target->stopAllActions();
     if (auto* guppy = dynamic_cast<GubiFish*>(target))
         guppy->myPause();
-    if (isFishHasSpecialPropertyOfInvisible()) {
-        disableInvisibleSpecialPropertyAnimated();
-        scheduleOnce([this](float) { enableInvisibleSpecialPropertyAnimated(); }, 2.0f,
-                     "SFEnableInvisibleSpecialPropertyScheduleTimerKey");
-    }
+    if (isFishHasSpecialPropertyOfInvisible())
+        showForAMeal("SFEnableInvisibleSpecialPropertyScheduleTimerKey");
     scheduleMonitorSpecialFishStateAndDropMoneyTimer();
     return true;
 }

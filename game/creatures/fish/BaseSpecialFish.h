@@ -66,7 +66,6 @@ class BaseSpecialFish : public BaseFish {
     void hitByPetWalterFist() override;
     void revive() override;
     void resetRemainTimeForMonitorFishStateForVirtualTank() override;
-    bool isCanDropShell() override;
 
     // ---- State read and written by the tank and the records.
     virtual Direction getDirection() const { return direction_; }

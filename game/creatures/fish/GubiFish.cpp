@@ -268,15 +268,8 @@ void GubiFish::monitorFishStateAndDropCoin() {
             const Vec2 p = fishSprite_->getPosition();
             const float h = fishSprite_->getContentSize().height;
             if (isStoreFish()) {
-                if (seconds_ != 0 && seconds_ % getDropShellDuration() == 0)
-                    shellDue_ = true;
-                else
-                    ++seconds_;
-                if (isCanDropShell()) {
-                    ++seconds_;
-                    if (delegate_)
-                        delegate_->gubiFishDropShellAt(getDropShellType(), Vec2(p.x, p.y - h / 2 - 5));
-                }
+                if (countShellSecond(seconds_) && delegate_)
+                    delegate_->gubiFishDropShellAt(getDropShellType(), Vec2(p.x, p.y - h / 2 - 5));
             } else {
                 if (sandboxShown_)
                     return;
@@ -357,13 +350,6 @@ void GubiFish::changeFishToHungryState() {
 void GubiFish::resetRemainTimeForMonitorFishStateForVirtualTank() {
     if (stateTimer_ < 0)
         stateTimer_ = 0;
-}
-
-bool GubiFish::isCanDropShell() {
-    if (needFood_ || !shellDue_)
-        return false;
-    shellDue_ = false;
-    return true;
 }
 
 // ---- Stages.
@@ -478,11 +464,8 @@ bool GubiFish::checkFishAndFoodRegionAndEatIfCan(Node* target, VTFishNeedFoodTyp
     if (musicDue_)
         startPlayMidMusic();
     startEatingAnimation(target, need);
-    if (isFishHasSpecialPropertyOfInvisible()) {
-        disableInvisibleSpecialPropertyAnimated();
-        scheduleOnce([this](float) { enableInvisibleSpecialPropertyAnimated(); }, 2.0f,
-                     "GBEnableInvisibleSpecialPropertyScheduleTimerKey");
-    }
+    if (isFishHasSpecialPropertyOfInvisible())
+        showForAMeal("GBEnableInvisibleSpecialPropertyScheduleTimerKey");
     return true;
 }
 

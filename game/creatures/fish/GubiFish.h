@@ -102,7 +102,6 @@ class GubiFish : public BaseFish {
     float getFishNameLabelPositionY() override { return -10.0f; }
     float getFishNameLabelPositionX() override;
     void resetRemainTimeForMonitorFishStateForVirtualTank() override;
-    bool isCanDropShell() override;
     ShellType getDropShellType() override;
     std::string getOpenMouthBeforeEatAnimateKey() override;
     std::string getCloseMouthAfterEatAnimateKey() override;

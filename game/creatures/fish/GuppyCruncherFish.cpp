@@ -107,13 +107,6 @@ bool GuppyCruncherFish::isClockRunning() const {
     return isScheduled(kClockKey);
 }
 
-bool GuppyCruncherFish::isCanDropShell() {
-    if (needFood_ || !shellDue_)
-        return false;
-    shellDue_ = false;
-    return true;
-}
-
 void GuppyCruncherFish::monitorState() {
     if (tickPaused_)
         return;
@@ -122,15 +115,8 @@ void GuppyCruncherFish::monitorState() {
         if (beetleCounter_ % 10 == 0 && delegate_)
             delegate_->guppyCruncherFishReleaseGolderBeetleAt(this);
     } else {
-        if (beetleCounter_ != 0 && beetleCounter_ % getDropShellDuration() == 0)
-            shellDue_ = true;
-        else
-            ++beetleCounter_;
-        if (isCanDropShell()) {
-            ++beetleCounter_;
-            if (delegate_)
-                delegate_->guppyCruncherFishReleaseGolderBeetleAt(this);
-        }
+        if (countShellSecond(beetleCounter_) && delegate_)
+            delegate_->guppyCruncherFishReleaseGolderBeetleAt(this);
     }
     ++hungerCounter_;
     if (hungerCounter_ == 9) {
@@ -150,11 +136,7 @@ void GuppyCruncherFish::monitorState() {
 // ---- Moves.
 
 void GuppyCruncherFish::dropToTankBottom() {
-    atBottom_ = false;
-    const Vec2 p = getPosition();
-    runAction(Sequence::create(DelayTime::create(0.13f),
-                               EaseInOut::create(MoveTo::create(1.2f, Vec2(p.x, 50)), 1.6f),
-                               CallFunc::create([this] { atBottom_ = true; })));
+    sinkToFloor(50, atBottom_);
 }
 
 void GuppyCruncherFish::moveTo(Vec2 goal) {
@@ -239,11 +221,8 @@ void GuppyCruncherFish::catchTarget() {
         increaseNumOfBeFedAtLastDayAndTheFishMoodIfNeed();
         if (musicDue_)
             startPlayMidMusic();
-        if (isStoreFish() && isFishHasSpecialPropertyOfInvisible()) {
-            disableInvisibleSpecialPropertyAnimated();
-            scheduleOnce([this](float) { enableInvisibleSpecialPropertyAnimated(); }, 2.0f,
-                         "GuppyCruncherFishEnableInvisibleSpecialPropertyScheduleTimerKey");
-        }
+        if (isStoreFish() && isFishHasSpecialPropertyOfInvisible())
+            showForAMeal("GuppyCruncherFishEnableInvisibleSpecialPropertyScheduleTimerKey");
     } else {
         target_.reset();
     }
@@ -283,9 +262,7 @@ void GuppyCruncherFish::setState(FishStatus status) {
 }
 
 void GuppyCruncherFish::startNormalSwimmingAnimate() {
-    stopHungrySwimmingAniamte();
-    if (Action* swim = getRepetForeverAnimate(kSwimmingTag, kNormalSwim, 0.03f, true))
-        runAction(swim);
+    restartSwimLoop(kSwimmingTag, kNormalSwim, 0.03f);
 }
 
 void GuppyCruncherFish::stopNormalSwImmingAnimate() {
@@ -293,13 +270,7 @@ void GuppyCruncherFish::stopNormalSwImmingAnimate() {
 }
 
 void GuppyCruncherFish::startHungrySwimmingAnimate() {
-    stopNormalSwImmingAnimate();
-    if (Action* swim = getRepetForeverAnimate(kSwimmingTag, kHungrySwim, 0.03f, true))
-        runAction(swim);
-}
-
-void GuppyCruncherFish::stopHungrySwimmingAniamte() {
-    stopActionByTag(kSwimmingTag);
+    restartSwimLoop(kSwimmingTag, kHungrySwim, 0.03f);
 }
 
 void GuppyCruncherFish::startDieAnimate() {

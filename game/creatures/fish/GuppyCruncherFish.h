@@ -54,7 +54,6 @@ class GuppyCruncherFish : public BaseFish {
     FishGeneralType getFishGeneralType() override { return FishGeneralTypeGuppyCruncher; }
     void revive() override;
     float getFishNameLabelPositionY() override { return -2.0f; }
-    bool isCanDropShell() override;
 
     // ---- State.
     bool getIsDiedAndCanRemove() const { return deadRemovable_; }
@@ -87,7 +86,6 @@ class GuppyCruncherFish : public BaseFish {
     void startNormalSwimmingAnimate();
     void stopNormalSwImmingAnimate();
     void startHungrySwimmingAnimate();
-    void stopHungrySwimmingAniamte();
     void startDieAnimate();
     engine::ActionInterval* getEatingAction();
     void startPlayMidMusic();

@@ -5,7 +5,6 @@
 #include "game/foundation/Audio.h"
 #include "game/foundation/LumoCommonTool.h"
 
-#include "engine/actions/ActionEase.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/platform/Random.h"
@@ -89,13 +88,6 @@ bool StarCatcherFish::isClockRunning() const {
     return isScheduled(kClockKey);
 }
 
-bool StarCatcherFish::isCanDropShell() {
-    if (needFood_ || !shellDue_)
-        return false;
-    shellDue_ = false;
-    return true;
-}
-
 void StarCatcherFish::checkFishStatus() {
     if (tickPaused_)
         return;
@@ -104,21 +96,14 @@ void StarCatcherFish::checkFishStatus() {
         return;
     }
     if (isStoreFish()) {
-        if (shellCounter_ != 0 && shellCounter_ % getDropShellDuration() == 0)
-            shellDue_ = true;
-        else
-            ++shellCounter_;
-        if (isCanDropShell()) {
-            ++shellCounter_;
-            if (delegate_)
-                scheduleOnce(
-                    [this](float) {
-                        if (delegate_)
-                            delegate_->starCatcherFishPushOutBlueConchShellType(this);
-                    },
-                    0.5f + 0.1f * float(Random::instance().next() % 5),
-                    "StarCatcherFishDelayPushtBlueConchTimerKey");
-        }
+        if (countShellSecond(shellCounter_) && delegate_)
+            scheduleOnce(
+                [this](float) {
+                    if (delegate_)
+                        delegate_->starCatcherFishPushOutBlueConchShellType(this);
+                },
+                0.5f + 0.1f * float(Random::instance().next() % 5),
+                "StarCatcherFishDelayPushtBlueConchTimerKey");
     }
     const long s = starClock_;
     if (s <= 1) {
@@ -165,11 +150,8 @@ void StarCatcherFish::eatStar() {
     changeFishNameLabelTextColorToBitState();
     changeFishNameLabelTextColorToNormalState();
     Audio::getInstace()->playEatFood();
-    if (isStoreFish() && isFishHasSpecialPropertyOfInvisible()) {
-        disableInvisibleSpecialPropertyAnimated();
-        scheduleOnce([this](float) { enableInvisibleSpecialPropertyAnimated(); }, 2.0f,
-                     "GuppyCruncherFishEnableInvisibleSpecialPropertyScheduleTimerKey");
-    }
+    if (isStoreFish() && isFishHasSpecialPropertyOfInvisible())
+        showForAMeal("GuppyCruncherFishEnableInvisibleSpecialPropertyScheduleTimerKey");
     if (!isStoreFish())
         scheduleOnce(
             [this](float) {
@@ -193,11 +175,7 @@ void StarCatcherFish::startPlayMidMusic() {
 // ---- Moves.
 
 void StarCatcherFish::moveToTankBottom() {
-    atBottom_ = false;
-    const Vec2 p = getPosition();
-    runAction(Sequence::create(DelayTime::create(0.13f),
-                               EaseInOut::create(MoveTo::create(1.2f, Vec2(p.x, 45)), 1.6f),
-                               CallFunc::create([this] { atBottom_ = true; })));
+    sinkToFloor(45, atBottom_);
 }
 
 void StarCatcherFish::moveToStar(Vec2 point) {
@@ -256,9 +234,7 @@ void StarCatcherFish::setState(FishStatus status) {
 }
 
 void StarCatcherFish::startNormalSwimmingAnimate() {
-    stopHungrySwimmingAnimate();
-    if (Action* swim = getRepetForeverAnimate(kSwimmingTag, kNormalSwim, 0.05f, true))
-        runAction(swim);
+    restartSwimLoop(kSwimmingTag, kNormalSwim, 0.05f);
 }
 
 void StarCatcherFish::stopNormalSwimmingAnimate() {
@@ -266,9 +242,7 @@ void StarCatcherFish::stopNormalSwimmingAnimate() {
 }
 
 void StarCatcherFish::startHungrySwimmingAnimate() {
-    stopNormalSwimmingAnimate();
-    if (Action* swim = getRepetForeverAnimate(kSwimmingTag, kHungrySwim, 0.05f, true))
-        runAction(swim);
+    restartSwimLoop(kSwimmingTag, kHungrySwim, 0.05f);
 }
 
 void StarCatcherFish::stopHungrySwimmingAnimate() {

@@ -51,7 +51,6 @@ class StarCatcherFish : public BaseFish {
     FishGeneralType getFishGeneralType() override { return FishGeneralTypeStarCatcher; }
     void revive() override;
     float getFishNameLabelPositionY() override { return -6.0f; }
-    bool isCanDropShell() override;
     ShellType getDropShellType() override { return ShellTypeBlueConch; }
 
     // ---- State.
