@@ -5,10 +5,8 @@
 #include "game/creatures/monsters/MonsterBaseSprite.h"
 #include "game/foundation/NameConstants.h"
 
-#include "engine/actions/ActionEase.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
-#include "engine/platform/Random.h"
 
 using namespace engine;
 
@@ -55,40 +53,8 @@ void Gash::tick() {
 }
 
 void Gash::moveTo(Vec2 point) {
-    if (!isFreeToMove || actionStatus == ActionStatusAttacking)
-        return;
-    Random& random = Random::instance();
-    if (!isSteeredByHub && random.next() % 200 > 9)
-        return;
-    isFreeToMove = false;
-    FiniteTimeAction* move = nullptr;
-    if (isSteeredByHub) {
-        move = Place::create(point);
-    } else {
-        float speed = 75.0f + static_cast<float>(random.next() % 20);
-        move = EaseInOut::create(MoveTo::create(getPosition().distance(point) / speed, point), 1.5f);
-    }
-    float x = getPositionX();
-    bool turnRight = direction == DirectionLeft && point.x >= x;
-    bool turnLeft = direction == DirectionRight && point.x < x;
-    if (turnRight || turnLeft) {
-        if (actionStatus == ActionStatusTurning) {
-            isFreeToMove = true;
-            return;
-        }
-        direction = turnRight ? DirectionRight : DirectionLeft;
-        actionStatus = ActionStatusTurning;
-        stopSwimmingAnimation();
-        if (turnRight) {
-            runAction(Sequence::create(getTurnRightAnimate(), FlipX::create(true), turnEnd()));
-        } else {
-            auto* turn = dynamic_cast<FiniteTimeAction*>(
-                getReverseAction(swimStyle().turnLeftTag, PET_GASH_TURNAROUND, kTurnLeftFrameDelay));
-            runAction(Sequence::create(FlipX::create(false), turn, turnEnd()));
-        }
-    }
-    petRunMoveAction(
-        move, [this] { isFreeToMove = true; }, kMoveTag);
+    if (actionStatus != ActionStatusAttacking)
+        steerTo(point, isSteeredByHub, 20, kTurnLeftFrameDelay, kMoveTag);
 }
 
 bool Gash::stopCurrentMoveFreedomAction() {

@@ -4,10 +4,8 @@
 #include "game/creatures/monsters/MonsterBaseSprite.h"
 #include "game/foundation/NameConstants.h"
 
-#include "engine/actions/ActionEase.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
-#include "engine/platform/Random.h"
 
 using namespace engine;
 
@@ -27,35 +25,7 @@ std::string Itchy::getPetName() const {
 }
 
 void Itchy::moveTo(Vec2 point) {
-    if (!isFreeToMove)
-        return;
-    Random& random = Random::instance();
-    if (!isSteeredByHub && random.next() % 200 > 9)
-        return;
-    isFreeToMove = false;
-    FiniteTimeAction* move = nullptr;
-    if (isSteeredByHub) {
-        move = Place::create(point);
-    } else {
-        float speed = 65.0f + static_cast<float>(random.next() % 15);
-        move = EaseInOut::create(MoveTo::create(getPosition().distance(point) / speed, point), 1.5f);
-    }
-    float x = getPositionX();
-    bool turnRight = direction == DirectionLeft && point.x >= x;
-    bool turnLeft = direction == DirectionRight && point.x < x;
-    if (turnRight || turnLeft) {
-        if (actionStatus == ActionStatusTurning) {
-            isFreeToMove = true;
-            return;
-        }
-        direction = turnRight ? DirectionRight : DirectionLeft;
-        actionStatus = ActionStatusTurning;
-        stopSwimmingAnimation();
-        runAction(turnRight ? Sequence::create(getTurnRightAnimate(), FlipX::create(true), turnEnd())
-                            : Sequence::create(FlipX::create(false), getTurnLeftAnimate(), turnEnd()));
-    }
-    petRunMoveAction(
-        move, [this] { isFreeToMove = true; }, kMoveTag);
+    steerTo(point, isSteeredByHub, 15, swimStyle().turnFrameDelay, kMoveTag);
 }
 
 bool Itchy::stopCurrentMoveFreedomAction() {

@@ -78,6 +78,45 @@ FiniteTimeAction* SwimmingPet::turnEnd() {
     });
 }
 
+void SwimmingPet::steerTo(Vec2 point, bool steered, uint32_t spread, float turnLeftFrameDelay, int moveTag) {
+    if (!isFreeToMove)
+        return;
+    Random& random = Random::instance();
+    if (!steered && random.next() % 200 > 9)
+        return;
+    isFreeToMove = false;
+    const SwimStyle& style = swimStyle();
+    FiniteTimeAction* move = nullptr;
+    if (steered) {
+        move = Place::create(point);
+    } else {
+        float speed = style.speed + static_cast<float>(random.next() % spread);
+        move =
+            EaseInOut::create(MoveTo::create(getPosition().distance(point) / speed, point), style.easeRate);
+    }
+    float x = getPositionX();
+    bool turnRight = direction == DirectionLeft && point.x >= x;
+    bool turnLeft = direction == DirectionRight && point.x < x;
+    if (turnRight || turnLeft) {
+        if (actionStatus == ActionStatusTurning) {
+            isFreeToMove = true;
+            return;
+        }
+        direction = turnRight ? DirectionRight : DirectionLeft;
+        actionStatus = ActionStatusTurning;
+        stopSwimmingAnimation();
+        if (turnRight) {
+            runAction(Sequence::create(getTurnRightAnimate(), FlipX::create(true), turnEnd()));
+        } else {
+            FiniteTimeAction* turn =
+                finite(getReverseAction(style.turnLeftTag, style.turnAnimation, turnLeftFrameDelay));
+            runAction(Sequence::create(FlipX::create(false), turn, turnEnd()));
+        }
+    }
+    petRunMoveAction(
+        move, [this] { isFreeToMove = true; }, moveTag);
+}
+
 void SwimmingPet::moveFreedom(Vec2 target) {
     if (!isFreeToMove || actionStatus != ActionStatusSwimming)
         return;

@@ -9,6 +9,8 @@
 
 #include "game/creatures/pets/BasePet.h"
 
+#include <cstdint>
+
 namespace engine {
 class FiniteTimeAction;
 }
@@ -54,6 +56,11 @@ class SwimmingPet : public BasePet {
     bool getIsFreeToMove() const { return isFreeToMove; }
 
   protected:
+    // The tank's per-frame move request to a fighter: placed at once when `steered`, else on 10 calls in
+    // 200 a move eased at the kind's speed plus a random 0 to `spread` - 1, under `moveTag`. A target
+    // behind the pet turns it beside the move; a request during a turn is dropped. The turn to the left
+    // plays at `turnLeftFrameDelay`.
+    void steerTo(engine::Vec2 point, bool steered, uint32_t spread, float turnLeftFrameDelay, int moveTag);
     // The move to the target at the kind's speed, then free to move again.
     engine::FiniteTimeAction* moveAction(engine::Vec2 target);
     engine::FiniteTimeAction* arrival();
