@@ -2,10 +2,12 @@
 
 #include "game/creatures/delegates/BasePetCommonDelegate.h"
 
+#include "engine/actions/ActionEase.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/director/Director.h"
 #include "engine/director/EventDispatcher.h"
+#include "engine/platform/Random.h"
 #include "engine/scene/ProgressTimer.h"
 
 #include <algorithm>
@@ -128,6 +130,24 @@ void BasePet::petRunMoveAction(FiniteTimeAction* action, std::function<void()> c
     Action* sequence = Sequence::create(action, CallFunc::create(std::move(callback)));
     sequence->setTag(tag);
     runAction(sequence);
+}
+
+FiniteTimeAction* BasePet::floorMove(Vec2 target, bool steered, uint32_t minSpeed, uint32_t spread,
+                                     float easeRate) {
+    float distance = getPosition().distance(target);
+    if (distance == 0)
+        return nullptr;
+    if (steered)
+        return Place::create(target);
+    return EaseInOut::create(
+        MoveTo::create(distance / float(minSpeed + Random::instance().next() % spread), target), easeRate);
+}
+
+void BasePet::fallToFloor(float floorY, float speed, std::function<void()> landed) {
+    Vec2 floor{getPositionX(), floorY};
+    float seconds = getPosition().distance(floor) / speed;
+    runAction(Sequence::create(EaseIn::create(MoveTo::create(seconds, floor), 0.6f),
+                               CallFunc::create(std::move(landed))));
 }
 
 void BasePet::pause() {

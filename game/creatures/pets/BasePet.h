@@ -11,6 +11,7 @@
 
 #include "game/foundation/SpriteWithHue.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -93,6 +94,14 @@ class BasePet : public SpriteWithHue {
     engine::ProgressTimer* getRechargeBar() const { return prestoRechargeBar; }
 
   protected:
+    // ---- The floor shapes of the shapeshifting pet.
+    // A move request along the floor: nothing when the pet is there already; placed at once when
+    // `steered`, else eased at `minSpeed` plus a random 0 to `spread` - 1 points a second.
+    engine::FiniteTimeAction* floorMove(engine::Vec2 target, bool steered, uint32_t minSpeed, uint32_t spread,
+                                        float easeRate);
+    // The sink of a new shape to `floorY` at `speed` points a second, eased in; then `landed`.
+    void fallToFloor(float floorY, float speed, std::function<void()> landed);
+
     bool monsterExist = false;
     bool isDead = false;
     BasePetCommonDelegate* commonDelegate = nullptr;

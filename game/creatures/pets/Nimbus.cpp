@@ -3,10 +3,8 @@
 #include "game/creatures/delegates/NimbusDelegate.h"
 #include "game/foundation/NameConstants.h"
 
-#include "engine/actions/ActionEase.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
-#include "engine/platform/Random.h"
 
 using namespace engine;
 
@@ -50,15 +48,10 @@ void Nimbus::startSwimmingAnimation() {
 void Nimbus::moveTo(Vec2 target) {
     if (fishAction == FishActionTurning || !isFreeToMove || isThrowing || isFallingFromPrestoChange)
         return;
-    float distance = getPosition().distance(target);
-    if (distance == 0)
+    FiniteTimeAction* move = floorMove(target, isSteeredByHub, 66, 60, 1.3f);
+    if (!move)
         return;
     isFreeToMove = false;
-    FiniteTimeAction* move =
-        isSteeredByHub
-            ? static_cast<FiniteTimeAction*>(Place::create(target))
-            : EaseInOut::create(MoveTo::create(distance / float(66 + Random::instance().next() % 60), target),
-                                1.3f);
     FiniteTimeAction* step = Sequence::create(move, CallFunc::create([this] { isFreeToMove = true; }));
     float x = getPositionX();
     bool turnRight = direction == DirectionLeft && target.x >= x;
@@ -114,10 +107,8 @@ void Nimbus::checkThrowUpRegionAndThrowIfCan(Vec2 target) {
 void Nimbus::fallToBottomWhileFromPrestoChange() {
     isFreeToMove = false;
     isFallingFromPrestoChange = true;
-    Vec2 floor{getPositionX(), kFloorY};
-    float seconds = getPosition().distance(floor) / kFallSpeed;
-    runAction(Sequence::create(EaseIn::create(MoveTo::create(seconds, floor), 0.6f), CallFunc::create([this] {
-                                   isFallingFromPrestoChange = false;
-                                   isFreeToMove = true;
-                               })));
+    fallToFloor(kFloorY, kFallSpeed, [this] {
+        isFallingFromPrestoChange = false;
+        isFreeToMove = true;
+    });
 }

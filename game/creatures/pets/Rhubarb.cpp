@@ -3,7 +3,6 @@
 #include "game/creatures/delegates/RhubarbDelegate.h"
 #include "game/foundation/NameConstants.h"
 
-#include "engine/actions/ActionEase.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/platform/Random.h"
@@ -37,15 +36,10 @@ void Rhubarb::startCrawling() {
 void Rhubarb::moveTo(Vec2 target) {
     if (!isFreeToMove || isFallingFromPrestoChange)
         return;
-    float distance = getPosition().distance(target);
-    if (distance == 0)
+    FiniteTimeAction* move = floorMove(target, isSteeredByHub, 80, 40, 1.2f);
+    if (!move)
         return;
     isFreeToMove = false;
-    FiniteTimeAction* move =
-        isSteeredByHub
-            ? static_cast<FiniteTimeAction*>(Place::create(target))
-            : EaseInOut::create(MoveTo::create(distance / float(80 + Random::instance().next() % 40), target),
-                                1.2f);
     runAction(Sequence::create(move, CallFunc::create([this] { isFreeToMove = true; })));
 }
 
@@ -85,10 +79,8 @@ void Rhubarb::checkDriveableRegionAndDriveIfCan(Vec2 target) {
 void Rhubarb::fallToBottomWhileFromPrestoChange() {
     isFreeToMove = false;
     isFallingFromPrestoChange = true;
-    Vec2 floor{getPositionX(), kFloorY};
-    float seconds = getPosition().distance(floor) / kFallSpeed;
-    runAction(Sequence::create(EaseIn::create(MoveTo::create(seconds, floor), 0.6f), CallFunc::create([this] {
-                                   isFallingFromPrestoChange = false;
-                                   isFreeToMove = true;
-                               })));
+    fallToFloor(kFloorY, kFallSpeed, [this] {
+        isFallingFromPrestoChange = false;
+        isFreeToMove = true;
+    });
 }
