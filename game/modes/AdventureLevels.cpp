@@ -4,11 +4,21 @@
 
 namespace monsterdraws {
 
-namespace {
 uint32_t nextDraw() {
     return engine::Random::instance().next();
 }
-} // namespace
+
+std::vector<MonsterType> byDrawMod3(std::vector<MonsterType> zero, std::vector<MonsterType> one,
+                                    std::vector<MonsterType> two) {
+    switch (nextDraw() % 3) {
+    case 0:
+        return zero;
+    case 1:
+        return one;
+    default:
+        return two;
+    }
+}
 
 std::vector<MonsterType> sylvester() {
     return {MonsterTypeSylvester};
@@ -58,50 +68,22 @@ std::vector<MonsterType> tank43() {
 }
 
 std::vector<MonsterType> tank44() {
-    switch (nextDraw() % 3) {
-    case 0:
-        return {MonsterTypeUlysses, MonsterTypeDestructor};
-    case 1:
-        return {MonsterTypeGus};
-    default:
-        return {MonsterTypePsychoSquid, MonsterTypeBalrog};
-    }
+    return byDrawMod3({MonsterTypeUlysses, MonsterTypeDestructor}, {MonsterTypeGus},
+                      {MonsterTypePsychoSquid, MonsterTypeBalrog});
 }
 
 std::vector<MonsterType> tank45() {
-    switch (nextDraw() % 3) {
-    case 0:
-        return {MonsterTypeUlysses, MonsterTypeDestructor};
-    case 1:
-        return {MonsterTypeGus};
-    default:
-        return {MonsterTypePsychoSquid, MonsterTypeDestructor};
-    }
+    return byDrawMod3({MonsterTypeUlysses, MonsterTypeDestructor}, {MonsterTypeGus},
+                      {MonsterTypePsychoSquid, MonsterTypeDestructor});
 }
 
 } // namespace monsterdraws
 
 namespace {
 
-using R = RevealItem;
 using E = LevelEvent;
 using namespace monsterdraws;
-
-Reveal egg(int price) {
-    return {R::Egg, price};
-}
-Reveal weapon(int price) {
-    return {R::Weapon, price};
-}
-const Reveal guppy{R::Guppy};
-const Reveal food{R::Food};
-const Reveal carnivore{R::Carnivore};
-const Reveal starCatcher{R::StarCatcher};
-const Reveal blueDrug{R::BlueDrug};
-const Reveal cruncher{R::Cruncher};
-const Reveal beetle{R::BeetleMuncher};
-const Reveal ultravore{R::Ultravore};
-const Reveal breeder{R::Breeder};
+using namespace reveals;
 
 // Tank 2 after its first level: the star catcher's reveal with the level's egg.
 AdventureLevelConfig tank2(const char* stage, const char* cls, const char* key, const char* hatch,

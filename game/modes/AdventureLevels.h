@@ -6,6 +6,7 @@
 
 #include "game/foundation/GameTypes.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,25 @@ struct Reveal {
     bool operator==(const Reveal&) const = default;
 };
 using RevealList = std::vector<Reveal>;
+
+// The shorthand of the level tables.
+namespace reveals {
+inline Reveal egg(int price) {
+    return {RevealItem::Egg, price};
+}
+inline Reveal weapon(int price, bool begin = false) {
+    return {RevealItem::Weapon, price, begin};
+}
+inline constexpr Reveal guppy{RevealItem::Guppy};
+inline constexpr Reveal food{RevealItem::Food};
+inline constexpr Reveal carnivore{RevealItem::Carnivore};
+inline constexpr Reveal starCatcher{RevealItem::StarCatcher};
+inline constexpr Reveal blueDrug{RevealItem::BlueDrug};
+inline constexpr Reveal cruncher{RevealItem::Cruncher};
+inline constexpr Reveal beetle{RevealItem::BeetleMuncher};
+inline constexpr Reveal ultravore{RevealItem::Ultravore};
+inline constexpr Reveal breeder{RevealItem::Breeder};
+} // namespace reveals
 
 // What a purchase rule waits for.
 enum class LevelEvent {
@@ -84,6 +104,11 @@ const AdventureLevelConfig* findAdventureLevel(const std::string& stage);
 
 // The monster draws of the levels, each from fresh draws of engine::Random (one 32-bit value each).
 namespace monsterdraws {
+// One draw of engine::Random.
+uint32_t nextDraw();
+// One draw mod 3 picks `zero`, `one` or `two`.
+std::vector<MonsterType> byDrawMod3(std::vector<MonsterType> zero, std::vector<MonsterType> one,
+                                    std::vector<MonsterType> two);
 std::vector<MonsterType> sylvester();
 std::vector<MonsterType> balrog();
 std::vector<MonsterType> gus();

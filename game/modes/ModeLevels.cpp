@@ -1,14 +1,6 @@
 #include "game/modes/ModeLevels.h"
 
-#include "engine/platform/Random.h"
-
 namespace monsterdraws {
-
-namespace {
-uint32_t nextDraw() {
-    return engine::Random::instance().next();
-}
-} // namespace
 
 std::vector<MonsterType> timeTrialTank2() {
     return {(nextDraw() & 1u) ? MonsterTypeDestructor : MonsterTypeGus};
@@ -30,25 +22,13 @@ std::vector<MonsterType> challengeTank2() {
 }
 
 std::vector<MonsterType> challengeTank3() {
-    switch (nextDraw() % 3) {
-    case 0:
-        return {MonsterTypePsychoSquid};
-    case 1:
-        return {MonsterTypeUlysses};
-    default:
-        return {MonsterTypePsychoSquid, MonsterTypeBalrog};
-    }
+    return byDrawMod3({MonsterTypePsychoSquid}, {MonsterTypeUlysses},
+                      {MonsterTypePsychoSquid, MonsterTypeBalrog});
 }
 
 std::vector<MonsterType> challengeTank4() {
-    switch (nextDraw() % 3) {
-    case 0:
-        return {MonsterTypePsychoSquid, MonsterTypeBalrog};
-    case 1:
-        return {MonsterTypeUlysses};
-    default:
-        return {MonsterTypeDestructor};
-    }
+    return byDrawMod3({MonsterTypePsychoSquid, MonsterTypeBalrog}, {MonsterTypeUlysses},
+                      {MonsterTypeDestructor});
 }
 
 } // namespace monsterdraws
@@ -60,28 +40,14 @@ using E = LevelEvent;
 using F = RevealFlag;
 using T = RuleTiming;
 using namespace monsterdraws;
+using namespace reveals;
 
 constexpr GameType TT = GameTypeTimeTrial;
 constexpr GameType CM = GameTypeChallenge;
 
-Reveal egg(int price) {
-    return {R::Egg, price};
-}
-Reveal weapon(int price, bool begin = false) {
-    return {R::Weapon, price, begin};
-}
 Reveal withBegin(RevealItem item) {
     return {item, 0, true};
 }
-const Reveal guppy{R::Guppy};
-const Reveal food{R::Food};
-const Reveal carnivore{R::Carnivore};
-const Reveal starCatcher{R::StarCatcher};
-const Reveal blueDrug{R::BlueDrug};
-const Reveal cruncher{R::Cruncher};
-const Reveal beetle{R::BeetleMuncher};
-const Reveal ultravore{R::Ultravore};
-const Reveal breeder{R::Breeder};
 const Reveal ttEgg{R::TimeTrialEgg};
 
 std::vector<ModeLevelConfig> buildLevels() {
