@@ -40,10 +40,7 @@ Scene* OptionsPopupDialogLayer::createScene(RenderTexture* snapshot, GameType ty
     if (!layer)
         return nullptr;
     layer->gameType_ = int(type);
-    Scene* scene = Scene::create();
-    if (scene)
-        scene->addChild(layer);
-    return scene;
+    return scenes::sceneWith(layer);
 }
 
 bool OptionsPopupDialogLayer::init(RenderTexture* snapshot) {

@@ -23,6 +23,15 @@ std::string challengeTankScene(const std::string& tank) {
     return modeTankScene("ChallengeTank", tank);
 }
 
+engine::Scene* sceneWith(engine::Node* layer) {
+    if (!layer)
+        return nullptr;
+    engine::Scene* scene = engine::Scene::create();
+    if (scene)
+        scene->addChild(layer);
+    return scene;
+}
+
 SceneRegistry& SceneRegistry::instance() {
     static SceneRegistry* registry = new SceneRegistry();
     return *registry;

@@ -41,6 +41,9 @@ inline constexpr const char* kTimeTrialTimeUp = "TimeTrialGameTimeUpDialogLayer"
 std::string timeTrialTankScene(const std::string& tank);
 std::string challengeTankScene(const std::string& tank);
 
+// A new scene holding `layer`; null when the layer is null (its creation failed).
+engine::Scene* sceneWith(engine::Node* layer);
+
 using Args = std::vector<std::string>;
 using Factory = std::function<engine::Scene*(const Args& args)>;
 

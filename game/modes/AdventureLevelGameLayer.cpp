@@ -60,12 +60,7 @@ Scene* createAdventureLevelScene(const std::string& stage) {
 }
 
 Scene* AdventureLevelGameLayer::sceneWith(Layer* layer) {
-    if (!layer)
-        return nullptr;
-    Scene* scene = Scene::create();
-    if (scene)
-        scene->addChild(layer);
-    return scene;
+    return scenes::sceneWith(layer);
 }
 
 bool AdventureLevelGameLayer::init() {

@@ -200,13 +200,7 @@ std::string BonusRoundGameLayer::writeShellsRecord(const std::vector<ShellRecord
 // ---- Creation
 
 Scene* BonusRoundGameLayer::createScene(const std::string& stage) {
-    BonusRoundGameLayer* layer = create(stage);
-    if (!layer)
-        return nullptr;
-    Scene* scene = Scene::create();
-    if (scene)
-        scene->addChild(layer);
-    return scene;
+    return scenes::sceneWith(create(stage));
 }
 
 BonusRoundGameLayer* BonusRoundGameLayer::create(const std::string& stage) {

@@ -29,13 +29,7 @@ FinalBossGameLayer* FinalBossGameLayer::create() {
 }
 
 Scene* FinalBossGameLayer::createScene() {
-    FinalBossGameLayer* layer = create();
-    if (!layer)
-        return nullptr;
-    Scene* scene = Scene::create();
-    if (scene)
-        scene->addChild(layer);
-    return scene;
+    return scenes::sceneWith(create());
 }
 
 bool FinalBossGameLayer::init() {

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Scene.h"
 #include "game/foundation/GameData.h"
+#include "game/foundation/SceneRegistry.h"
 #include "game/modes/BarReveal.h"
 #include "game/tank/TopMenuPanel.h"
 
@@ -39,12 +40,7 @@ Scene* createModeLevelScene(GameType mode, const std::string& stage) {
 }
 
 template <class ModeBase> Scene* ModeLevelGameLayer<ModeBase>::sceneWith(Layer* layer) {
-    if (!layer)
-        return nullptr;
-    Scene* scene = Scene::create();
-    if (scene)
-        scene->addChild(layer);
-    return scene;
+    return scenes::sceneWith(layer);
 }
 
 template <class ModeBase> bool ModeLevelGameLayer<ModeBase>::init() {

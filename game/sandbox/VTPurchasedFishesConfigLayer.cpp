@@ -152,13 +152,7 @@ VTPurchasedFishesConfigLayer* VTPurchasedFishesConfigLayer::create() {
 }
 
 Scene* VTPurchasedFishesConfigLayer::createScene() {
-    VTPurchasedFishesConfigLayer* layer = create();
-    if (!layer)
-        return nullptr;
-    Scene* scene = Scene::create();
-    if (scene)
-        scene->addChild(layer);
-    return scene;
+    return scenes::sceneWith(create());
 }
 
 bool VTPurchasedFishesConfigLayer::init() {

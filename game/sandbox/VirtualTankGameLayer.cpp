@@ -20,13 +20,7 @@
 using namespace engine;
 
 Scene* VirtualTankGameLayer::createScene() {
-    VirtualTankGameLayer* layer = create();
-    if (!layer)
-        return nullptr;
-    Scene* scene = Scene::create();
-    if (scene)
-        scene->addChild(layer);
-    return scene;
+    return scenes::sceneWith(create());
 }
 
 VirtualTankGameLayer* VirtualTankGameLayer::create() {

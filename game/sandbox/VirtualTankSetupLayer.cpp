@@ -8,6 +8,7 @@
 #include "game/foundation/LumoLocalizedStringGetter.h"
 #include "game/foundation/MyCheckBox.h"
 #include "game/foundation/NameConstants.h"
+#include "game/foundation/SceneRegistry.h"
 #include "game/foundation/SmallInfoDialogLayer.h"
 #include "game/foundation/SpriteWithHue.h"
 #include "game/sandbox/VTStoreOffers.h"
@@ -81,13 +82,7 @@ constexpr OptionRow kOptions[] = {
 } // namespace
 
 Scene* VirtualTankSetupLayer::createScene() {
-    VirtualTankSetupLayer* layer = create();
-    if (!layer)
-        return nullptr;
-    Scene* scene = Scene::create();
-    if (scene)
-        scene->addChild(layer);
-    return scene;
+    return scenes::sceneWith(create());
 }
 
 VirtualTankSetupLayer* VirtualTankSetupLayer::create() {

@@ -5,6 +5,7 @@
 #include "game/foundation/FlexibleLengthBtn.h"
 #include "game/foundation/GameData.h"
 #include "game/foundation/LumoLocalizedStringGetter.h"
+#include "game/foundation/SceneRegistry.h"
 #include "game/foundation/SpriteWithHue.h"
 #include "game/sandbox/VTSlotBgItem.h"
 #include "game/sandbox/VirtualTankGameLayer.h"
@@ -70,13 +71,7 @@ int countBought(const std::string& list, std::size_t fields) {
 } // namespace
 
 Scene* VirtualTankStoreLayer::createScene() {
-    VirtualTankStoreLayer* layer = create();
-    if (!layer)
-        return nullptr;
-    Scene* scene = Scene::create();
-    if (scene)
-        scene->addChild(layer);
-    return scene;
+    return scenes::sceneWith(create());
 }
 
 VirtualTankStoreLayer* VirtualTankStoreLayer::create() {

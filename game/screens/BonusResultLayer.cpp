@@ -139,13 +139,7 @@ BonusResultLayer::NextStep BonusResultLayer::continueStepFor(GameType type, cons
 
 Scene* BonusResultLayer::createScene(GameType type, int shells, const std::string& stage, bool bought,
                                      BonusPetType bonus, long usedTime, long bestTime) {
-    BonusResultLayer* layer = create(type, shells, stage, bought, bonus, usedTime, bestTime);
-    if (!layer)
-        return nullptr;
-    Scene* scene = Scene::create();
-    if (scene)
-        scene->addChild(layer);
-    return scene;
+    return scenes::sceneWith(create(type, shells, stage, bought, bonus, usedTime, bestTime));
 }
 
 BonusResultLayer* BonusResultLayer::create(GameType type, int shells, const std::string& stage, bool bought,

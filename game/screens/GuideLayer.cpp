@@ -31,13 +31,7 @@ void openWithFade(const std::string& name, const scenes::Args& args) {
 } // namespace
 
 Scene* GuideLayer::createScene() {
-    GuideLayer* layer = create();
-    if (!layer)
-        return nullptr;
-    Scene* scene = Scene::create();
-    if (scene)
-        scene->addChild(layer);
-    return scene;
+    return scenes::sceneWith(create());
 }
 
 GuideLayer* GuideLayer::create() {

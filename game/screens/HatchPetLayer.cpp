@@ -153,13 +153,7 @@ void HatchPetLayer::saveHatchedPetDataToLocal(const std::string& name) {
 }
 
 Scene* HatchPetLayer::createScene(const std::string& name) {
-    HatchPetLayer* layer = create(name);
-    if (!layer)
-        return nullptr;
-    Scene* scene = Scene::create();
-    if (scene)
-        scene->addChild(layer);
-    return scene;
+    return scenes::sceneWith(create(name));
 }
 
 HatchPetLayer* HatchPetLayer::create(const std::string& name) {

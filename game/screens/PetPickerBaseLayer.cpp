@@ -431,12 +431,7 @@ void ModePetPickerLayer::enterTank() {
 }
 
 template <class T> static Scene* sceneHolding(T* layer) {
-    if (!layer)
-        return nullptr;
-    Scene* scene = Scene::create();
-    if (scene)
-        scene->addChild(layer);
-    return scene;
+    return scenes::sceneWith(layer);
 }
 
 Scene* AdventurePetPickerLayer::createScene(const std::string& stage) {

@@ -8,13 +8,7 @@
 using namespace engine;
 
 Scene* TheBasicsHelpLayer::createScene() {
-    TheBasicsHelpLayer* layer = create();
-    if (!layer)
-        return nullptr;
-    Scene* scene = Scene::create();
-    if (scene)
-        scene->addChild(layer);
-    return scene;
+    return scenes::sceneWith(create());
 }
 
 TheBasicsHelpLayer* TheBasicsHelpLayer::create() {

@@ -8,13 +8,7 @@
 using namespace engine;
 
 Scene* ThePetsHelpLayer::createScene() {
-    ThePetsHelpLayer* layer = create();
-    if (!layer)
-        return nullptr;
-    Scene* scene = Scene::create();
-    if (scene)
-        scene->addChild(layer);
-    return scene;
+    return scenes::sceneWith(create());
 }
 
 ThePetsHelpLayer* ThePetsHelpLayer::create() {

@@ -9,13 +9,7 @@
 using namespace engine;
 
 Scene* TheUpgradesHelpLayer::createScene() {
-    TheUpgradesHelpLayer* layer = create();
-    if (!layer)
-        return nullptr;
-    Scene* scene = Scene::create();
-    if (scene)
-        scene->addChild(layer);
-    return scene;
+    return scenes::sceneWith(create());
 }
 
 TheUpgradesHelpLayer* TheUpgradesHelpLayer::create() {

@@ -8,13 +8,7 @@
 using namespace engine;
 
 Scene* TimeTrialTankPickLayer::createScene() {
-    TimeTrialTankPickLayer* layer = create();
-    if (!layer)
-        return nullptr;
-    Scene* scene = Scene::create();
-    if (scene)
-        scene->addChild(layer);
-    return scene;
+    return scenes::sceneWith(create());
 }
 
 TimeTrialTankPickLayer* TimeTrialTankPickLayer::create() {

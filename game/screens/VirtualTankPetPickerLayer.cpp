@@ -10,13 +10,7 @@
 using namespace engine;
 
 Scene* VirtualTankPetPickerLayer::createScene() {
-    VirtualTankPetPickerLayer* layer = create();
-    if (!layer)
-        return nullptr;
-    Scene* scene = Scene::create();
-    if (scene)
-        scene->addChild(layer);
-    return scene;
+    return scenes::sceneWith(create());
 }
 
 VirtualTankPetPickerLayer* VirtualTankPetPickerLayer::create() {
