@@ -1,6 +1,7 @@
 #include "game/creatures/fish/BaseFish.h"
 
 #include "game/creatures/fish/FishSettings.h"
+#include "game/foundation/AnimationActions.h"
 #include "game/foundation/LumoCommonTool.h"
 #include "game/foundation/LumoLocalizedStringGetter.h"
 #include "game/foundation/NameConstants.h"
@@ -9,6 +10,7 @@
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/platform/Random.h"
+#include "engine/scene/Animation.h"
 #include "engine/scene/Label.h"
 
 #include <algorithm>
@@ -206,6 +208,18 @@ void BaseFish::updateHasPassTimeForPlayMidSoundEverySecond() {
     } else {
         musicDue_ = true;
     }
+}
+
+void BaseFish::setFishNeedFoodState() {
+    if (needFood_)
+        return;
+    needFood_ = true;
+    setHungryMarkVisible(isNeedShowHungryMark());
+}
+
+ActionInterval* BaseFish::makeAnimate(const std::string& name, float delay, bool reversed) {
+    Animate* animate = Animate::create(foundation::animationForPlay(name, delay));
+    return reversed ? animate->reverse() : animate;
 }
 
 bool BaseFish::isCanDropShell() {

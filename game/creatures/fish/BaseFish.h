@@ -20,6 +20,10 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+class ActionInterval;
+} // namespace engine
+
 class BaseFish : public SpriteWithHue {
   public:
     // Action states of a fish's sprite.
@@ -185,6 +189,10 @@ class BaseFish : public SpriteWithHue {
         ++musicCounter_;
         musicDue_ = false;
     }
+    // Needs food from now, showing the hungry mark where it shows.
+    void setFishNeedFoodState();
+    // The named animation at `delay` a frame, played backward when `reversed`.
+    static engine::ActionInterval* makeAnimate(const std::string& name, float delay, bool reversed);
     // One second of a store fish's shell clock: at each shell time the shell is owed instead of the
     // second counted; true when the owed shell is given now (the clock then counts on).
     bool countShellSecond(long& seconds);

@@ -6,7 +6,6 @@
 #include "game/creatures/fish/GubiFish.h"
 #include "game/creatures/items/BaseFoodSprite.h"
 #include "game/creatures/items/Coin.h"
-#include "game/foundation/AnimationActions.h"
 #include "game/foundation/Audio.h"
 #include "game/foundation/LumoCommonTool.h"
 #include "game/foundation/NameConstants.h"
@@ -16,7 +15,6 @@
 #include "engine/actions/ActionInterval.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Random.h"
-#include "engine/scene/Animation.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/SpriteFrameCache.h"
 
@@ -177,11 +175,6 @@ void BaseSpecialFish::refreshFrame() {
 
 // ---- Animations.
 
-ActionInterval* BaseSpecialFish::makeAnimate(const std::string& name, float delay, bool reversed) {
-    Animate* animate = Animate::create(foundation::animationForPlay(name, delay));
-    return reversed ? animate->reverse() : animate;
-}
-
 void BaseSpecialFish::startSwimmingAnimation() {
     if (fishState_ == FishStatusDead)
         return;
@@ -269,13 +262,6 @@ void BaseSpecialFish::monitorSpecialFishStateAndDropMoney() {
     if (isStoreFish())
         checkSystemTimeAndFishMood();
     updateHasPassTimeForPlayMidSoundEverySecond();
-}
-
-void BaseSpecialFish::setFishNeedFoodState() {
-    if (needFood_)
-        return;
-    needFood_ = true;
-    setHungryMarkVisible(isNeedShowHungryMark());
 }
 
 void BaseSpecialFish::changeFishToHungryState() {

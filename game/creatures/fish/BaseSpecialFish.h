@@ -145,8 +145,6 @@ class BaseSpecialFish : public BaseFish {
     void stopSwimmingAnimation();
     void startDeadAnimation(bool restored);
     void startPlayMidMusic();
-    void setFishNeedFoodState();
-    engine::ActionInterval* makeAnimate(const std::string& name, float delay, bool reversed);
     engine::ActionInterval* getTurnLeftAnimate();
     engine::ActionInterval* getTurnRightAnimate();
     engine::ActionInterval* getReviveAnimate();

@@ -7,7 +7,6 @@
 #include "game/creatures/fish/FishSettings.h"
 #include "game/creatures/items/BaseFoodSprite.h"
 #include "game/creatures/items/FoodKinds.h"
-#include "game/foundation/AnimationActions.h"
 #include "game/foundation/Audio.h"
 #include "game/foundation/LumoCommonTool.h"
 #include "game/foundation/NameConstants.h"
@@ -17,7 +16,6 @@
 #include "engine/actions/ActionInterval.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Random.h"
-#include "engine/scene/Animation.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/SpriteFrameCache.h"
 
@@ -203,13 +201,6 @@ void GubiFish::onEnter() {
 
 // ---- Animations.
 
-ActionInterval* GubiFish::makeAnimate(const std::string& name, float delay, bool reversed) {
-    Animate* animate = Animate::create(foundation::animationForPlay(name, delay));
-    if (!reversed)
-        return animate;
-    return animate->reverse();
-}
-
 void GubiFish::startSwimmingAnimation() {
     std::string key = getSwimmingAnimateKey();
     if (key.empty() || !fishSprite_ || fishSprite_->getActionByTag(kSwimmingTag))
@@ -317,13 +308,6 @@ int GubiFish::getFoodCountIncreaseByTheEatingFoodType() const {
 int GubiFish::getBreederGiveBirthDuration() const {
     static constexpr int kTicks[] = {130, 115, 100, 85, 75, 60, 45};
     return kTicks[std::clamp(int(mood_), 0, 6)];
-}
-
-void GubiFish::setFishNeedFoodState() {
-    if (needFood_)
-        return;
-    needFood_ = true;
-    setHungryMarkVisible(isNeedShowHungryMark());
 }
 
 void GubiFish::changeFishToHungryState() {

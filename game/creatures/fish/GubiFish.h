@@ -213,9 +213,7 @@ class GubiFish : public BaseFish {
     void stopSwimmingAnimation();
     void scheduleMonitorGubiFisStateAndDropCoinTimer();
     void stopMonitorGubiFisStateAndDropCoinTimer();
-    void setFishNeedFoodState();
     void changeFishToHungryState();
-    engine::ActionInterval* makeAnimate(const std::string& name, float delay, bool reversed);
     void fishRunMoveAction(engine::ActionInterval* move);
     void endMeal(engine::Node* target, VTFishNeedFoodType need, FoodType foodEaten);
     void turnTo(Direction direction);

@@ -295,7 +295,7 @@ void GuppyCruncherFish::setDeadAndDropAnimated() {
 }
 
 ActionInterval* GuppyCruncherFish::getReviveAnimate() {
-    return Animate::create(foundation::animationForPlay(getReviveAnimateKey(), 0.03f))->reverse();
+    return makeAnimate(getReviveAnimateKey(), 0.03f, true);
 }
 
 void GuppyCruncherFish::revive() {

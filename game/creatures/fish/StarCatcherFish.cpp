@@ -268,7 +268,7 @@ void StarCatcherFish::setDeadAndDropAnimated() {
 }
 
 ActionInterval* StarCatcherFish::getReviveAnimate() {
-    return Animate::create(foundation::animationForPlay(getReviveAnimateKey(), 0.03f))->reverse();
+    return makeAnimate(getReviveAnimateKey(), 0.03f, true);
 }
 
 void StarCatcherFish::revive() {
