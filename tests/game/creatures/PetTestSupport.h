@@ -1,9 +1,8 @@
 #pragma once
-// Shared set-up of the pet tests: the tank fixture, every animation of the data pack's list registered
-// with its listed frame count (pet-sized frames), and one delegate that records what pets report,
-// with the second of each report on the game's clock.
+// Shared set-up of the pet tests: the creature fixture on pet-sized frames, and one delegate that
+// records what pets report, with the second of each report on the game's clock.
 
-#include "game/tank/TankTestSupport.h"
+#include "game/creatures/CreatureTestSupport.h"
 
 #include "game/creatures/delegates/AngieDelegate.h"
 #include "game/creatures/delegates/BasePetCommonDelegate.h"
@@ -20,14 +19,7 @@
 #include "game/creatures/delegates/ZorfDelegate.h"
 #include "game/creatures/pets/BasePet.h"
 #include "game/creatures/pets/PetCreater.h"
-#include "game/foundation/LumoCommonTool.h"
 
-#include "engine/platform/FileUtils.h"
-#include "engine/platform/Random.h"
-#include "engine/scene/SpriteFrame.h"
-#include "engine/scene/TextureCache.h"
-
-#include <map>
 #include <string>
 #include <vector>
 
@@ -119,40 +111,9 @@ class RecordingPetDelegate : public BasePetCommonDelegate,
     void add(const std::string& what, int type, engine::Vec2 at) { reports.push_back({what, type, at, now}); }
 };
 
-class PetTest : public TankTest {
+class PetTest : public ListedAnimationsTest {
   protected:
-    void SetUp() override {
-        TankTest::SetUp();
-        auto& files = engine::FileUtils::instance();
-        files.reset();
-        files.addSearchPath("res");
-        for (const engine::Value& entry :
-             PlistReader::getarrayPlistbyName("config/SpriteFramesConfig.plist")) {
-            std::string name = PlistReader::getPlistString(entry.asMap(), "filename");
-            int count = PlistReader::getPlistInt(entry.asMap(), "count");
-            frameCounts[name] = count;
-            addSizedAnimation(name, count, kPetFrameSize);
-        }
-        engine::Random::instance().seed(11);
-    }
-    void TearDown() override {
-        engine::FileUtils::instance().reset();
-        TankTest::TearDown();
-    }
-
-    static void addSizedAnimation(const std::string& name, int frames, engine::Size size) {
-        engine::Texture2D* texture = engine::TextureCache::instance().getPlaceholder();
-        std::vector<engine::SpriteFrame*> list;
-        for (int i = 1; i <= frames; ++i) {
-            auto* frame = engine::SpriteFrame::createWithTexture(
-                texture, engine::Rect({0, 0}, texture->getContentSize()), false, {}, size);
-            engine::SpriteFrameCache::instance().addSpriteFrame(frame,
-                                                                name + "-" + std::to_string(i) + ".png");
-            list.push_back(frame);
-        }
-        engine::AnimationCache::instance().addAnimation(
-            engine::Animation::createWithSpriteFrames(list, 0.07f), name);
-    }
+    PetTest() : ListedAnimationsTest(kPetFrameSize, 11) {}
 
     // A pet of the registry in the scene at (400, 200), connected to the recording delegate.
     template <class T = BasePet> T* make(const std::string& name, PetState state = {}, bool sandbox = false) {
@@ -176,20 +137,6 @@ class PetTest : public TankTest {
     }
     // Steps until `until` seconds since the start of the test.
     void stepTo(double until) { step(until - delegate.now); }
-    // Makes the next random draws return these values.
-    void scriptRandom(std::vector<uint32_t> values) {
-        scripted = std::move(values);
-        engine::Random::instance().script(scripted.data(), static_cast<int>(scripted.size()));
-    }
-    double playSeconds(const std::string& name, double delay) const { return frameCounts.at(name) * delay; }
-    int effectsEndingWith(const std::string& file) const {
-        int n = 0;
-        for (const auto& p : recorder.playedEffects())
-            n += p.size() >= file.size() && p.compare(p.size() - file.size(), file.size(), file) == 0;
-        return n;
-    }
 
     RecordingPetDelegate delegate;
-    std::map<std::string, int> frameCounts;
-    std::vector<uint32_t> scripted;
 };
