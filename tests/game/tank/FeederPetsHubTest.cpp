@@ -2,8 +2,7 @@
 // songs, births, throws, drives and revivals, how it steers the floor pets and the reviver, the hiding
 // pet's visits, the storm pet's escort, the sonar pet's marks and bars, and their shapes.
 
-#include "game/creatures/FishTestSupport.h"
-#include "game/creatures/PetTestSupport.h"
+#include "game/tank/PetsHubTestSupport.h"
 
 #include "game/creatures/fish/GubiFish.h"
 #include "game/creatures/items/BaseFoodSprite.h"
@@ -36,20 +35,9 @@ namespace {
 
 const Vec2 kNowhere(-1000, -1000);
 
-// A play tank that runs empty (no starting fish, no game over, no autosave) and takes the guppies and
-// monsters the test gives it.
-class FeederTank : public BaseGameLayer {
+// Takes guppies, monsters and pellets.
+class FeederTank : public EmptyPetsTank<FeederTank> {
   public:
-    static FeederTank* create(GameType type) {
-        return createTestTank<FeederTank>([&](FeederTank& t) { t.gameType = type; });
-    }
-    void restartThisTank() override {}
-    void checkIfGameOver() override {}
-    void restartGameIfCheckNoLiveFishesAfterInitFunCall() override {}
-    void saveGameDataToLocal() override {}
-    void saveAllVirtualTankGameDataToLocal() override {}
-    void showBubbles() override {}
-
     GubiFish* addGuppy(Vec2 at, GubiFishType type = GubiFishTypeSmall) {
         GubiFishSetup setup;
         setup.position = at;
@@ -71,7 +59,6 @@ class FeederTank : public BaseGameLayer {
         m->setDidMonsterHavePassThrough(true);
         return m;
     }
-    template <class T> T* pet(PetKind kind) { return static_cast<T*>(pets().picked(kind)); }
     template <class T> T* shape(PetKind kind) { return static_cast<T*>(pets().madeByPresto(kind)); }
     BaseFoodSprite* pellet(Vec2 at) {
         BaseFoodSprite* food = getFoodManager()->addFood(at, FoodTypeSmall, false, false, DirectionLeft);
@@ -79,30 +66,12 @@ class FeederTank : public BaseGameLayer {
         food->setPosition(at);
         return food;
     }
-    using BaseGameLayer::isFinalBossTank;
 };
 
 } // namespace
 
-class FeederPetsHubTest : public PetTest {
+class FeederPetsHubTest : public HubPetsTest<FeederTank> {
   protected:
-    void SetUp() override {
-        PetTest::SetUp();
-        engine::SettingsStore::instance().openInMemory();
-        engine::Clock::instance().setFixedTime(std::time_t(1798718400));
-        fishtest::registerGuppyArt();
-        GameData::getInstance()->saveWhichTankForAdventureMenu("TANK1-2");
-    }
-    void TearDown() override {
-        engine::SettingsStore::instance().openInMemory();
-        PetTest::TearDown();
-    }
-    FeederTank* makeTank(GameType type = GameTypeAdventure, bool finalBoss = false) {
-        tank = FeederTank::create(type);
-        tank->isFinalBossTank = finalBoss;
-        scene->addChild(tank);
-        return tank;
-    }
     int spatPellets() const {
         const auto& foods = tank->getFoodManager()->getFoodSpriteVec();
         return int(std::count_if(foods.begin(), foods.end(), [](BaseFoodSprite* f) {
@@ -117,8 +86,6 @@ class FeederPetsHubTest : public PetTest {
         tank->pets().showPetsFromPickedConfig();
         return tank->pets().picked(PetKind::Presto);
     }
-
-    FeederTank* tank = nullptr;
 };
 
 // ---- Zorf.

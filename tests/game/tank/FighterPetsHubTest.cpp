@@ -1,8 +1,7 @@
 // The ball-throwing, punching and charging pets in a real tank hub: Stanley's throws at monsters,
 // missiles and energy balls, what Walter's fist pushes and hits, and Amp's discharge reaching the tank.
 
-#include "game/creatures/FishTestSupport.h"
-#include "game/creatures/PetTestSupport.h"
+#include "game/tank/PetsHubTestSupport.h"
 
 #include "game/creatures/fish/BreederFish.h"
 #include "game/creatures/fish/GubiFish.h"
@@ -29,20 +28,9 @@ using records::PetKind;
 
 namespace {
 
-// A play tank that runs empty (no starting fish, no game over, no autosave) and takes the fish and
-// monsters the test gives it.
-class FighterTank : public BaseGameLayer {
+// Takes guppies, breeders, carnivores and monsters.
+class FighterTank : public EmptyPetsTank<FighterTank> {
   public:
-    static FighterTank* create(GameType type) {
-        return createTestTank<FighterTank>([&](FighterTank& t) { t.gameType = type; });
-    }
-    void restartThisTank() override {}
-    void checkIfGameOver() override {}
-    void restartGameIfCheckNoLiveFishesAfterInitFunCall() override {}
-    void saveGameDataToLocal() override {}
-    void saveAllVirtualTankGameDataToLocal() override {}
-    void showBubbles() override {}
-
     GubiFish* addGuppy(Vec2 at, GubiFishType type = GubiFishTypeMedium, bool breeder = false) {
         GubiFishSetup setup;
         setup.position = at;
@@ -74,31 +62,15 @@ class FighterTank : public BaseGameLayer {
         m->setDidMonsterHavePassThrough(true);
         return m;
     }
-    template <class T> T* pet(PetKind kind) { return static_cast<T*>(pets().picked(kind)); }
-    using BaseGameLayer::isFinalBossTank;
 };
 
 } // namespace
 
-class FighterPetsHubTest : public PetTest {
+class FighterPetsHubTest : public HubPetsTest<FighterTank> {
   protected:
     void SetUp() override {
-        PetTest::SetUp();
-        engine::SettingsStore::instance().openInMemory();
-        engine::Clock::instance().setFixedTime(std::time_t(1798718400));
-        fishtest::registerGuppyArt();
+        HubPetsTest::SetUp();
         fishtest::registerOtherFishArt();
-        GameData::getInstance()->saveWhichTankForAdventureMenu("TANK1-2");
-    }
-    void TearDown() override {
-        engine::SettingsStore::instance().openInMemory();
-        PetTest::TearDown();
-    }
-    FighterTank* makeTank(GameType type = GameTypeAdventure, bool finalBoss = false) {
-        tank = FighterTank::create(type);
-        tank->isFinalBossTank = finalBoss;
-        scene->addChild(tank);
-        return tank;
     }
     // Stanley picked in a visit, its change to attacking played.
     Stanley* attackingStanley() {
@@ -129,8 +101,6 @@ class FighterPetsHubTest : public PetTest {
             n += !ball->canRemove && ball->ballTargetType == type;
         return n;
     }
-
-    FighterTank* tank = nullptr;
 };
 
 // ---- Stanley's throws.
