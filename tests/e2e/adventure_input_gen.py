@@ -9,64 +9,18 @@ script ends once level 1-2 is running.
 
     adventure_input_gen.py PROGRAM OUTPUT [--seed N]
 """
-import json
 import os
 import re
-import subprocess
 import sys
 import tempfile
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from scene_play import TOP_BAND, find_text, in_tank, nodes, run, screen_class  # noqa: E402
+
 STEP = 120  # frames between two looks at the screen
-TOP_BAND = 85
 GUPPY_TAG = 100
 EGG_TAG = 107
 COIN = re.compile(r"(coin|diamond|pearl|beetle|star|treasure)", re.I)
-
-
-def run(program, lines, frames, workdir, seed):
-    data = os.path.join(workdir, "data")
-    if os.path.exists(data):
-        subprocess.run(["rm", "-rf", data], check=True)
-    script = os.path.join(workdir, "in.txt")
-    with open(script, "w") as f:
-        f.write("\n".join(lines) + "\n")
-    dump = os.path.join(workdir, "d.json")
-    subprocess.run([program, "--headless", "--frames", str(frames), "--seed", str(seed), "--data-dir", data,
-                    "--input", script, "--dump-scene", dump], check=True, stderr=subprocess.DEVNULL)
-    with open(dump) as f:
-        return json.load(f)
-
-
-def nodes(root):
-    out = []
-
-    def walk(n, shown):
-        shown = shown and n.get("visible", True)
-        n["_shown"] = shown
-        out.append(n)
-        for c in n.get("children", []):
-            walk(c, shown)
-
-    walk(root, True)
-    return out
-
-
-def screen_class(root):
-    for c in root.get("children", []):
-        if c.get("class"):
-            return c["class"]
-    return None
-
-
-def find_text(all_nodes, text):
-    for n in all_nodes:
-        if n.get("text") == text and n["_shown"]:
-            return n
-    return None
-
-
-def in_tank(n, height):
-    return 5 < n["y"] < height - TOP_BAND - 5 and 5 < n["x"] < 795
 
 
 def plan_tank(all_nodes, frame, lines, state):

@@ -24,15 +24,16 @@ screen and its continue. The script ends once the tank picker is back.
 
     modes_input_gen.py PROGRAM SEEDER OUTPUT_DIR [--seed N] [--only-time-trial | --only-challenge]
 """
-import json
 import os
 import re
-import subprocess
 import sys
 import tempfile
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import scene_play  # noqa: E402
+from scene_play import TOP_BAND, find_text, in_tank, nodes, screen_class, shown_buttons  # noqa: E402
+
 STEP = 120  # frames between two looks at the screen
-TOP_BAND = 85
 GUPPY_TAG = 100
 EGG_TAG = 107
 FOOD_COUNT_TAG = 102
@@ -45,58 +46,34 @@ COIN = re.compile(r"(coin|diamond|pearl|beetle|star|treasure)", re.I)
 
 
 def run(program, seeder, kind, lines, frames, workdir, seed):
-    data = os.path.join(workdir, "data")
-    if os.path.exists(data):
-        subprocess.run(["rm", "-rf", data], check=True)
-    subprocess.run([seeder, kind, data], check=True, stderr=subprocess.DEVNULL)
-    script = os.path.join(workdir, "in.txt")
-    with open(script, "w") as f:
-        f.write("\n".join(lines) + "\n")
-    dump = os.path.join(workdir, "d.json")
-    subprocess.run([program, "--headless", "--frames", str(frames), "--seed", str(seed), "--data-dir", data,
-                    "--input", script, "--dump-scene", dump], check=True, stderr=subprocess.DEVNULL)
-    with open(dump) as f:
-        return json.load(f)
-
-
-def nodes(root):
-    out = []
-
-    def walk(n, shown):
-        shown = shown and n.get("visible", True)
-        n["_shown"] = shown
-        out.append(n)
-        for c in n.get("children", []):
-            walk(c, shown)
-
-    walk(root, True)
-    return out
-
-
-def screen_class(root):
-    for c in root.get("children", []):
-        if c.get("class"):
-            return c["class"]
-    return None
-
-
-def find_text(all_nodes, text):
-    for n in all_nodes:
-        if n.get("text") == text and n["_shown"]:
-            return n
-    return None
-
-
-def shown_buttons(all_nodes):
-    return [n for n in all_nodes if n["type"].startswith("MenuItem") and n["_shown"]]
+    return scene_play.run(program, lines, frames, workdir, seed, [seeder, kind])
 
 
 def tap(lines, frame, n):
     lines.append(f"{frame} tap {n['x']:.1f} {n['y']:.1f}")
 
 
-def in_tank(n, height):
-    return 5 < n["y"] < height - TOP_BAND - 5 and 5 < n["x"] < 795
+def button_framed(all_nodes, part):
+    """The first shown button whose frame's name holds `part`; None when none does."""
+    return next((n for n in shown_buttons(all_nodes) if part in (n.get("frame") or "")), None)
+
+
+def first_card_button(all_nodes):
+    """The button of the tank picker's first card."""
+    card = next(n for n in all_nodes if n.get("class") == "TTTankPickerSprite")
+    return next(n for n in nodes(card) if n["type"].startswith("MenuItem"))
+
+
+def result_screen(all_nodes, frame, lines, marks, state):
+    """The result screen, first looked at, is given 5 s (True: the caller looks again by then); then its
+    continue is tapped once."""
+    if "result" not in marks:
+        marks["result"] = frame
+        return True
+    if "done" not in state:
+        tap(lines, frame + 1, button_framed(all_nodes, "CotinueBtn"))
+        state["done"] = frame
+    return False
 
 
 def money_of(all_nodes):
@@ -175,8 +152,7 @@ def time_trial(program, seeder, workdir, seed):
             tap(lines, frame + 1, find_text(all_nodes, "Time Trial"))
             state["menu"] = frame
         elif cls == "TimeTrialTankPickLayer" and "picker" not in state:
-            card = next(n for n in all_nodes if n.get("class") == "TTTankPickerSprite")
-            tap(lines, frame + 1, next(n for n in nodes(card) if n["type"].startswith("MenuItem")))
+            tap(lines, frame + 1, first_card_button(all_nodes))
             state["picker"] = frame
         elif cls == "TimeTrialPetPickerLayer":
             cells = [n for n in all_nodes if n.get("class") == "PetPickerItemSprite"]
@@ -217,19 +193,12 @@ def time_trial(program, seeder, workdir, seed):
                 frame += 20 * 60
                 continue
             if "result" not in state:
-                button = next(n for n in shown_buttons(all_nodes)
-                              if "click-for-result" in (n.get("frame") or ""))
-                tap(lines, frame + 1, button)
+                tap(lines, frame + 1, button_framed(all_nodes, "click-for-result"))
                 state["result"] = frame
         elif cls == "BonusResultLayer":
-            if "result" not in marks:
-                marks["result"] = frame
+            if result_screen(all_nodes, frame, lines, marks, state):
                 frame += 5 * 60
                 continue
-            if "done" not in state:
-                tap(lines, frame + 1, next(n for n in shown_buttons(all_nodes)
-                                           if "CotinueBtn" in (n.get("frame") or "")))
-                state["done"] = frame
         elif cls == "TimeTrialTankPickLayer" and "done" in state:
             marks["picker"] = frame
             break
@@ -261,7 +230,7 @@ def help_pages(program, seeder, workdir, seed):
         if what == "Help":
             target = find_text(all_nodes, what)
         else:
-            target = next(n for n in shown_buttons(all_nodes) if what in (n.get("frame") or ""))
+            target = button_framed(all_nodes, what)
         tap(lines, frame + 1, target)
         frame += 60
     root = run(program, seeder, "timetrial", lines, frame, workdir, seed)
@@ -283,11 +252,10 @@ def challenge_from_picker(program, seeder, workdir, seed):
             tap(lines, frame + 1, find_text(all_nodes, "Challenge"))
             state["menu"] = frame
         elif cls == "ChallengeModeTankPickerLayer" and "picker" not in state:
-            card = next(n for n in all_nodes if n.get("class") == "TTTankPickerSprite")
-            tap(lines, frame + 1, next(n for n in nodes(card) if n["type"].startswith("MenuItem")))
+            tap(lines, frame + 1, first_card_button(all_nodes))
             state["picker"] = frame
         elif cls == "ChallengeModePetPickerLayer":
-            yes = next((n for n in shown_buttons(all_nodes) if "btn-yes" in (n.get("frame") or "")), None)
+            yes = button_framed(all_nodes, "btn-yes")
             if "pet" not in state:
                 tap(lines, frame + 1, next(n for n in all_nodes if n.get("class") == "PetPickerItemSprite"))
                 state["pet"] = frame
@@ -349,14 +317,9 @@ def challenge_resumed(program, seeder, workdir, seed):
                     tap(lines, frame + 1, egg)
                     pieces.append(frame + 1)
         elif cls == "BonusResultLayer":
-            if "result" not in state:
-                state["result"] = frame
+            if result_screen(all_nodes, frame, lines, state, state):
                 frame += 5 * 60
                 continue
-            if "done" not in state:
-                tap(lines, frame + 1, next(n for n in shown_buttons(all_nodes)
-                                           if "CotinueBtn" in (n.get("frame") or "")))
-                state["done"] = frame
         elif cls == "ChallengeModeTankPickerLayer" and "done" in state:
             state["picker"] = frame
             break

@@ -16,18 +16,15 @@ Each script's header names the frames the test reads its checks at.
 
     shell_ends_input_gen.py PROGRAM SEED_PROGRAM OUTDIR
 """
-import json
 import os
-import subprocess
 import sys
 import tempfile
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, HERE)
-import adventure_input_gen as road  # noqa: E402
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import scene_play as play  # noqa: E402
+from scene_play import TOP_BAND  # noqa: E402
 
 SEED = 1
-TOP_BAND = 85
 BOSS_EGG_TAG = 108
 MONSTERS = {"MonsterBoss", "SmallSylv", "Sylvester", "Balrog", "Gus", "Destructor", "PsychoSquid", "Ulysses"}
 
@@ -37,18 +34,8 @@ class Player:
         self.program, self.seeder, self.progress, self.workdir = program, seeder, progress, workdir
 
     def run(self, lines, frames):
-        data = os.path.join(self.workdir, "data")
-        subprocess.run(["rm", "-rf", data], check=True)
-        subprocess.run([self.seeder, self.progress, data], check=True)
-        script = os.path.join(self.workdir, "in.txt")
-        with open(script, "w") as f:
-            f.write("\n".join(lines) + "\n")
-        dump = os.path.join(self.workdir, "d.json")
-        subprocess.run([self.program, "--headless", "--frames", str(frames), "--seed", str(SEED), "--data-dir",
-                        data, "--input", script, "--dump-scene", dump], check=True, stderr=subprocess.DEVNULL)
-        with open(dump) as f:
-            root = json.load(f)
-        return root, road.nodes(root)
+        root = play.run(self.program, lines, frames, self.workdir, SEED, [self.seeder, self.progress])
+        return root, play.nodes(root)
 
 
 def tap(frame, x, y):
@@ -68,7 +55,7 @@ def button_with_frame(all_nodes, frame):
 
 def adventure_button(player):
     _, all_nodes = player.run([], 3)
-    label = road.find_text(all_nodes, "Adventure")
+    label = play.find_text(all_nodes, "Adventure")
     return tap(5, label["x"], label["y"])
 
 
@@ -78,7 +65,7 @@ def bonus_round(player):
     frame = 30
     while frame < 60 * 60:
         root, all_nodes = player.run(lines, frame)
-        cls = road.screen_class(root)
+        cls = play.screen_class(root)
         if cls == "BonusRoundGameLayer":
             marks["round"] = frame
             t = frame + 1
@@ -103,7 +90,7 @@ def bonus_round(player):
                     marks["buy"] = frame + 1
             elif "continue" not in marks and frame - marks["bought"] >= 120:
                 marks["shown bought"] = frame
-                label = road.find_text(all_nodes, "Tap to continue")
+                label = play.find_text(all_nodes, "Tap to continue")
                 lines.append(tap(frame + 1, label["x"], label["y"]))
                 marks["continue"] = frame + 1
             frame += 30
@@ -131,7 +118,7 @@ def boss_tank(player):
     frame = 30
     while frame < 60 * 120:
         root, all_nodes = player.run(lines, frame)
-        cls = road.screen_class(root)
+        cls = play.screen_class(root)
         if cls == "FinalBossGameLayer":
             monsters = [m for m in shown_of_class(all_nodes, MONSTERS)
                         if m.get("opacity", 255) == 255 and 0 < m["y"] < 450 - TOP_BAND]
