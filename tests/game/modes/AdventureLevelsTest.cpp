@@ -7,53 +7,19 @@
 #include "game/foundation/GameData.h"
 #include "game/foundation/InfoDialogWithOneBtnLayer.h"
 #include "game/modes/AdventureLevelGameLayer.h"
+#include "game/modes/LevelTestSupport.h"
 #include "game/screens/HatchPetLayer.h"
-#include "game/screens/ScreensFixture.h"
-#include "game/tank/TopMenuPanel.h"
 
 #include <map>
-#include <sstream>
 
 namespace {
 
-class LevelsTest : public ScreensTest {
+class LevelsTest : public LevelTableTest {
   protected:
+    // A fresh tank 4 has no breeders yet, so its hub leaves for the pet picker after a fade; the level
+    // stays reachable until then.
     AdventureLevelGameLayer* build(const std::string& stage) {
-        engine::Scene* s = createAdventureLevelScene(stage);
-        if (!s)
-            return nullptr;
-        // A fresh tank 4 has no breeders yet, so its hub leaves for the pet picker after a fade; the
-        // level stays reachable until then.
-        auto* level = dynamic_cast<AdventureLevelGameLayer*>(s->getChildren()[0]);
-        harness.runScene(s);
-        harness.stepFrames(1);
-        return level;
-    }
-
-    // What the bar shows, in a fixed order, with the egg's and the weapon's prices.
-    static std::string shown(TopMenuPanel* bar) {
-        std::ostringstream out;
-        auto add = [&](bool on, const std::string& name) {
-            if (on)
-                out << name << " ";
-        };
-        add(bar->isGubiFishItemShowOut(), "guppy");
-        add(bar->isBreederFishItemShowOut(), "breeder");
-        add(bar->isUpdateFoodItemShowOut(), "food");
-        add(bar->isCarnivoreFishItemShowOut(), "carnivore");
-        add(bar->isStarCatcherItemShowOut(), "starcatcher");
-        add(bar->isBlueDrugItemShowOut(), "bluedrug");
-        add(bar->isGuppyCruncherShouOut(), "cruncher");
-        add(bar->isBeetleMuncherItemShouOut(), "beetle");
-        add(bar->isUltravoreFishItemShouOut(), "ultravore");
-        if (bar->isEggItemShowOut())
-            out << "egg" << bar->getEggNeedMoney() << " ";
-        if (bar->isWeaponItemShowOut())
-            out << "weapon" << bar->getWeaponNeedMoney() << " ";
-        std::string s = out.str();
-        if (!s.empty())
-            s.pop_back();
-        return s;
+        return runLevel<AdventureLevelGameLayer>(createAdventureLevelScene(stage));
     }
 };
 

@@ -11,27 +11,20 @@
 #include "game/foundation/GameData.h"
 #include "game/modes/AdventureLevelGameLayer.h"
 #include "game/modes/BarReveal.h"
+#include "game/modes/LevelTestSupport.h"
 #include "game/modes/ModeLevelGameLayer.h"
 #include "game/modes/TimeTrialGameTimeUpDialogLayer.h"
 #include "game/screens/BonusResultLayer.h"
-#include "game/screens/ScreensFixture.h"
-#include "game/tank/TopMenuPanel.h"
 
 #include <algorithm>
 #include <sstream>
 
 namespace {
 
-class ModeLevelsTest : public ScreensTest {
+class ModeLevelsTest : public LevelTableTest {
   protected:
     template <class T = BaseGameLayer> T* build(GameType mode, const std::string& stage) {
-        engine::Scene* s = createModeLevelScene(mode, stage);
-        if (!s)
-            return nullptr;
-        auto* level = dynamic_cast<T*>(s->getChildren()[0]);
-        harness.runScene(s);
-        harness.stepFrames(1);
-        return level;
+        return runLevel<T>(createModeLevelScene(mode, stage));
     }
     // A fresh tank: no saved tank of the mode.
     BaseGameLayer* fresh(GameType mode, const std::string& stage) {
@@ -61,33 +54,6 @@ class ModeLevelsTest : public ScreensTest {
         return level;
     }
     static constexpr const char* kLongFedGuppy = "400.00,200.00|0|0|0|0|0|0|0|100000|0|1|0";
-
-    // What the bar shows, in a fixed order, with the prices that rise or are set by the level.
-    static std::string shown(TopMenuPanel* bar) {
-        std::ostringstream out;
-        auto add = [&](bool on, const std::string& name) {
-            if (on)
-                out << name << " ";
-        };
-        add(bar->isGubiFishItemShowOut(), "guppy");
-        add(bar->isBreederFishItemShowOut(), "breeder");
-        add(bar->isUpdateFoodItemShowOut(), "food");
-        add(bar->isCarnivoreFishItemShowOut(), "carnivore");
-        add(bar->isStarCatcherItemShowOut(), "starcatcher");
-        add(bar->isBlueDrugItemShowOut(), "bluedrug");
-        add(bar->isGuppyCruncherShouOut(), "cruncher");
-        add(bar->isBeetleMuncherItemShouOut(), "beetle");
-        add(bar->isUltravoreFishItemShouOut(), "ultravore");
-        add(bar->isTimeTrialEggItemShowOut(), "ttegg");
-        if (bar->isEggItemShowOut())
-            out << "egg" << bar->getEggNeedMoney() << " ";
-        if (bar->isWeaponItemShowOut())
-            out << "weapon" << bar->getWeaponNeedMoney() << " ";
-        std::string s = out.str();
-        if (!s.empty())
-            s.pop_back();
-        return s;
-    }
 
     // The begin prices a challenge egg piece sets the items back to, for the items that have one set.
     static std::string begins(TopMenuPanel* bar) {
