@@ -193,7 +193,7 @@ void ActionManager::update(float dt) {
             const Element& ahead = elements_[i + 24];
             if (ahead.first.action) {
                 prefetchLines(ahead.first.action, 2);
-                prefetchLines(ahead.target, 4);
+                prefetchLines(ahead.target, 1); // what actions change in a node sits in its first line
             }
         }
         if (i + 12 < n)

@@ -504,8 +504,9 @@ void Node::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
         children_[i]->visit(renderer, world);
     draw(renderer, world);
     for (; i < children_.size(); ++i) {
+        // A child's visit reads its first three lines (a sprite's texture and shader end the third).
         if (i + 8 < children_.size())
-            prefetchLines(children_[i + 8], 5);
+            prefetchLines(children_[i + 8], 3);
         children_[i]->visit(renderer, world);
     }
 }

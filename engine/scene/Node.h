@@ -223,9 +223,11 @@ class Node : public Ref {
     }
     void sortChildrenNow() const;
 
-    // Members sit in the order a frame uses them: what actions and drawing read every frame comes
-    // first, packed into as few cache lines as it fits (the first ones share a line with Ref's count);
-    // names and bookkeeping come last.
+    // Members sit in the order a frame uses them. The first cache line (shared with Ref's count) holds
+    // all that actions touch (position, opacity, the parent for cascading) and what the node-to-parent
+    // transform is made from; the second what the drawing visit reads (children, the cached transform,
+    // the displayed colour); names and bookkeeping come last, so a sprite's drawing fields follow in
+    // the third line.
   private:
     mutable bool transformDirty_ = true;
     mutable bool orderDirty_ = false;
@@ -233,35 +235,32 @@ class Node : public Ref {
   protected:
     bool visible_ = true;
     bool ignoreAnchor_ = false;
+    uint8_t opacity_ = 255, displayedOpacity_ = 255;
+    bool cascadeOpacity_ = false;
     Vec2 position_;
+    int localZ_ = 0;
+
+  private:
+    Node* parent_ = nullptr;
+
+  protected:
     Vec2 anchor_;
     Size size_;
     float scaleX_ = 1, scaleY_ = 1;
     float rotationX_ = 0, rotationY_ = 0;
 
   private:
-    Node* parent_ = nullptr;
-
-  protected:
-    uint8_t opacity_ = 255, displayedOpacity_ = 255;
-    bool cascadeOpacity_ = false, cascadeColor_ = false;
-    Color3B color_, displayedColor_;
-    int localZ_ = 0;
-
-  private:
     mutable std::vector<Node*> children_;
-
-  protected:
-    bool running_ = false;
-    bool paused_ = false;
-    unsigned arrival_ = 0;
-
-  private:
     mutable AffineTransform transform_;
 
   protected:
-    int tag_ = -1;
+    Color3B color_, displayedColor_;
+    bool cascadeColor_ = false;
+    bool running_ = false;
     std::string name_;
+    unsigned arrival_ = 0;
+    int tag_ = -1;
+    bool paused_ = false;
 };
 
 } // namespace engine

@@ -25,6 +25,7 @@
 namespace engine {
 
 class Node;
+class Sprite;
 class SpriteFrame;
 class Texture2D;
 
@@ -88,6 +89,9 @@ class Renderer {
     virtual void beginFrame() {}
     virtual void endFrame() {}
     virtual void drawSprite(const SpriteDraw& sprite) = 0;
+    // A sprite node with a texture: by default its SpriteDraw (Sprite::spriteDraw) handed to drawSprite.
+    // A back end that needs less than the whole draw may read the sprite itself instead.
+    virtual void drawSpriteNode(const Sprite& sprite, const AffineTransform& nodeToWorld);
     // A filled rectangle (0,0)-(size) in node space.
     virtual void drawSolidRect(const Size& size, const AffineTransform& transform, Color3B color,
                                uint8_t opacity) = 0;

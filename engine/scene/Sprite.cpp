@@ -154,8 +154,11 @@ std::string Sprite::displayFrameName() const {
 }
 
 void Sprite::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
-    if (!texture_)
-        return;
+    if (texture_)
+        renderer.drawSpriteNode(*this, nodeToWorld);
+}
+
+SpriteDraw Sprite::spriteDraw(const AffineTransform& nodeToWorld) const {
     SpriteDraw d;
     d.texture = texture_.get();
     d.frame = frame_.get();
@@ -174,7 +177,7 @@ void Sprite::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
     d.flippedY = flippedY_;
     d.blend = blend_;
     d.shader = shader_.get();
-    renderer.drawSprite(d);
+    return d;
 }
 
 } // namespace engine

@@ -55,20 +55,23 @@ class Sprite : public Node {
     ShaderState* getShaderState() const { return shader_.get(); }
 
     void draw(Renderer& renderer, const AffineTransform& nodeToWorld) override;
+    // The quad a renderer draws for this sprite (it needs a texture).
+    SpriteDraw spriteDraw(const AffineTransform& nodeToWorld) const;
     const char* engineTypeName() const override { return "Sprite"; }
     // The frame's name, or the image's file name.
     std::string displayFrameName() const override;
 
   private:
-    // What drawing reads first; the file name last.
-    RefPtr<SpriteFrame> frame_;
-    RefPtr<Texture2D> texture_;
-    RefPtr<ShaderState> shader_;
-    Rect rect_;
-    Vec2 offset_;
+    // What every drawing reads first (the small ones pack in after the node's own members), then what
+    // a back end that draws pixels reads; the file name last.
     bool rotated_ = false;
     bool flippedX_ = false, flippedY_ = false;
     BlendMode blend_ = BlendMode::Normal;
+    RefPtr<Texture2D> texture_;
+    RefPtr<ShaderState> shader_;
+    RefPtr<SpriteFrame> frame_;
+    Rect rect_;
+    Vec2 offset_;
     std::string fileName_;
 };
 

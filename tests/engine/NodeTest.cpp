@@ -296,4 +296,79 @@ TEST_F(NodeTest, HeadlessBackEndKeepsTheLastShadedDrawsUploadAsItWasAtThatDraw) 
     EXPECT_FALSE(h.renderer().lastUploadedShader().has_value()) << "nothing shaded in the last frame";
 }
 
+// A back end that draws: handed each sprite's whole draw, it runs the shader callback as it draws.
+struct DrawingRenderer : Renderer {
+    std::vector<SpriteDraw> sprites;
+    void drawSprite(const SpriteDraw& s) override {
+        if (s.shader)
+            s.shader->runDrawCallback();
+        sprites.push_back(s);
+    }
+    void drawSolidRect(const Size&, const AffineTransform&, Color3B, uint8_t) override {}
+};
+
+TEST_F(NodeTest, HeadlessBackEndCountsAndShadesTheSpritesADrawingBackEndIsHanded) {
+    auto* tex = Texture2D::createWithPixels(8, 8, std::vector<uint8_t>(256, 255), "t");
+    // Trimmed (6 x 4 of 10 x 8 at offset (1, -1)) and stored turned.
+    auto* trimmed = SpriteFrame::createWithTexture(tex, {1, 2, 6, 4}, false, {1, -1}, {10, 8});
+    auto* turned = SpriteFrame::createWithTexture(tex, {0, 0, 4, 6}, true, {}, {6, 4});
+    std::vector<std::string> shaded;
+    auto shader = [&](const char* program) {
+        ShaderState* s = ShaderState::create(program);
+        s->setDrawCallback([&shaded](ShaderState& st) { shaded.push_back(st.getProgramName()); });
+        return s;
+    };
+    auto* a = Sprite::createWithSpriteFrame(trimmed);
+    a->setPosition(20, 30);
+    a->setFlippedX(true);
+    a->setOpacity(100);
+    a->setColor({10, 20, 30});
+    a->setBlendMode(BlendMode::Additive);
+    a->setShaderState(shader("hue"));
+    scene->addChild(a, 2);
+    auto* b = Sprite::createWithSpriteFrame(turned);
+    b->setRotation(90);
+    b->setShaderState(shader("gray"));
+    a->addChild(b, -1);                   // drawn before its parent
+    scene->addChild(Sprite::create(), 1); // no texture: nothing drawn
+    auto* c = Sprite::createWithTexture(tex);
+    c->setFlippedY(true);
+    scene->addChild(c, 0);
+
+    h.stepFrames(1);
+    const std::vector<std::string> headlessShaded = std::exchange(shaded, {});
+    DrawingRenderer drawing;
+    scene->visit(drawing, AffineTransform::identity());
+    EXPECT_EQ(h.renderer().spriteCount(), drawing.sprites.size());
+    EXPECT_EQ(headlessShaded, shaded);
+    EXPECT_EQ(shaded, (std::vector<std::string>{"gray", "hue"}));
+
+    // What the drawing back end was handed, in drawing order: c, b, a.
+    ASSERT_EQ(drawing.sprites.size(), 3u);
+    const SpriteDraw &dc = drawing.sprites[0], &db = drawing.sprites[1], &da = drawing.sprites[2];
+    EXPECT_EQ(dc.frame, nullptr);
+    EXPECT_EQ(dc.rect, Rect(0, 0, 8, 8));
+    EXPECT_TRUE(dc.flippedY);
+    EXPECT_EQ(db.frame, turned);
+    EXPECT_TRUE(db.rotated);
+    EXPECT_EQ(db.quadSize, Size(6, 4));
+    EXPECT_EQ(db.quadOffset, Vec2(0, 0));
+    EXPECT_EQ(db.shader, b->getShaderState());
+    EXPECT_EQ(da.texture, tex);
+    EXPECT_EQ(da.frame, trimmed);
+    EXPECT_EQ(da.rect, Rect(1, 2, 6, 4));
+    EXPECT_FALSE(da.rotated);
+    EXPECT_EQ(da.quadSize, Size(6, 4));
+    EXPECT_EQ(da.quadOffset, Vec2(3, 1));
+    EXPECT_EQ(da.color, (Color3B{10, 20, 30}));
+    EXPECT_EQ(da.opacity, 100);
+    EXPECT_TRUE(da.flippedX);
+    EXPECT_FALSE(da.flippedY);
+    EXPECT_EQ(da.blend, BlendMode::Additive);
+    EXPECT_EQ(da.shader, a->getShaderState());
+    const AffineTransform& t = da.transform;
+    EXPECT_EQ((std::array<float, 6>{t.a, t.b, t.c, t.d, t.tx, t.ty}),
+              (std::array<float, 6>{1, 0, 0, 1, 15, 26}));
+}
+
 } // namespace

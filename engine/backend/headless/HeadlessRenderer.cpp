@@ -1,5 +1,7 @@
 #include "engine/backend/headless/HeadlessRenderer.h"
 
+#include "engine/scene/Sprite.h"
+
 namespace engine {
 
 void HeadlessRenderer::beginFrame() {
@@ -9,10 +11,18 @@ void HeadlessRenderer::beginFrame() {
 }
 
 void HeadlessRenderer::drawSprite(const SpriteDraw& sprite) {
-    if (sprite.shader) {
-        sprite.shader->runDrawCallback();
-        lastShader_ = UploadedShader{sprite.shader->getProgramName(), sprite.shader->getUniforms(),
-                                     sprite.shader->getColorMatrix()};
+    countSprite(sprite.shader);
+}
+
+void HeadlessRenderer::drawSpriteNode(const Sprite& sprite, const AffineTransform&) {
+    countSprite(sprite.getShaderState());
+}
+
+void HeadlessRenderer::countSprite(ShaderState* shader) {
+    if (shader) {
+        shader->runDrawCallback();
+        lastShader_ =
+            UploadedShader{shader->getProgramName(), shader->getUniforms(), shader->getColorMatrix()};
     }
     ++sprites_;
 }

@@ -17,6 +17,8 @@ class HeadlessRenderer : public Renderer {
   public:
     void beginFrame() override;
     void drawSprite(const SpriteDraw& sprite) override;
+    // Counting needs only the sprite's shader state: the whole draw is not built.
+    void drawSpriteNode(const Sprite& sprite, const AffineTransform& nodeToWorld) override;
     void drawSolidRect(const Size& size, const AffineTransform& transform, Color3B color,
                        uint8_t opacity) override;
     void drawCustom(Node& node, const AffineTransform& transform) override;
@@ -37,6 +39,8 @@ class HeadlessRenderer : public Renderer {
     const std::optional<UploadedShader>& lastUploadedShader() const { return lastShader_; }
 
   private:
+    void countSprite(ShaderState* shader);
+
     std::optional<UploadedShader> lastShader_;
     size_t sprites_ = 0, rects_ = 0, customs_ = 0, frames_ = 0;
 };
