@@ -840,8 +840,11 @@ void RepeatForever::stop() {
 template <class Body> void RepeatForever::repeat(Body& inner, double dt) {
     Node* target = target_;
     inner.advance(dt);
-    if (!inner.isDone())
-        return;
+    if (inner.isDone())
+        restart(inner, target);
+}
+
+template <class Body> void RepeatForever::restart(Body& inner, Node* target) {
     double d = inner.getDurationExact();
     if (d <= timeTolerance(0)) {
         // An instant-length body runs once per frame.

@@ -379,6 +379,8 @@ class RepeatForever final : public ActionInterval {
 
   private:
     template <class Body> void repeat(Body& inner, double dt);
+    // Runs the body again once it ends, with the time past its end.
+    template <class Body> void restart(Body& inner, Node* target);
 
     RefPtr<ActionInterval> inner_;
 };

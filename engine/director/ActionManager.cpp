@@ -207,6 +207,14 @@ void ActionManager::update(float dt) {
             continue;
         // Keep the node alive while its actions step (a call may remove it from the tree).
         RefPtr<Node> keep(e->target);
+        // The usual record: one repeat-forever, run before this frame. It is final and never done,
+        // so it steps through a direct call and nothing is left to check.
+        if (Action* a = e->first.action;
+            e->count == 1 && a && a->getKind() == ActionKind::RepeatForever && e->first.serial != serial) {
+            RefPtr<Action> keepAction(a);
+            static_cast<RepeatForever*>(a)->step(dt);
+            continue;
+        }
         for (size_t k = 0, m = e->count; k < m; ++k) {
             Action* a = e->slot(k).action;
             if (!a || e->slot(k).serial == serial)
