@@ -25,6 +25,7 @@
 #include "game/foundation/SpriteWithHue.h"
 #include "game/foundation/StageRecord.h"
 #include "game/modes/AdventureLevels.h"
+#include "game/screens/ScreenParts.h"
 
 #include <array>
 #include <cmath>
@@ -187,16 +188,9 @@ bool BonusResultLayer::init(GameType type, int shells, const std::string& stage,
     title->setPosition(tb.width / 2, tb.height / 2 + 5);
     titleBg->addChild(title);
 
-    MenuItemSprite* menuItem =
-        MenuItemSprite::create(Sprite::createWithSpriteFrameName("menu-btn-normal.png"),
-                               Sprite::createWithSpriteFrameName("menu-btn-press.png"),
-                               [this](Ref* s) { bonusResultTopRightMenuBtnPress(s); });
-    menuItem->setScaleX(1.0f);
-    menuItem->setScaleY(0.85f);
-    Menu* topMenu = Menu::create(menuItem);
-    topMenu->setPosition(titleBg->getBoundingBox().getMaxX() - menuItem->getContentSize().width / 2 - 30,
-                         h - tb.height / 2 + 5);
-    addChild(topMenu, 3);
+    addChild(screenparts::titleBarMenu(
+                 titleBg, screenparts::menuButton([this](Ref* s) { bonusResultTopRightMenuBtnPress(s); })),
+             3);
 
     bonusType_ = getCurrentBonusType();
     prize_ = Sprite::createWithSpriteFrameName(offerOf(bonusType_).picture);
@@ -206,19 +200,9 @@ bool BonusResultLayer::init(GameType type, int shells, const std::string& stage,
     prize_->setPosition(w / 2, h - top - prize_->getContentSize().height / 2);
     addChild(prize_, 2);
 
-    SpriteWithHue* contNormal = SpriteWithHue::createWithSpriteFrameName("petHatchCotinueBtn_normal.png");
-    SpriteWithHue* contPress = SpriteWithHue::createWithSpriteFrameName("petHatchCotinueBtn_Press.png");
-    for (Sprite* face : {static_cast<Sprite*>(contNormal), static_cast<Sprite*>(contPress)})
-        if (Texture2D* texture = face->getTexture())
-            texture->setAntiAlias(false);
-    MenuItemSprite* contItem =
-        MenuItemSprite::create(contNormal, contPress, [this](Ref* s) { bonusResultContinueBtnDidPress(s); });
-    contItem->setScaleX(byDevice(1.2f, 1.067f, 1.0f));
-    contItem->setScaleY(byDevice(1.2f, 1.067f, 0.9f));
-    float contH = contItem->getContentSize().height * contItem->getScaleY();
-    continueMenu_ = Menu::create(contItem);
-    float contY = contH / 2 + (foundation::deviceKind() == foundation::DeviceKind::Phone960 ? 18 : 0);
-    continueMenu_->setPosition(w / 2, contY);
+    continueMenu_ =
+        screenparts::continueButton(w, [this](Ref* s) { bonusResultContinueBtnDidPress(s); }).menu;
+    const float contY = continueMenu_->getPositionY();
     addChild(continueMenu_, 3);
     Label* contLabel =
         Label::createWithTTF(text("taptoconitune"), isChinese() ? Chs_Systom_FontName : getTTFFontName(), 22);

@@ -12,6 +12,7 @@
 #include "game/foundation/LumoCommonTool.h"
 #include "game/foundation/LumoLocalizedStringGetter.h"
 #include "game/foundation/SceneRegistry.h"
+#include "game/screens/ScreenParts.h"
 #include "game/screens/StageRoute.h"
 
 using namespace engine;
@@ -20,7 +21,6 @@ namespace {
 
 using foundation::isChinese;
 
-constexpr Color4B kHeaderColor{254, 199, 0, 255};
 constexpr float kPictureTopDepth = 239;
 
 void openWithFade(const std::string& name, const scenes::Args& args) {
@@ -56,22 +56,12 @@ bool GuideLayer::init() {
 
     const std::string title =
         LumoCommonTool::withLineBreaks(LumoLocalizedStringGetter::getStringByKey("intro"));
-    Label* headerText = isChinese() ? Label::createWithBMFont(getChsBMFont(), title)
-                                    : Label::createWithTTF(title, getTTFFontName(), 30);
-    headerText->setTextColor(kHeaderColor);
-    headerText->enableShadow({0, 0, 0, 255}, {2, -2}, 0);
+    Label* headerText = screenparts::goldTitle(title);
     headerText->setPosition(w / 2, headerY + 5);
     addChild(headerText, 2);
 
-    menuButton_ = MenuItemSprite::create(Sprite::createWithSpriteFrameName("menu-btn-normal.png"),
-                                         Sprite::createWithSpriteFrameName("menu-btn-press.png"),
-                                         [this](Ref* s) { menuBtnDidPress(s); });
-    menuButton_->setScaleX(1.0f);
-    menuButton_->setScaleY(0.85f);
-    Menu* topMenu = Menu::create(menuButton_);
-    topMenu->setPosition(header->getBoundingBox().getMaxX() - menuButton_->getContentSize().width / 2 - 30,
-                         headerY + 5);
-    addChild(topMenu, 2);
+    menuButton_ = screenparts::menuButton([this](Ref* s) { menuBtnDidPress(s); });
+    addChild(screenparts::titleBarMenu(header, menuButton_), 2);
 
     const std::string lang = isChinese() ? "chs" : "en";
     struct Picture {

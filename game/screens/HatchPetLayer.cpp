@@ -23,6 +23,7 @@
 #include "game/foundation/SceneRegistry.h"
 #include "game/foundation/SpriteWithHue.h"
 #include "game/foundation/StageRecord.h"
+#include "game/screens/ScreenParts.h"
 
 #include <array>
 
@@ -185,29 +186,14 @@ bool HatchPetLayer::init(const std::string& name) {
     found->setPosition(tb.width / 2, tb.height / 2 + 5);
     titleBg->addChild(found);
 
-    Sprite* menuNormal = Sprite::createWithSpriteFrameName("menu-btn-normal.png");
-    Sprite* menuPress = Sprite::createWithSpriteFrameName("menu-btn-press.png");
-    MenuItemSprite* menuItem =
-        MenuItemSprite::create(menuNormal, menuPress, [this](Ref* s) { topRightMenuBtnPress(s); });
-    menuItem->setScaleX(1.0f);
-    menuItem->setScaleY(0.85f);
-    Menu* topMenu = Menu::create(menuItem);
-    float right = titleBg->getBoundingBox().getMaxX();
-    topMenu->setPosition(right - menuItem->getContentSize().width / 2 - 30, h - tb.height / 2 + 5);
-    addChild(topMenu, 3);
+    addChild(screenparts::titleBarMenu(titleBg,
+                                       screenparts::menuButton([this](Ref* s) { topRightMenuBtnPress(s); })),
+             3);
 
-    SpriteWithHue* contNormal = SpriteWithHue::createWithSpriteFrameName("petHatchCotinueBtn_normal.png");
-    SpriteWithHue* contPress = SpriteWithHue::createWithSpriteFrameName("petHatchCotinueBtn_Press.png");
-    for (Sprite* face : {static_cast<Sprite*>(contNormal), static_cast<Sprite*>(contPress)})
-        if (Texture2D* texture = face->getTexture())
-            texture->setAntiAlias(false);
-    MenuItemSprite* contItem =
-        MenuItemSprite::create(contNormal, contPress, [this](Ref* s) { continueBtnDidPress(s); });
-    contItem->setScaleX(byDevice(1.2f, 1.067f, 1.0f));
-    contItem->setScaleY(byDevice(1.2f, 1.067f, 0.9f));
-    float contH = contItem->getContentSize().height * contItem->getScaleY();
-    continueMenu_ = Menu::create(contItem);
-    continueMenu_->setPosition(w / 2, contH / 2 + (deviceKind() == DeviceKind::Phone960 ? 18 : 0));
+    const screenparts::ContinueButton cont =
+        screenparts::continueButton(w, [this](Ref* s) { continueBtnDidPress(s); });
+    const float contH = cont.height;
+    continueMenu_ = cont.menu;
     continueMenu_->setEnabled(false);
     addChild(continueMenu_, 3);
 

@@ -15,6 +15,7 @@
 #include "game/foundation/LumoLocalizedStringGetter.h"
 #include "game/foundation/NameConstants.h"
 #include "game/foundation/SceneRegistry.h"
+#include "game/screens/ScreenParts.h"
 
 using namespace engine;
 
@@ -25,7 +26,6 @@ using foundation::deviceKind;
 using foundation::DeviceKind;
 using foundation::isChinese;
 
-constexpr Color4B kHeaderColor{254, 199, 0, 255};
 constexpr Color4B kSummaryColor{254, 253, 163, 255};
 constexpr Color4B kWhite{255, 255, 255, 255};
 constexpr float kRowTextX = 456;
@@ -68,22 +68,12 @@ bool HelpBaseLayer::init() {
     header->setPosition(w / 2, headerY);
     addChild(header, 1);
 
-    Label* headerText = isChinese() ? Label::createWithBMFont(getChsBMFont(), localized("help"))
-                                    : Label::createWithTTF(localized("help"), getTTFFontName(), 30);
-    headerText->setTextColor(kHeaderColor);
-    headerText->enableShadow({0, 0, 0, 255}, {2, -2}, 0);
+    Label* headerText = screenparts::goldTitle(localized("help"));
     headerText->setPosition(w / 2, headerY + 5);
     addChild(headerText, 2);
 
-    menuButton_ = MenuItemSprite::create(Sprite::createWithSpriteFrameName("menu-btn-normal.png"),
-                                         Sprite::createWithSpriteFrameName("menu-btn-press.png"),
-                                         [this](Ref* s) { helpTopRightMenuBtnPress(s); });
-    menuButton_->setScaleX(1.0f);
-    menuButton_->setScaleY(0.85f);
-    Menu* topMenu = Menu::create(menuButton_);
-    topMenu->setPosition(header->getBoundingBox().getMaxX() - menuButton_->getContentSize().width / 2 - 30,
-                         headerY + 5);
-    addChild(topMenu, 2);
+    menuButton_ = screenparts::menuButton([this](Ref* s) { helpTopRightMenuBtnPress(s); });
+    addChild(screenparts::titleBarMenu(header, menuButton_), 2);
 
     if (isChinese()) {
         title_ = Label::createWithBMFont(getChsBMFont(), "");

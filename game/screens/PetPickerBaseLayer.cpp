@@ -21,6 +21,7 @@
 #include "game/foundation/SpriteWithHue.h"
 #include "game/foundation/StageRecord.h"
 #include "game/modes/AdventureLevels.h"
+#include "game/screens/ScreenParts.h"
 
 #include <algorithm>
 #include <array>
@@ -123,11 +124,7 @@ bool PetPickerBaseLayer::init(bool isVirtualTank) {
     title->setPosition(W / 2, H - 20);
     addChild(title, 2);
 
-    MenuItemSprite* menuItem = MenuItemSprite::create(
-        Sprite::createWithSpriteFrameName("menu-btn-normal.png"),
-        Sprite::createWithSpriteFrameName("menu-btn-press.png"), [this](Ref* s) { topRightMenuBtnPress(s); });
-    menuItem->setScaleY(0.85f);
-    topRightMenu_ = Menu::create(menuItem);
+    topRightMenu_ = Menu::create(screenparts::menuButton([this](Ref* s) { topRightMenuBtnPress(s); }));
     topRightMenu_->setPosition(W - 100, H - 20);
     addChild(topRightMenu_, 3);
 

@@ -11,6 +11,7 @@
 #include "game/foundation/LumoLocalizedStringGetter.h"
 #include "game/foundation/SceneRegistry.h"
 #include "game/foundation/SpriteWithHue.h"
+#include "game/screens/ScreenParts.h"
 #include "game/screens/TTTankPickerSprite.h"
 
 using namespace engine;
@@ -50,11 +51,7 @@ bool TankPickerBaseLayer::init() {
     title_->setPosition(w / 2, h - 20);
     addChild(title_);
 
-    menuButton_ = MenuItemSprite::create(Sprite::createWithSpriteFrameName("menu-btn-normal.png"),
-                                         Sprite::createWithSpriteFrameName("menu-btn-press.png"),
-                                         [this](Ref* s) { menuBtnDidPress(s); });
-    menuButton_->setScaleX(1.0f);
-    menuButton_->setScaleY(0.85f);
+    menuButton_ = screenparts::menuButton([this](Ref* s) { menuBtnDidPress(s); });
     Menu* topMenu = Menu::create(menuButton_);
     topMenu->setPosition(w - 150, title_->getPositionY());
     addChild(topMenu);
