@@ -386,13 +386,17 @@ void FishSchool::guppyCruncherFishDidHuntSmallGubiFish(GuppyCruncherFish* crunch
 // ---- The monsters' bites on the other families.
 
 bool FishSchool::otherFishEatenAtRegion(Rect region, MonsterBaseSprite* monster) {
+    // Blood where the fish was, the eat sound, and the fish hidden.
+    auto bite = [this](Node* fish) {
+        needs_.effects.showBlood(fish->getPosition());
+        Audio::getInstace()->playMiddleEatSound();
+        fish->setVisible(false);
+    };
     for (StarCatcherFish* fish : starCatchers_) {
         if (!huntable(fish) || fish->getIsDiedAndCanRemove() ||
             !fish->getBoundingBox().intersectsRect(region))
             continue;
-        needs_.effects.showBlood(fish->getPosition());
-        Audio::getInstace()->playMiddleEatSound();
-        fish->setVisible(false);
+        bite(fish);
         fish->setIsDiedAndCanRemove(true);
         if (monster->isNeedAnimateEatFish())
             monster->eatFish(FishTypeStarCatcher);
@@ -401,9 +405,7 @@ bool FishSchool::otherFishEatenAtRegion(Rect region, MonsterBaseSprite* monster)
     for (BaseSpecialFish* fish : specials_) {
         if (!huntable(fish) || fish->getIsFishDeadAndCanRemove() || !regionMeetsCircle(region, fish))
             continue;
-        needs_.effects.showBlood(fish->getPosition());
-        Audio::getInstace()->playMiddleEatSound();
-        fish->setVisible(false);
+        bite(fish);
         fish->setIsFishDeadAndCanRemove(true);
         bool known = false;
         const FishType meal = specialMeal(fish->getFishGeneralType(), known);
@@ -414,9 +416,7 @@ bool FishSchool::otherFishEatenAtRegion(Rect region, MonsterBaseSprite* monster)
     for (GuppyCruncherFish* fish : crunchers_) {
         if (!huntable(fish) || fish->getIsDiedAndCanRemove() || !regionMeetsCircle(region, fish))
             continue;
-        needs_.effects.showBlood(fish->getPosition());
-        Audio::getInstace()->playMiddleEatSound();
-        fish->setVisible(false);
+        bite(fish);
         fish->setIsDiedAndCanRemove(true);
         if (monster->isNeedAnimateEatFish())
             monster->eatFish(FishTypeGuppyCruncher);
