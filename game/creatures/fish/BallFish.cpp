@@ -3,14 +3,7 @@
 using namespace engine;
 
 BallFish* BallFish::createFromLocalConfig(const GubiFishSetup& setup) {
-    GubiFishSetup s = setup;
-    s.inTank = true;
-    s.star = false;
-    s.held = false;
-    s.coloredType = GubiColoredFishTypeFirst;
-    s.preName = VTPreNameNone;
-    s.sandboxShown = false;
-    return make<BallFish>([&](BallFish& f) { return f.initWithSetup(s); });
+    return createPlainRestored<BallFish>(setup);
 }
 
 std::string BallFish::name() const {

@@ -21,14 +21,7 @@ BreederFish* BreederFish::createFromMenuItem() {
 }
 
 BreederFish* BreederFish::createFromLocalConfig(const GubiFishSetup& setup) {
-    GubiFishSetup s = setup;
-    s.inTank = true;
-    s.star = false;
-    s.held = false;
-    s.coloredType = GubiColoredFishTypeFirst;
-    s.preName = VTPreNameNone;
-    s.sandboxShown = false;
-    return make<BreederFish>([&](BreederFish& f) { return f.initWithSetup(s); });
+    return createPlainRestored<BreederFish>(setup);
 }
 
 std::string BreederFish::stageWord() const {

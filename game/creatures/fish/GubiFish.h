@@ -201,6 +201,18 @@ class GubiFish : public BaseFish {
     engine::Node* takeInterruptedMeal(VTFishNeedFoodType& need);
 
   protected:
+    // A plain kind restored from a record: in the tank, no star, not held, the first colour, no
+    // pre-name, not shown in the sandbox.
+    template <class Kind> static Kind* createPlainRestored(const GubiFishSetup& setup) {
+        GubiFishSetup s = setup;
+        s.inTank = true;
+        s.star = false;
+        s.held = false;
+        s.coloredType = GubiColoredFishTypeFirst;
+        s.preName = VTPreNameNone;
+        s.sandboxShown = false;
+        return make<Kind>([&](Kind& f) { return f.initWithSetup(s); });
+    }
     void onEnter() override;
     // The meal of the kind; ends in the growth check and the delegate call.
     virtual void startEatingAnimation(engine::Node* target, VTFishNeedFoodType need);

@@ -3,14 +3,7 @@
 using namespace engine;
 
 SylvesterFish* SylvesterFish::createFromLocalConfig(const GubiFishSetup& setup) {
-    GubiFishSetup s = setup;
-    s.inTank = true;
-    s.star = false;
-    s.held = false;
-    s.coloredType = GubiColoredFishTypeFirst;
-    s.preName = VTPreNameNone;
-    s.sandboxShown = false;
-    return make<SylvesterFish>([&](SylvesterFish& f) { return f.initWithSetup(s); });
+    return createPlainRestored<SylvesterFish>(setup);
 }
 
 std::string SylvesterFish::swim() const {
