@@ -172,16 +172,8 @@ bool BonusResultLayer::init(GameType type, int shells, const std::string& stage,
     if (type == GameTypeAdventure)
         updateGameLastStageInfo(shells, stage, bought, bonus);
 
-    std::string bg = foundation::deviceKind() == foundation::DeviceKind::Tablet     ? "PetHatchBg-ipad.jpg"
-                     : foundation::deviceKind() == foundation::DeviceKind::Phone960 ? "PetHatchBg-4s.jpg"
-                                                                                    : "PetHatchBg.jpg";
-    SpriteWithHue* background = SpriteWithHue::create("images/" + bg);
-    background->setPosition(w / 2, h / 2);
-    addChild(background);
-    Sprite* titleBg = Sprite::createWithSpriteFrameName("petHatchTopTitleBg.png");
+    Sprite* titleBg = screenparts::addHatchBackdrop(this, w, h);
     Size tb = titleBg->getContentSize();
-    titleBg->setPosition(w / 2, h - tb.height / 2);
-    addChild(titleBg);
     Label* title = Label::createWithTTF(text("bonusResultTitle"), getTTFFontName(), isChinese() ? 35 : 30);
     title->setTextColor(kGold);
     title->enableOutline({0, 0, 0, 255}, 1);
@@ -285,15 +277,7 @@ void BonusResultLayer::initResInfoLabelsForAdventureModule(int reward, int balan
     addChild(keep, 4);
     headings_ = {title, rewardHeading, balanceHeading};
     infoNodes_ = {title, line, rewardHeading, rewardValue_, balanceHeading, balanceValue_, keep};
-    if (countUp) {
-        rewardValue_->setString(reward == 0 ? "0" : "");
-        balanceValue_->setString(std::to_string(long(balance) - reward));
-        increateNumberAnimated(rewardValue_, reward);
-        increateNumberAnimated(balanceValue_, reward);
-    } else {
-        rewardValue_->setString("0");
-        balanceValue_->setString(std::to_string(balance));
-    }
+    showRewardAndBalance(reward, balance, countUp);
 }
 
 void BonusResultLayer::initResInfoLabelsForBonusModule(int reward, int balance, bool countUp, long usedTime,
@@ -355,6 +339,12 @@ void BonusResultLayer::initResInfoLabelsForBonusModule(int reward, int balance, 
             levelValues_ = {firstValue, secondValue};
         }
     }
+    showRewardAndBalance(reward, balance, countUp);
+}
+
+// ---- Count-up
+
+void BonusResultLayer::showRewardAndBalance(int reward, int balance, bool countUp) {
     if (countUp) {
         rewardValue_->setString(reward == 0 ? "0" : "");
         balanceValue_->setString(std::to_string(long(balance) - reward));
@@ -365,8 +355,6 @@ void BonusResultLayer::initResInfoLabelsForBonusModule(int reward, int balance, 
         balanceValue_->setString(std::to_string(balance));
     }
 }
-
-// ---- Count-up
 
 int BonusResultLayer::countUpValue(int start, int amount, double elapsed) {
     constexpr double kEpsilon = 1e-6;

@@ -48,6 +48,8 @@ class BonusResultLayer : public engine::Layer {
     static int countUpValue(int start, int amount, double elapsed);
     // Counts the label's number up by `amount` in steps of 10 on the count-up's own clock.
     void increateNumberAnimated(engine::Label* label, int amount);
+    // The reward and the balance, counted up from the balance before the reward or shown as they end.
+    void showRewardAndBalance(int reward, int balance, bool countUp);
 
     void buyBonusPetBtnPress(engine::Ref* sender);
     void bonusResultContinueBtnDidPress(engine::Ref* sender);

@@ -170,17 +170,8 @@ bool HatchPetLayer::init(const std::string& name) {
     const float h = visibleSize_.height;
     GameData::getInstance()->setGameLastStageInfo(petHatchStageRecord(name));
 
-    std::string bg = deviceKind() == DeviceKind::Tablet     ? "PetHatchBg-ipad.jpg"
-                     : deviceKind() == DeviceKind::Phone960 ? "PetHatchBg-4s.jpg"
-                                                            : "PetHatchBg.jpg";
-    SpriteWithHue* background = SpriteWithHue::create("images/" + bg);
-    background->setPosition(w / 2, h / 2);
-    addChild(background);
-
-    Sprite* titleBg = Sprite::createWithSpriteFrameName("petHatchTopTitleBg.png");
+    Sprite* titleBg = screenparts::addHatchBackdrop(this, w, h);
     Size tb = titleBg->getContentSize();
-    titleBg->setPosition(w / 2, h - tb.height / 2);
-    addChild(titleBg);
     // The title and the menu button stand 5 above the backdrop's middle, on the screen.
     Label* found = makeLabel(localized("youHaveFound"), 30, kTitleColor);
     found->setPosition(tb.width / 2, tb.height / 2 + 5);

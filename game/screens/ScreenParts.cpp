@@ -37,6 +37,21 @@ Label* goldTitle(const std::string& text) {
     return title;
 }
 
+Sprite* addHatchBackdrop(Node* screen, float width, float height) {
+    using foundation::DeviceKind;
+    const DeviceKind device = foundation::deviceKind();
+    std::string bg = device == DeviceKind::Tablet     ? "PetHatchBg-ipad.jpg"
+                     : device == DeviceKind::Phone960 ? "PetHatchBg-4s.jpg"
+                                                      : "PetHatchBg.jpg";
+    SpriteWithHue* background = SpriteWithHue::create("images/" + bg);
+    background->setPosition(width / 2, height / 2);
+    screen->addChild(background);
+    Sprite* titleBar = Sprite::createWithSpriteFrameName("petHatchTopTitleBg.png");
+    titleBar->setPosition(width / 2, height - titleBar->getContentSize().height / 2);
+    screen->addChild(titleBar);
+    return titleBar;
+}
+
 ContinueButton continueButton(float screenWidth, Press onPress) {
     SpriteWithHue* normal = SpriteWithHue::createWithSpriteFrameName("petHatchCotinueBtn_normal.png");
     SpriteWithHue* press = SpriteWithHue::createWithSpriteFrameName("petHatchCotinueBtn_Press.png");

@@ -1,7 +1,7 @@
 #pragma once
 // ScreenParts: what several screens build alike: the menu button (at the right end of a title bar on
-// the screens that have one), the gold title with its shadow, and the continue button at the bottom of
-// the hatch and result screens.
+// the screens that have one), the gold title with its shadow, and the backdrop, title bar and continue
+// button of the hatch and result screens.
 
 #include <functional>
 #include <string>
@@ -12,6 +12,7 @@ class Menu;
 class MenuItemSprite;
 class Node;
 class Ref;
+class Sprite;
 } // namespace engine
 
 namespace screenparts {
@@ -24,6 +25,10 @@ engine::MenuItemSprite* menuButton(Press onPress);
 engine::Menu* titleBarMenu(const engine::Node* titleBar, engine::MenuItemSprite* button);
 // The title in gold with its shadow, 30 high, in the font of the device's language.
 engine::Label* goldTitle(const std::string& text);
+
+// The hatch screen's backdrop for the device, centred on `screen` (`width` by `height`), and its title
+// bar at the top; returns the bar.
+engine::Sprite* addHatchBackdrop(engine::Node* screen, float width, float height);
 
 struct ContinueButton {
     engine::Menu* menu; // centred at the bottom of the screen
