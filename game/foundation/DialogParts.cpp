@@ -4,6 +4,8 @@
 #include "engine/actions/ActionInterval.h"
 #include "engine/director/Director.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/RenderTexture.h"
+#include "engine/scene/Sprite.h"
 
 namespace foundation {
 
@@ -12,6 +14,17 @@ namespace {
 constexpr int kPopInTag = 7301;
 constexpr int kShowTag = 7302;
 } // namespace
+
+engine::Sprite* addDimmedSnapshot(engine::Node* layer, engine::RenderTexture* snapshot, engine::Vec2 centre) {
+    if (!snapshot || !snapshot->getSprite())
+        return nullptr;
+    engine::Sprite* picture = snapshot->getSprite();
+    picture->removeFromParent();
+    picture->setPosition(centre);
+    picture->setColor({166, 166, 166});
+    layer->addChild(picture);
+    return picture;
+}
 
 engine::EventListenerTouchOneByOne* swallowEveryTouch(engine::Node* layer) {
     if (!layer)

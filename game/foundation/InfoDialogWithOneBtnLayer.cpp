@@ -40,13 +40,7 @@ bool InfoDialogWithOneBtnLayer::init(engine::RenderTexture* snapshot, const std:
         return false;
     visibleSize_ = engine::Device::instance().getVisibleSize();
     const engine::Vec2 centre{visibleSize_.width / 2, visibleSize_.height / 2};
-    if (snapshot && snapshot->getSprite()) {
-        snapshotSprite_ = snapshot->getSprite();
-        snapshotSprite_->removeFromParent();
-        snapshotSprite_->setPosition(centre);
-        snapshotSprite_->setColor({166, 166, 166});
-        addChild(snapshotSprite_);
-    }
+    snapshotSprite_ = foundation::addDimmedSnapshot(this, snapshot, centre);
     foundation::swallowEveryTouch(this);
 
     panel_ = SpriteWithHue::create("images/continueOrNotDailogBg.png");

@@ -49,14 +49,9 @@ bool OptionsPopupDialogLayer::init(RenderTexture* snapshot) {
     gameType_ = kNoTank;
     visibleSize_ = Director::getInstance()->getVisibleSize();
     const Vec2 centre{visibleSize_.width / 2, visibleSize_.height / 2};
-    if (snapshot && snapshot->getSprite()) {
+    if (snapshot && snapshot->getSprite())
         snapshot_.reset(snapshot);
-        snapshotSprite_ = snapshot->getSprite();
-        snapshotSprite_->removeFromParent();
-        snapshotSprite_->setPosition(centre);
-        snapshotSprite_->setColor({166, 166, 166});
-        addChild(snapshotSprite_);
-    }
+    snapshotSprite_ = foundation::addDimmedSnapshot(this, snapshot, centre);
     foundation::swallowEveryTouch(this);
 
     panel_ = SpriteWithHue::create("images/options-dailog-bg.png");
