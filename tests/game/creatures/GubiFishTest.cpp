@@ -12,6 +12,7 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneDump.h"
+#include "support/LocalNoon.h"
 
 #include <gtest/gtest.h>
 
@@ -21,17 +22,6 @@ using engine::Vec2;
 using fishtest::RecordingGubiFishDelegate;
 
 namespace {
-
-// 2026-12-31 12:00 local time.
-std::time_t noonOf(int year, int month, int day) {
-    std::tm tm{};
-    tm.tm_year = year - 1900;
-    tm.tm_mon = month - 1;
-    tm.tm_mday = day;
-    tm.tm_hour = 12;
-    tm.tm_isdst = -1;
-    return std::mktime(&tm);
-}
 
 // The date `days` before the fixed clock's day, as the game writes dates.
 std::string daysAgo(int days) {
@@ -46,7 +36,7 @@ class GubiFishTest : public ::testing::Test {
   protected:
     void SetUp() override {
         engine::SettingsStore::instance().openInMemory();
-        engine::Clock::instance().setFixedTime(noonOf(2026, 12, 31));
+        engine::Clock::instance().setFixedTime(localNoon(2026, 12, 31));
         counts = fishtest::registerGuppyArt();
         scene = harness.runEmptyScene();
     }

@@ -6,6 +6,7 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
+#include "support/LocalNoon.h"
 
 #include <gtest/gtest.h>
 
@@ -16,17 +17,6 @@
 using Strings = std::vector<std::string>;
 
 namespace {
-
-// Noon local time of a calendar day, so that time zones do not move the date.
-std::time_t localNoon(int year, int month, int day) {
-    std::tm t{};
-    t.tm_year = year - 1900;
-    t.tm_mon = month - 1;
-    t.tm_mday = day;
-    t.tm_hour = 12;
-    t.tm_isdst = -1;
-    return std::mktime(&t);
-}
 
 struct FixedToday {
     explicit FixedToday(int year, int month, int day) {

@@ -5,6 +5,7 @@
 #include "engine/platform/Clock.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Random.h"
+#include "support/LocalNoon.h"
 
 #include <gtest/gtest.h>
 
@@ -18,13 +19,7 @@ namespace {
 
 struct FixedDay {
     FixedDay() {
-        std::tm t{};
-        t.tm_year = 2026 - 1900;
-        t.tm_mon = 11;
-        t.tm_mday = 31;
-        t.tm_hour = 12;
-        t.tm_isdst = -1;
-        engine::Clock::instance().setFixedTime(std::mktime(&t));
+        engine::Clock::instance().setFixedTime(localNoon(2026, 12, 31));
         engine::Device::instance().setDesignSize({800, 450});
     }
     ~FixedDay() { engine::Clock::instance().setFixedTime(std::nullopt); }

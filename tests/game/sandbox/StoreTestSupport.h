@@ -14,21 +14,12 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/TextField.h"
+#include "support/LocalNoon.h"
 
 #include <ctime>
 #include <string>
 
 namespace storetest {
-
-inline std::time_t noonOf(int year, int month, int day) {
-    std::tm t{};
-    t.tm_year = year - 1900;
-    t.tm_mon = month - 1;
-    t.tm_mday = day;
-    t.tm_hour = 12;
-    t.tm_isdst = -1;
-    return std::mktime(&t);
-}
 
 class StoreTest : public ScreensTest {
   protected:
@@ -38,7 +29,7 @@ class StoreTest : public ScreensTest {
         stubScreen(scenes::kVirtualTank);
     }
     static void today(int year, int month, int day) {
-        engine::Clock::instance().setFixedTime(noonOf(year, month, day));
+        engine::Clock::instance().setFixedTime(localNoon(year, month, day));
     }
     VirtualTankStoreLayer* open() {
         VirtualTankStoreLayer* store = VirtualTankStoreLayer::create();

@@ -21,6 +21,7 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/TextField.h"
+#include "support/LocalNoon.h"
 
 #include <algorithm>
 #include <ctime>
@@ -127,13 +128,7 @@ class OwnedFishTest : public ScreensTest {
     void SetUp() override {
         ScreensTest::SetUp();
         GameApplication::addAnimations(PlistReader::getarrayPlistbyName("config/SpriteFramesConfig.plist"));
-        std::tm t{};
-        t.tm_year = 2026 - 1900;
-        t.tm_mon = 11;
-        t.tm_mday = 31;
-        t.tm_hour = 12;
-        t.tm_isdst = -1;
-        engine::Clock::instance().setFixedTime(std::mktime(&t));
+        engine::Clock::instance().setFixedTime(localNoon(2026, 12, 31));
         stubScreen(scenes::kVirtualTank);
     }
     void TearDown() override {

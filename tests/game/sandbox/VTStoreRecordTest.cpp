@@ -5,6 +5,7 @@
 
 #include "engine/platform/Clock.h"
 #include "engine/platform/SettingsStore.h"
+#include "support/LocalNoon.h"
 
 #include <gtest/gtest.h>
 
@@ -14,17 +15,6 @@ using namespace storerecord;
 
 namespace {
 
-// Local noon of a day.
-std::time_t noonOf(int year, int month, int day) {
-    std::tm t{};
-    t.tm_year = year - 1900;
-    t.tm_mon = month - 1;
-    t.tm_mday = day;
-    t.tm_hour = 12;
-    t.tm_isdst = -1;
-    return std::mktime(&t);
-}
-
 class StoreRecordTest : public ::testing::Test {
   protected:
     void SetUp() override { engine::SettingsStore::instance().openInMemory(); }
@@ -33,7 +23,7 @@ class StoreRecordTest : public ::testing::Test {
         engine::SettingsStore::instance().openInMemory();
     }
     static void today(int year, int month, int day) {
-        engine::Clock::instance().setFixedTime(noonOf(year, month, day));
+        engine::Clock::instance().setFixedTime(localNoon(year, month, day));
     }
     GameData* data = GameData::getInstance();
 };
