@@ -38,6 +38,17 @@ unsigned nextArrival = 0;
 
 constexpr float kDegToRad = std::numbers::pi_v<float> / 180.0f;
 
+// The linear part of a turned node's transform. Clockwise degrees: a positive angle turns +x towards -y.
+// Out of line, so that the unturned path needs no stack frame for the sine and cosine calls.
+struct Linear {
+    float a, b, c, d;
+};
+[[gnu::noinline]] Linear turned(float rotationX, float rotationY, float scaleX, float scaleY) {
+    float rx = -rotationX * kDegToRad, ry = -rotationY * kDegToRad;
+    float cx = std::cos(rx), sx = std::sin(rx), cy = std::cos(ry), sy = std::sin(ry);
+    return {cy * scaleX, sy * scaleX, -sx * scaleY, cx * scaleY};
+}
+
 // The children, retained, so a callback that removes some while we walk them stays safe.
 std::vector<RefPtr<Node>> retainedCopy(const std::vector<Node*>& children) {
     return {children.begin(), children.end()};
@@ -132,15 +143,10 @@ const AffineTransform& Node::getNodeToParentTransform() const {
         x += ap.x;
         y += ap.y;
     }
-    // Clockwise degrees: a positive angle turns +x towards -y.
-    float a, b, c, d;
-    if (rotationX_ == 0 && rotationY_ == 0) {
-        a = scaleX_, b = 0, c = 0, d = scaleY_;
-    } else {
-        float rx = -rotationX_ * kDegToRad, ry = -rotationY_ * kDegToRad;
-        float cx = std::cos(rx), sx = std::sin(rx), cy = std::cos(ry), sy = std::sin(ry);
-        a = cy * scaleX_, b = sy * scaleX_, c = -sx * scaleY_, d = cx * scaleY_;
-    }
+    Linear m{scaleX_, 0, 0, scaleY_};
+    if (rotationX_ != 0 || rotationY_ != 0)
+        m = turned(rotationX_, rotationY_, scaleX_, scaleY_);
+    const auto [a, b, c, d] = m;
     transform_ = {a, b, c, d, x - (a * ap.x + c * ap.y), y - (b * ap.x + d * ap.y)};
     transformDirty_ = false;
     return transform_;
@@ -498,10 +504,12 @@ void Node::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
     if (!visible_)
         return;
     AffineTransform world = parentToWorld.concat(getNodeToParentTransform());
-    sortChildren();
     size_t i = 0;
-    for (; i < children_.size() && children_[i]->localZ_ < 0; ++i)
-        children_[i]->visit(renderer, world);
+    if (!children_.empty()) { // a leaf (most sprites) has no order to keep
+        sortChildren();
+        for (; i < children_.size() && children_[i]->localZ_ < 0; ++i)
+            children_[i]->visit(renderer, world);
+    }
     draw(renderer, world);
     for (; i < children_.size(); ++i) {
         // A child's visit reads its first three lines (a sprite's texture and shader end the third).

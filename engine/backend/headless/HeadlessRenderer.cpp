@@ -11,20 +11,20 @@ void HeadlessRenderer::beginFrame() {
 }
 
 void HeadlessRenderer::drawSprite(const SpriteDraw& sprite) {
-    countSprite(sprite.shader);
+    if (sprite.shader)
+        upload(*sprite.shader);
+    ++sprites_;
 }
 
 void HeadlessRenderer::drawSpriteNode(const Sprite& sprite, const AffineTransform&) {
-    countSprite(sprite.getShaderState());
+    if (ShaderState* shader = sprite.getShaderState())
+        upload(*shader);
+    ++sprites_;
 }
 
-void HeadlessRenderer::countSprite(ShaderState* shader) {
-    if (shader) {
-        shader->runDrawCallback();
-        lastShader_ =
-            UploadedShader{shader->getProgramName(), shader->getUniforms(), shader->getColorMatrix()};
-    }
-    ++sprites_;
+void HeadlessRenderer::upload(ShaderState& shader) {
+    shader.runDrawCallback();
+    lastShader_ = UploadedShader{shader.getProgramName(), shader.getUniforms(), shader.getColorMatrix()};
 }
 
 void HeadlessRenderer::drawSolidRect(const Size&, const AffineTransform&, Color3B, uint8_t) {

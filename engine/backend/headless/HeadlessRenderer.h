@@ -39,7 +39,8 @@ class HeadlessRenderer : public Renderer {
     const std::optional<UploadedShader>& lastUploadedShader() const { return lastShader_; }
 
   private:
-    void countSprite(ShaderState* shader);
+    // Runs a drawn sprite's shader callback and keeps what it would upload.
+    void upload(ShaderState& shader);
 
     std::optional<UploadedShader> lastShader_;
     size_t sprites_ = 0, rects_ = 0, customs_ = 0, frames_ = 0;
