@@ -603,12 +603,18 @@ Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& actions) {
 }
 
 bool Sequence::init(const std::vector<FiniteTimeAction*>& actions) {
+    size_t n = size_t(std::count_if(actions.begin(), actions.end(), [](FiniteTimeAction* a) { return a; }));
+    if (n > kPartsInPlace) {
+        onHeap_ = std::make_unique<Part[]>(n);
+        parts_ = onHeap_.get();
+    }
     double total = 0;
     for (FiniteTimeAction* a : actions) {
         if (!a)
             continue;
-        actions_.emplace_back(a);
-        starts_.push_back(total);
+        Part& p = parts_[count_++];
+        p.action.reset(a);
+        p.start = total;
         total += a->getDurationExact();
     }
     duration_ = total;
@@ -623,8 +629,8 @@ void Sequence::startWithTarget(Node* target) {
 }
 
 void Sequence::stop() {
-    if (currentStarted_ && current_ < actions_.size())
-        actions_[current_]->stop();
+    if (currentStarted_ && current_ < count_)
+        parts_[current_].action->stop();
     currentStarted_ = false;
     running_ = nullptr;
     ActionInterval::stop();
@@ -646,9 +652,9 @@ void Sequence::update(float t) {
 void Sequence::moveOn(float t, double time) {
     running_ = nullptr;
     Node* target = target_;
-    while (target && current_ < actions_.size()) {
-        FiniteTimeAction* a = actions_[current_].get();
-        double start = starts_[current_], d = a->getDurationExact(), end = start + d;
+    while (target && current_ < count_) {
+        FiniteTimeAction* a = parts_[current_].action.get();
+        double start = parts_[current_].start, d = a->getDurationExact(), end = start + d;
         if (!currentStarted_) {
             a->startWithTarget(target);
             currentStarted_ = true;
@@ -672,15 +678,15 @@ void Sequence::moveOn(float t, double time) {
 
 Sequence* Sequence::clone() const {
     std::vector<FiniteTimeAction*> copies;
-    for (const auto& a : actions_)
-        copies.push_back(a->clone());
+    for (size_t i = 0; i < count_; ++i)
+        copies.push_back(parts_[i].action->clone());
     return Sequence::create(copies);
 }
 
 Sequence* Sequence::reverse() const {
     std::vector<FiniteTimeAction*> r;
-    for (auto it = actions_.rbegin(); it != actions_.rend(); ++it) {
-        FiniteTimeAction* a = (*it)->reverse();
+    for (size_t i = count_; i-- > 0;) {
+        FiniteTimeAction* a = parts_[i].action->reverse();
         if (!a)
             return nullptr;
         r.push_back(a);

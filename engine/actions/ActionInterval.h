@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <type_traits>
 #include <vector>
 
@@ -297,9 +298,13 @@ class Sequence final : public ActionInterval {
         if (running_)
             prefetchLines(running_, 2);
     }
-    size_t size() const { return actions_.size(); }
+    size_t size() const { return count_; }
 
   private:
+    struct Part {
+        RefPtr<FiniteTimeAction> action;
+        double start = 0; // seconds into the sequence
+    };
     // Ends the parts that are over at t (time: t in seconds) and starts the one that runs.
     void moveOn(float t, double time);
 
@@ -307,10 +312,14 @@ class Sequence final : public ActionInterval {
     // only this object's first lines and the part.
     FiniteTimeAction* running_ = nullptr;
     double runningStart_ = 0, runningDuration_ = 0, runningEndLessTolerance_ = 0;
-    std::vector<RefPtr<FiniteTimeAction>> actions_;
-    std::vector<double> starts_;
-    size_t current_ = 0;
+    uint32_t count_ = 0, current_ = 0;
     bool currentStarted_ = false;
+    // The parts of a short sequence sit in the object, so moving on to the next part reads no other
+    // memory; a longer list is on the heap.
+    static constexpr size_t kPartsInPlace = 6;
+    Part* parts_ = inPlace_;
+    Part inPlace_[kPartsInPlace];
+    std::unique_ptr<Part[]> onHeap_;
 };
 
 // Runs its actions together; lasts as long as the longest.

@@ -536,6 +536,14 @@ TEST(ActionFastPath, EngineChainsMoveAndFadeExactlyAsTheSameChainsThroughTheVirt
                 w, sequence(w, {sequence(w, {MoveBy::create(0.004f, {1, 0}), FadeTo::create(0.003f, 10)}),
                                 DelayTime::create(0.002f)}));
         },
+        // More parts than a sequence holds in place; the plain side runs a copy made by clone.
+        [](bool w, int i) {
+            Sequence* s =
+                sequence(w, {MoveBy::create(0.2f, {1, 2}), FadeTo::create(0.1f, 30), DelayTime::create(0.05f),
+                             MoveBy::create(0.3f + 0.05f * float(i % 3), {-2, 1}), FadeIn::create(0.2f),
+                             MoveTo::create(0.1f, {5, 5}), DelayTime::create(0.1f), FadeOut::create(0.15f)});
+            return forever(w, w ? s : s->clone());
+        },
         // A sequence run on its own (it ends), not under a repeat.
         [](bool w, int i) {
             Sequence* s = sequence(w, {MoveBy::create(0.3f + 0.1f * float(i % 4), {5, 5}),
