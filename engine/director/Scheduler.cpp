@@ -7,17 +7,18 @@
 namespace engine {
 
 struct Scheduler::Timer {
+    // What a frame reads of every timer comes first, in one line; the owner's pause is copied here.
+    double interval = 0, delay = 0, elapsed = 0;
+    unsigned repeat = 0, executed = 0;
+    bool useDelay = false, forever = false, dead = false, paused = false;
     Target* owner = nullptr;
     std::string key;
     Callback callback;
-    double interval = 0, delay = 0, elapsed = 0;
-    unsigned repeat = 0, executed = 0;
-    bool useDelay = false, forever = false, dead = false;
 };
 
 struct Scheduler::Target {
     Ref* ref = nullptr;
-    bool paused = false;
+    bool paused = false;        // copied into each of its timers
     std::vector<Timer*> timers; // live timers only
     Node* updateNode = nullptr;
     bool inUpdateList = false;
@@ -77,6 +78,7 @@ void Scheduler::schedule(Callback callback, Ref* target, float interval, unsigne
     timer->useDelay = delay > 0;
     timer->repeat = repeat;
     timer->forever = repeat == kRepeatForever;
+    timer->paused = t.paused;
     t.timers.push_back(timer);
     timers_.push_back(timer);
 }
@@ -146,16 +148,22 @@ bool Scheduler::isUpdateScheduled(const Node* node) const {
     return it != targets_.end() && it->second->updateNode;
 }
 
+void Scheduler::setPaused(Target& t, bool paused) {
+    t.paused = paused;
+    for (Timer* timer : t.timers)
+        timer->paused = paused;
+}
+
 void Scheduler::pauseTarget(Ref* target) {
     auto it = targets_.find(target);
     if (it != targets_.end())
-        it->second->paused = true;
+        setPaused(*it->second, true);
 }
 
 void Scheduler::resumeTarget(Ref* target) {
     auto it = targets_.find(target);
     if (it != targets_.end())
-        it->second->paused = false;
+        setPaused(*it->second, false);
 }
 
 bool Scheduler::isTargetPaused(const Ref* target) const {
@@ -183,7 +191,9 @@ void Scheduler::update(float dt) {
     }
     for (size_t i = 0, n = timers_.size(); i < n; ++i) {
         Timer* timer = timers_[i];
-        if (timer->dead || timer->owner->paused)
+        if (i + 8 < n)
+            prefetchLines(timers_[i + 8], 1);
+        if (timer->dead || timer->paused)
             continue;
         timer->elapsed += dt;
         bool fire = false;

@@ -57,6 +57,7 @@ class Scheduler {
     Target& targetFor(Ref* target, bool paused);
     Timer* findTimer(const Target& t, std::string_view key) const;
     void killTimer(Timer* timer);
+    void setPaused(Target& t, bool paused);
     void sweep();
 
     std::unordered_map<const Ref*, std::unique_ptr<Target>> targets_;

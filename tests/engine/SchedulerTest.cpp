@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 using namespace engine;
 
 namespace {
@@ -156,6 +158,33 @@ TEST_F(SchedulerTest, PausedNodeGetsNoTimerActionStepOrUpdateAndResumesWhereItWa
     h.stepFrames(30);
     EXPECT_EQ(c->updates, 60);
     EXPECT_NEAR(c->getPositionX(), 60, 1e-3);
+}
+
+TEST_F(SchedulerTest, PauseAndResumeReachATargetsTimersAtOnceEvenFromACallback) {
+    auto* other = Node::create();
+    auto* waker = Node::create();
+    scene->addChild(other);
+    scene->addChild(waker);
+    std::string fired;
+    // In scheduling order: a pauses both nodes, so b and c skip that frame; w resumes other.
+    node->schedule(
+        [&](float) {
+            fired += 'a';
+            other->pause();
+            node->pause();
+        },
+        0, "a");
+    other->schedule([&](float) { fired += 'b'; }, 0, "b");
+    node->schedule([&](float) { fired += 'c'; }, 0, "c");
+    waker->schedule([&](float) { other->resume(); }, 0, "w");
+    h.stepFrames(2);
+    EXPECT_EQ(fired, "ab");
+    node->schedule([&](float) { fired += 'd'; }, 0, "d"); // on a paused node: waits too
+    h.stepFrames(1);
+    EXPECT_EQ(fired, "abb");
+    node->resume();
+    h.stepFrames(1);
+    EXPECT_EQ(fired, "abba");
 }
 
 TEST_F(SchedulerTest, NothingFiresAfterRemovalWithCleanupNorBeforeEnteringTheScene) {
