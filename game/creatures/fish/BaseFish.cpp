@@ -279,27 +279,23 @@ bool BaseFish::isFishHasSpecialPropertyOfVoracious() const {
 }
 
 void BaseFish::enableInvisibleSpecialPropertyAnimated() {
-    Weak<BaseFish> self(this);
-    schedule(
-        [self](float) {
-            BaseFish* fish = self.get();
-            Sprite* body = fish ? fish->getFishSprite() : nullptr;
-            if (body)
-                body->setOpacity(uint8_t(std::max(10, int(body->getOpacity()) - 22)));
-        },
-        0.025f, 19, 0, "enableInvisibleSpecialPropertyAnimatedTimer");
+    stepBodyOpacity(-22, 0.025f, "enableInvisibleSpecialPropertyAnimatedTimer");
 }
 
 void BaseFish::disableInvisibleSpecialPropertyAnimated() {
+    stepBodyOpacity(12, 0.015f, "disableInvisibleSpecialPropertyAnimatedTimer");
+}
+
+void BaseFish::stepBodyOpacity(int step, float interval, const char* timerKey) {
     Weak<BaseFish> self(this);
     schedule(
-        [self](float) {
+        [self, step](float) {
             BaseFish* fish = self.get();
             Sprite* body = fish ? fish->getFishSprite() : nullptr;
             if (body)
-                body->setOpacity(uint8_t(std::min(255, int(body->getOpacity()) + 12)));
+                body->setOpacity(uint8_t(std::clamp(int(body->getOpacity()) + step, 10, 255)));
         },
-        0.015f, 19, 0, "disableInvisibleSpecialPropertyAnimatedTimer");
+        interval, 19, 0, timerKey);
 }
 
 void BaseFish::showForAMeal(const char* timerKey) {

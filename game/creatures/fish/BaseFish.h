@@ -239,6 +239,8 @@ class BaseFish : public SpriteWithHue {
 
   private:
     bool hasProperty(FishSpecialProperty property) const;
+    // The body's opacity stepped by `step` (kept within 10 to 255) 19 times, every `interval` s.
+    void stepBodyOpacity(int step, float interval, const char* timerKey);
 
     // The mood the days unfed count from: the mood after the last meal (or as restored).
     FishMoodType moodAtLastMeal_ = FishMoodContented;
