@@ -12,6 +12,7 @@
 // read at. When the play changes, the scripts are written anew with
 //     tests/e2e/modes_input_gen.py build/release/app/aquarium build/release/tests/seed_progress tests/e2e
 
+#include "ProgramRun.h"
 #include "ProgressSeeds.h"
 #include "SceneDump.h"
 #include "engine/platform/SettingsStore.h"
@@ -34,19 +35,8 @@
 namespace {
 
 namespace fs = std::filesystem;
+using programrun::headerFrames;
 using scenedump::Node;
-
-// The frames an input script's header names ("... at frame N", "... from frame N"), by the words
-// before them.
-std::map<std::string, int> headerFrames(const std::string& script) {
-    std::map<std::string, int> frames;
-    static const std::regex mark("([A-Za-z][-A-Za-z' ]*?) (?:at|from) frame ([0-9]+)");
-    std::istringstream in(script);
-    for (std::string line; std::getline(in, line) && !line.empty() && line[0] == '#';)
-        for (std::sregex_iterator m(line.begin(), line.end(), mark), end; m != end; ++m)
-            frames[(*m)[1].str()] = std::stoi((*m)[2].str());
-    return frames;
-}
 
 std::vector<std::string> names(const std::string& list) {
     std::vector<std::string> out;

@@ -7,6 +7,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <sys/wait.h>
 #include <vector>
@@ -21,6 +24,18 @@ inline std::string quoted(const std::string& word) {
     for (char c : word)
         out += c == '\'' ? std::string("'\\''") : std::string(1, c);
     return out + "'";
+}
+
+// The frames an input script's header names ("... at frame N", "... from frame N"), by the words
+// before them.
+inline std::map<std::string, int> headerFrames(const std::string& script) {
+    std::map<std::string, int> frames;
+    static const std::regex mark("([A-Za-z][-A-Za-z' ]*?) (?:at|from) frame ([0-9]+)");
+    std::istringstream in(script);
+    for (std::string line; std::getline(in, line) && !line.empty() && line[0] == '#';)
+        for (std::sregex_iterator m(line.begin(), line.end(), mark), end; m != end; ++m)
+            frames[(*m)[1].str()] = std::stoi((*m)[2].str());
+    return frames;
 }
 
 struct ProgramRun {

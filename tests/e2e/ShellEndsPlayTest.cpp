@@ -31,19 +31,8 @@
 namespace {
 
 namespace fs = std::filesystem;
+using programrun::headerFrames;
 using scenedump::Node;
-
-// The frames an input script's header names ("... at frame N", "... from frame N"), by the words
-// before them.
-std::map<std::string, int> headerFrames(const std::string& script) {
-    std::map<std::string, int> frames;
-    static const std::regex mark("([A-Za-z][-A-Za-z' ]*?) (?:at|from) frame ([0-9]+)");
-    std::istringstream in(script);
-    for (std::string line; std::getline(in, line) && !line.empty() && line[0] == '#';)
-        for (std::sregex_iterator m(line.begin(), line.end(), mark), end; m != end; ++m)
-            frames[(*m)[1].str()] = std::stoi((*m)[2].str());
-    return frames;
-}
 
 // The number shown right of a heading, on its line.
 std::optional<long> valueBeside(const std::vector<Node>& nodes, const std::string& heading) {

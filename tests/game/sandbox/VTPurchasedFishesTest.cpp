@@ -111,13 +111,9 @@ Lists::Texts stored() {
 }
 
 std::string daysBefore(int days) {
+    const std::time_t noon = localNoon(2026, 12, 31 - days);
     std::tm t{};
-    t.tm_year = 2026 - 1900;
-    t.tm_mon = 11;
-    t.tm_mday = 31 - days;
-    t.tm_hour = 12;
-    t.tm_isdst = -1;
-    std::mktime(&t);
+    localtime_r(&noon, &t);
     char text[16];
     std::strftime(text, sizeof text, "%Y-%m-%d", &t);
     return text;

@@ -8,7 +8,6 @@
 #include "game/creatures/items/BaseFoodSprite.h"
 #include "game/creatures/items/Coin.h"
 #include "game/creatures/items/Shell.h"
-#include "game/creatures/monsters/MonsterCreater.h"
 #include "game/creatures/pets/Angie.h"
 #include "game/creatures/pets/Blip.h"
 #include "game/creatures/pets/Gumbo.h"
@@ -48,16 +47,6 @@ class FeederTank : public EmptyPetsTank<FeederTank> {
         addChild(fish, Middle_Z_Order);
         school().addGuppy(fish);
         return fish;
-    }
-    MonsterBaseSprite* bring(MonsterType type, Vec2 at) {
-        MonsterBaseSprite* m =
-            MonsterCreater::create(type, DirectionLeft, 0, 0, 0, 0, MonsterStateNormal, true);
-        addChild(m, Middle_Z_Order);
-        m->setDelegate(this);
-        m->setPosition(at);
-        monsterWatch().addRestoredMonster(m);
-        m->setDidMonsterHavePassThrough(true);
-        return m;
     }
     template <class T> T* shape(PetKind kind) { return static_cast<T*>(pets().madeByPresto(kind)); }
     BaseFoodSprite* pellet(Vec2 at) {

@@ -10,7 +10,6 @@
 #include "game/creatures/items/Coin.h"
 #include "game/creatures/items/EnergyBall.h"
 #include "game/creatures/items/Missile.h"
-#include "game/creatures/monsters/MonsterCreater.h"
 #include "game/creatures/pets/Amp.h"
 #include "game/creatures/pets/Niko.h"
 #include "game/creatures/pets/Stanley.h"
@@ -52,16 +51,8 @@ class FighterTank : public EmptyPetsTank<FighterTank> {
         fish->setPosition(at);
         return fish;
     }
-    MonsterBaseSprite* bring(Vec2 at) {
-        MonsterBaseSprite* m =
-            MonsterCreater::create(MonsterTypeSylvester, DirectionLeft, 0, 0, 0, 0, MonsterStateNormal, true);
-        addChild(m, Middle_Z_Order);
-        m->setDelegate(this);
-        m->setPosition(at);
-        monsterWatch().addRestoredMonster(m);
-        m->setDidMonsterHavePassThrough(true);
-        return m;
-    }
+    using EmptyPetsTank::bring;
+    MonsterBaseSprite* bring(Vec2 at) { return bring(MonsterTypeSylvester, at); }
 };
 
 } // namespace

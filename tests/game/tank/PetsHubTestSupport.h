@@ -5,8 +5,10 @@
 
 #include "game/creatures/FishTestSupport.h"
 #include "game/creatures/PetTestSupport.h"
+#include "game/creatures/monsters/MonsterCreater.h"
 
 #include "game/foundation/GameData.h"
+#include "game/foundation/NameConstants.h"
 #include "game/tank/BaseGameLayer.h"
 
 #include "engine/platform/Clock.h"
@@ -28,6 +30,17 @@ template <class Tank> class EmptyPetsTank : public BaseGameLayer {
     void showBubbles() override {}
 
     template <class T> T* pet(records::PetKind kind) { return static_cast<T*>(pets().picked(kind)); }
+    // A monster already in the water at `at`, past its entrance.
+    MonsterBaseSprite* bring(MonsterType type, engine::Vec2 at) {
+        MonsterBaseSprite* m =
+            MonsterCreater::create(type, DirectionLeft, 0, 0, 0, 0, MonsterStateNormal, true);
+        addChild(m, Middle_Z_Order);
+        m->setDelegate(this);
+        m->setPosition(at);
+        monsterWatch().addRestoredMonster(m);
+        m->setDidMonsterHavePassThrough(true);
+        return m;
+    }
     using BaseGameLayer::isFinalBossTank;
 };
 
