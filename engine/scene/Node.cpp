@@ -512,9 +512,9 @@ void Node::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
     }
     draw(renderer, world);
     for (; i < children_.size(); ++i) {
-        // A child's visit reads its first three lines (a sprite's texture and shader end the third).
+        // A child's visit reads its first two lines (a sprite's draw flags end the second).
         if (i + 8 < children_.size())
-            prefetchLines(children_[i + 8], 3);
+            prefetchLines(children_[i + 8], 2);
         children_[i]->visit(renderer, world);
     }
 }

@@ -226,8 +226,10 @@ class Node : public Ref {
     // Members sit in the order a frame uses them. The first cache line (shared with Ref's count) holds
     // all that actions touch (position, opacity, the parent for cascading) and what the node-to-parent
     // transform is made from; the second what the drawing visit reads (children, the cached transform,
-    // the displayed colour); names and bookkeeping come last, so a sprite's drawing fields follow in
-    // the third line.
+    // the displayed colour, the draw flags); names and bookkeeping come last, so a sprite's drawing
+    // fields follow in the third line. Nodes are 64-byte aligned; with the Itanium layout the node's
+    // members start at byte 13, scaleY_ ends line 1 (60), drawFlags_ ends line 2 (127), and a Sprite's
+    // small members fill bytes 170-173 of the third, so that a Sprite stays 256 bytes.
   private:
     mutable bool transformDirty_ = true;
     mutable bool orderDirty_ = false;
@@ -256,11 +258,14 @@ class Node : public Ref {
   protected:
     Color3B color_, displayedColor_;
     bool cascadeColor_ = false;
-    bool running_ = false;
+    // What a subclass's draw needs to know before reading further lines, so that a visit that only
+    // counts reads no more than the first two (Sprite: whether it has a texture and a shader state).
+    uint8_t drawFlags_ = 0;
     std::string name_;
     unsigned arrival_ = 0;
     int tag_ = -1;
     bool paused_ = false;
+    bool running_ = false;
 };
 
 } // namespace engine

@@ -17,6 +17,7 @@
 #include "engine/base/Ref.h"
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -29,7 +30,8 @@ class Sprite;
 class SpriteFrame;
 class Texture2D;
 
-enum class BlendMode { Normal, Additive };
+// One byte, so that it packs with a sprite's flags.
+enum class BlendMode : uint8_t { Normal, Additive };
 
 class ShaderState : public Ref {
   public:

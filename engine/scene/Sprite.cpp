@@ -4,6 +4,8 @@
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/scene/TextureCache.h"
 
+#include <cassert>
+
 namespace engine {
 
 ShaderState* ShaderState::create(const std::string& programName) {
@@ -100,7 +102,7 @@ bool Sprite::initWithTexture(Texture2D* texture) {
 bool Sprite::initWithTexture(Texture2D* texture, const Rect& rectInPixels) {
     init();
     if (texture) {
-        texture_.reset(texture);
+        holdTexture(texture);
         setTextureRect(rectInPixels);
     }
     return true;
@@ -110,7 +112,7 @@ void Sprite::setSpriteFrame(SpriteFrame* frame) {
     if (!frame)
         return;
     frame_.reset(frame);
-    texture_.reset(frame->getTexture());
+    holdTexture(frame->getTexture());
     rect_ = frame->getRect();
     rotated_ = frame->isRotated();
     offset_ = frame->getOffset();
@@ -126,10 +128,20 @@ void Sprite::setTexture(Texture2D* texture) {
     if (!texture)
         return;
     frame_.reset();
-    texture_.reset(texture);
+    holdTexture(texture);
     rotated_ = false;
     offset_ = {};
     setTextureRect({0, 0, float(texture->getPixelsWide()), float(texture->getPixelsHigh())});
+}
+
+void Sprite::holdTexture(Texture2D* texture) {
+    texture_.reset(texture);
+    drawFlags_ = uint8_t(texture ? drawFlags_ | kHasTexture : drawFlags_ & ~kHasTexture);
+}
+
+void Sprite::setShaderState(ShaderState* state) {
+    shader_.reset(state);
+    drawFlags_ = uint8_t(state ? drawFlags_ | kHasShader : drawFlags_ & ~kHasShader);
 }
 
 void Sprite::setTextureFile(const std::string& file) {
@@ -154,7 +166,8 @@ std::string Sprite::displayFrameName() const {
 }
 
 void Sprite::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
-    if (texture_)
+    assert(hasTexture() == bool(texture_) && hasShaderState() == bool(shader_));
+    if (hasTexture())
         renderer.drawSpriteNode(*this, nodeToWorld);
 }
 

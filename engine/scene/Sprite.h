@@ -35,6 +35,8 @@ class Sprite : public Node {
     void setSpriteFrame(const std::string& name);
     SpriteFrame* getSpriteFrame() const { return frame_.get(); }
     Texture2D* getTexture() const { return texture_.get(); }
+    // getTexture() != null, read from the node's second cache line.
+    bool hasTexture() const { return drawFlags_ & kHasTexture; }
     void setTexture(Texture2D* texture);
     // An image file through the texture cache (the placeholder when it cannot be read), shown whole.
     void setTextureFile(const std::string& file);
@@ -51,8 +53,10 @@ class Sprite : public Node {
     BlendMode getBlendMode() const { return blend_; }
 
     // A custom program with uniforms; null for the default drawing.
-    void setShaderState(ShaderState* state) { shader_.reset(state); }
+    void setShaderState(ShaderState* state);
     ShaderState* getShaderState() const { return shader_.get(); }
+    // getShaderState() != null, read from the node's second cache line.
+    bool hasShaderState() const { return drawFlags_ & kHasShader; }
 
     void draw(Renderer& renderer, const AffineTransform& nodeToWorld) override;
     // The quad a renderer draws for this sprite (it needs a texture).
@@ -62,6 +66,10 @@ class Sprite : public Node {
     std::string displayFrameName() const override;
 
   private:
+    // The draw flags: set together with texture_ and shader_, which are only changed through these.
+    static constexpr uint8_t kHasTexture = 1, kHasShader = 2;
+    void holdTexture(Texture2D* texture);
+
     // What every drawing reads first (the small ones pack in after the node's own members), then what
     // a back end that draws pixels reads; the file name last.
     bool rotated_ = false;

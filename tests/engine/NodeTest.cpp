@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace engine;
 
 // Node classes declared the ways a game declares them.
@@ -369,6 +371,143 @@ TEST_F(NodeTest, HeadlessBackEndCountsAndShadesTheSpritesADrawingBackEndIsHanded
     const AffineTransform& t = da.transform;
     EXPECT_EQ((std::array<float, 6>{t.a, t.b, t.c, t.d, t.tx, t.ty}),
               (std::array<float, 6>{1, 0, 0, 1, 15, 26}));
+}
+
+// The headless back end reads a sprite's texture and shader through flags kept with its other drawing
+// members; every way of giving, changing or taking them must keep the flags in step, or the headless
+// count and shading part from what a drawing back end is handed.
+TEST_F(NodeTest, SpriteDrawFlagsFollowItsTextureAndShaderThroughEveryChange) {
+    auto* tex = Texture2D::createWithPixels(8, 8, std::vector<uint8_t>(256, 255), "t");
+    auto* other = Texture2D::createWithPixels(4, 4, std::vector<uint8_t>(64, 255), "u");
+    auto* frame = SpriteFrame::createWithTexture(tex, {0, 0, 4, 4});
+    auto* bare = SpriteFrame::createWithTexture(nullptr, {0, 0, 4, 4}); // a frame without a texture
+    std::vector<std::string> shaded;
+    auto shader = [&](const std::string& program) {
+        ShaderState* s = ShaderState::create(program);
+        s->setDrawCallback([&shaded](ShaderState& st) { shaded.push_back(st.getProgramName()); });
+        return s;
+    };
+    struct Case {
+        const char* name;
+        std::function<Sprite*()> make;
+        bool texture, shaded;
+    };
+    auto full = [&](const std::string& program) {
+        Sprite* s = Sprite::createWithTexture(tex);
+        s->setShaderState(shader(program));
+        return s;
+    };
+    const Case cases[] = {
+        {"empty", [] { return Sprite::create(); }, false, false},
+        {"null texture", [] { return Sprite::createWithTexture(nullptr); }, false, false},
+        {"null frame", [] { return Sprite::createWithSpriteFrame(nullptr); }, false, false},
+        {"frame", [&] { return Sprite::createWithSpriteFrame(frame); }, true, false},
+        {"frame without texture", [&] { return Sprite::createWithSpriteFrame(bare); }, false, false},
+        {"missing frame name", [] { return Sprite::createWithSpriteFrameName("no-such-frame"); }, true,
+         false},
+        {"missing file", [] { return Sprite::create("no-such-file.png"); }, true, false},
+        {"texture and rect",
+         [&] {
+             auto* s = Sprite::create();
+             s->initWithTexture(tex, {0, 0, 2, 2});
+             return s;
+         },
+         true, false},
+        {"texture given later",
+         [&] {
+             auto* s = Sprite::create();
+             s->setTexture(other);
+             return s;
+         },
+         true, false},
+        {"texture file given later",
+         [&] {
+             auto* s = Sprite::create();
+             s->setTextureFile("no-such-file.png");
+             return s;
+         },
+         true, false},
+        {"shader on an empty sprite",
+         [&] {
+             auto* s = Sprite::create();
+             s->setShaderState(shader("empty"));
+             return s;
+         },
+         false, true},
+        {"texture and shader", [&] { return full("kept"); }, true, true},
+        {"shader changed",
+         [&] {
+             Sprite* s = full("first");
+             s->setShaderState(shader("second"));
+             return s;
+         },
+         true, true},
+        {"shader cleared",
+         [&] {
+             Sprite* s = full("cleared");
+             s->setShaderState(nullptr);
+             return s;
+         },
+         true, false},
+        {"texture changed by frame",
+         [&] {
+             Sprite* s = full("by frame");
+             s->setSpriteFrame(frame);
+             return s;
+         },
+         true, true},
+        {"texture taken by a frame without one",
+         [&] {
+             Sprite* s = full("taken");
+             s->setSpriteFrame(bare);
+             return s;
+         },
+         false, true},
+        {"null texture and frame change nothing",
+         [&] {
+             Sprite* s = full("unchanged");
+             s->setTexture(nullptr);
+             s->setSpriteFrame(static_cast<SpriteFrame*>(nullptr));
+             return s;
+         },
+         true, true},
+        {"texture given back after it was taken",
+         [&] {
+             Sprite* s = full("given back");
+             s->setSpriteFrame(bare);
+             s->setTexture(other);
+             return s;
+         },
+         true, true},
+    };
+    size_t drawn = 0;
+    std::vector<std::string> expectShaded;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Sprite* s = c.make();
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(s->getTexture() != nullptr, c.texture);
+        EXPECT_EQ(s->getShaderState() != nullptr, c.shaded);
+        EXPECT_EQ(s->hasTexture(), c.texture);
+        EXPECT_EQ(s->hasShaderState(), c.shaded);
+        scene->addChild(s);
+        if (c.texture) {
+            ++drawn;
+            if (c.shaded)
+                expectShaded.push_back(s->getShaderState()->getProgramName());
+        }
+    }
+
+    h.stepFrames(1);
+    EXPECT_EQ(h.renderer().spriteCount(), drawn);
+    EXPECT_EQ(shaded, expectShaded);
+    shaded.clear();
+    DrawingRenderer drawing;
+    scene->visit(drawing, AffineTransform::identity());
+    EXPECT_EQ(drawing.sprites.size(), drawn);
+    EXPECT_EQ(shaded, expectShaded);
+    for (const SpriteDraw& d : drawing.sprites)
+        EXPECT_NE(d.texture, nullptr);
 }
 
 } // namespace

@@ -17,8 +17,8 @@ void HeadlessRenderer::drawSprite(const SpriteDraw& sprite) {
 }
 
 void HeadlessRenderer::drawSpriteNode(const Sprite& sprite, const AffineTransform&) {
-    if (ShaderState* shader = sprite.getShaderState())
-        upload(*shader);
+    if (sprite.hasShaderState()) // the flag, so that a plain sprite's third line is not read
+        upload(*sprite.getShaderState());
     ++sprites_;
 }
 
