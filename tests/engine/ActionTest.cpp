@@ -4,11 +4,14 @@
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/backend/headless/TestHarness.h"
+#include "engine/director/ActionManager.h"
 #include "engine/scene/Sprite.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -653,6 +656,114 @@ TEST(ActionFastPath, AMoveMayStopActionsAndRemoveNodesInTheMiddleOfTheFrame) {
         EXPECT_EQ(moves[1], c.moves[1]) << c.what;
         EXPECT_EQ(scene->getChildrenCount(), c.remove ? 1u : 2u) << c.what;
     }
+}
+
+} // namespace
+
+namespace {
+
+// Records each step in a shared log; a hook may act on the manager in the middle of the frame.
+class Probe final : public Action {
+  public:
+    static Probe* create(char name, std::string* log) { return engine::create<Probe>(name, log); }
+    bool init(char name, std::string* log) {
+        name_ = name;
+        log_ = log;
+        return true;
+    }
+    void step(float) override {
+        *log_ += name_;
+        if (onStep) {
+            auto hook = onStep; // the hook may replace itself
+            hook();
+        }
+    }
+    bool isDone() const override { return false; }
+    Probe* clone() const override { return create(name_, log_); }
+    std::function<void()> onStep;
+
+  private:
+    char name_ = '?';
+    std::string* log_ = nullptr;
+};
+
+TEST(ActionManagerRecords, NodesWithManyActionsKeepTheirOrderThroughRemovalsSweepsAndNewRecords) {
+    TestHarness h;
+    ActionManager m;
+    std::string log;
+    Node* nodes[3];
+    for (Node*& n : nodes) {
+        n = Node::create();
+        n->retain();
+    }
+    Node *a = nodes[0], *b = nodes[1], *c = nodes[2];
+    std::map<char, Probe*> probes;
+    auto run = [&](char name, Node* n) {
+        probes[name] = Probe::create(name, &log);
+        m.addAction(probes[name], n, false);
+    };
+    auto frame = [&] {
+        log.clear();
+        m.update(1.0f / 60);
+        return log;
+    };
+    for (char name : {'a', 'b', 'c', 'd', 'e', 'f', 'g'})
+        run(name, a);
+    run('x', b);
+    run('p', c);
+    run('q', c);
+    EXPECT_EQ(frame(), "abcdefgxpq");
+    EXPECT_EQ(m.getNumberOfRunningActionsInTarget(a), 7u);
+
+    // Removed slots leave gaps until the sweep after the frame; the rest keep their order.
+    m.removeAction(probes['b']);
+    m.removeAction(probes['f']);
+    m.removeAction(probes['p']);
+    EXPECT_EQ(m.getNumberOfRunningActionsInTarget(a), 5u);
+    EXPECT_EQ(frame(), "acdegxq");
+    // After the sweep: what is added goes after the survivors, including on a node left with one.
+    run('h', a);
+    run('r', c);
+    m.removeAction(probes['a']);
+    EXPECT_EQ(frame(), "cdeghxqr");
+    EXPECT_EQ(m.getNumberOfRunningActionsInTarget(a), 5u);
+    EXPECT_EQ(m.getNumberOfRunningActionsInTarget(c), 2u);
+
+    // A node whose last action goes loses its record: run again, it steps after the others.
+    m.removeAllActionsFromTarget(b);
+    EXPECT_EQ(frame(), "cdeghqr");
+    run('y', b);
+    EXPECT_EQ(frame(), "cdeghqry");
+
+    // From inside a step: slots added wait for the next frame (on this node and on one not yet
+    // stepped), a removed one that has not stepped does not step, and a paused node stops at once.
+    probes['d']->onStep = [&] {
+        probes['d']->onStep = nullptr;
+        run('i', a);
+        run('s', c);
+        m.removeAction(probes['e']);
+        m.removeAction(probes['q']);
+    };
+    EXPECT_EQ(frame(), "cdghry");
+    EXPECT_EQ(frame(), "cdghirsy");
+    probes['c']->onStep = [&] {
+        probes['c']->onStep = nullptr;
+        m.pauseTarget(a);
+    };
+    EXPECT_EQ(frame(), "crsy");
+    EXPECT_EQ(frame(), "rsy");
+    m.resumeTarget(a);
+    // Removing every action of a node in its own step, then running one: the new one waits.
+    probes['g']->onStep = [&] {
+        probes['g']->onStep = nullptr;
+        m.removeAllActionsFromTarget(a);
+        run('j', a);
+    };
+    EXPECT_EQ(frame(), "cdgrsy");
+    EXPECT_EQ(frame(), "jrsy");
+    EXPECT_EQ(m.getNumberOfRunningActionsInTarget(a), 1u);
+    for (Node* n : nodes)
+        n->release();
 }
 
 } // namespace
