@@ -110,6 +110,11 @@ TEST_F(DataPackContentsTest, EveryNameTheCodeAndConfigurationAskForIsInThePack) 
             wanted.insert(name);
     }
     const std::regex literal("\"([A-Za-z0-9_][A-Za-z0-9_/.-]*\\.(png|jpg))\"");
+    // A name handed straight to a frame lookup must be an atlas frame: a loose file of that name
+    // would show the placeholder.
+    const std::regex frameCall("(createWithSpriteFrameName|setSpriteFrame|getSpriteFrameOrPlaceholder|"
+                               "getSpriteFrameByName)\\(\\s*\"([^\"]+)\"\\s*\\)");
+    std::set<std::string> frames;
     size_t literals = 0;
     for (const char* folder : {"game", "app"})
         for (const auto& entry : fs::recursive_directory_iterator(fs::path(AQ_SOURCE_ROOT) / folder)) {
@@ -121,12 +126,18 @@ TEST_F(DataPackContentsTest, EveryNameTheCodeAndConfigurationAskForIsInThePack) 
                 wanted.insert((*m)[1].str());
                 ++literals;
             }
+            for (std::sregex_iterator m(text.begin(), text.end(), frameCall), end; m != end; ++m)
+                frames.insert((*m)[2].str());
         }
+    EXPECT_GT(frames.size(), 20u) << "the source scan found too few frame lookups to be trusted";
     EXPECT_GT(literals, 50u) << "the source scan found too few names to be trusted";
     std::vector<std::string> missing;
     for (const std::string& name : wanted)
         if (!inPack(name))
             missing.push_back(name);
+    for (const std::string& name : frames)
+        if (!SpriteFrameCache::instance().getSpriteFrameByName(name))
+            missing.push_back(name + " (as a frame)");
     std::string names;
     for (const std::string& m : missing)
         names += " " + m;
