@@ -110,6 +110,21 @@ int BonusResultLayer::priceOf(BonusPetType type) {
     return offerOf(type).price;
 }
 
+std::string BonusResultLayer::prizeFrameOf(BonusPetType type) {
+    return offerOf(type).picture;
+}
+
+std::string BonusResultLayer::boughtFrameOf(BonusPetType type) {
+    const Offer& offer = offerOf(type);
+    if (!offer.creature[0])
+        return {};
+    return isPetOffer(type) ? std::string(offer.creature) + "-1.png" : std::string(offer.creature);
+}
+
+std::string BonusResultLayer::eggFragmentFrameOf(BonusPetType type, int n) {
+    return "BounsPet" + std::to_string(int(type)) + "Eggfragment-" + std::to_string(n) + ".png";
+}
+
 BonusResultLayer::NextStep BonusResultLayer::continueStepFor(GameType type, const std::string& stage) {
     if (type == GameTypeTimeTrial)
         return {scenes::kTimeTrialTankPicker, "", 0.35f};
@@ -185,9 +200,7 @@ bool BonusResultLayer::init(GameType type, int shells, const std::string& stage,
              3);
 
     bonusType_ = getCurrentBonusType();
-    prize_ = Sprite::createWithSpriteFrameName(offerOf(bonusType_).picture);
-    if (bonusType_ == BonusAllOwned)
-        prize_->setSpriteFrame(kOffers[0].picture);
+    prize_ = Sprite::createWithSpriteFrameName(prizeFrameOf(bonusType_));
     float top = byDevice(95, 85, 55);
     prize_->setPosition(w / 2, h - top - prize_->getContentSize().height / 2);
     addChild(prize_, 2);
@@ -531,7 +544,7 @@ void BonusResultLayer::startBonusPetEggShakeAnimate() {
 }
 
 std::string BonusResultLayer::getBonusEggFragmentFileName(int n) const {
-    return "BounsPet" + std::to_string(int(bonusType_)) + "Eggfragment-" + std::to_string(n) + ".png";
+    return eggFragmentFrameOf(bonusType_, n);
 }
 
 void BonusResultLayer::startBonusPetEggBrokenToPiecesAnimate() {
@@ -562,12 +575,10 @@ void BonusResultLayer::showBonusPet() {
     if (boughtSprite_)
         return;
     const Offer& offer = offerOf(bonusType_);
+    boughtSprite_ = Sprite::createWithSpriteFrameName(boughtFrameOf(bonusType_));
     if (isPetOffer(bonusType_)) {
-        boughtSprite_ = Sprite::createWithSpriteFrameName(std::string(offer.creature) + "-1.png");
         if (Action* play = foundation::repeatForeverAnimate(boughtSprite_, 1, offer.creature, 0.05f, false))
             boughtSprite_->runAction(play);
-    } else {
-        boughtSprite_ = Sprite::createWithSpriteFrameName(offer.creature);
     }
     boughtSprite_->setPosition(prize_->getPosition());
     addChild(boughtSprite_, 1);

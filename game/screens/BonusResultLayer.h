@@ -33,6 +33,11 @@ class BonusResultLayer : public engine::Layer {
     // The item to offer now, from the hatched list and the two limit flags.
     static BonusPetType getCurrentBonusType();
     static int priceOf(BonusPetType type);
+    // The sprite frames the screen shows for an item: its prize, what a purchase shows (a pet's first
+    // swimming frame or a limit's picture; empty for none) and the egg's fragment n (1 to 8) of a pet.
+    static std::string prizeFrameOf(BonusPetType type);
+    static std::string boughtFrameOf(BonusPetType type);
+    static std::string eggFragmentFrameOf(BonusPetType type, int n);
     int getBuyBonusNeedShellsCount() const { return priceOf(bonusType_); }
     // The scene and argument continue leads to; empty scene for none.
     struct NextStep {

@@ -5,6 +5,7 @@
 #include "engine/DataPackTestSupport.h"
 
 #include "game/foundation/GameApplication.h"
+#include "game/screens/BonusResultLayer.h"
 
 #include "engine/scene/Font.h"
 
@@ -141,6 +142,29 @@ TEST_F(DataPackContentsTest, EveryNameTheCodeAndConfigurationAskForIsInThePack) 
     std::string names;
     for (const std::string& m : missing)
         names += " " + m;
+    EXPECT_TRUE(missing.empty()) << "missing:" << names;
+}
+
+// Names the code builds at run time, a family at a time, from the helpers that build them.
+TEST_F(DataPackContentsTest, EveryNameTheCodeBuildsIsInThePackInTheFormItIsLookedUpIn) {
+    std::vector<std::string> missing;
+    auto frame = [&missing](const std::string& family, const std::string& name) {
+        if (!SpriteFrameCache::instance().getSpriteFrameByName(name))
+            missing.push_back(family + " '" + name + "'");
+    };
+    // The bonus result screen: every item's prize and what buying it shows, and a pet egg's fragments.
+    for (int t = BonusPetNone; t <= BonusAllOwned; ++t) {
+        const auto type = BonusPetType(t);
+        frame("bonus prize", BonusResultLayer::prizeFrameOf(type));
+        if (std::string bought = BonusResultLayer::boughtFrameOf(type); !bought.empty())
+            frame("bonus bought", bought);
+        if (type >= BonusPetBrinkley && type <= BonusPetWalter)
+            for (int n = 1; n <= 8; ++n)
+                frame("bonus egg fragment", BonusResultLayer::eggFragmentFrameOf(type, n));
+    }
+    std::string names;
+    for (const std::string& m : missing)
+        names += "\n  " + m;
     EXPECT_TRUE(missing.empty()) << "missing:" << names;
 }
 

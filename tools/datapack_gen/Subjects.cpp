@@ -68,6 +68,8 @@ const std::map<std::string, std::pair<std::string, std::string>>& captions() {
         {"txtrechanging", {"Recharging", "充能中"}},
         {"txtprestolightgreen", {"Presto!", "Presto!"}},
         {"txtprestored", {"Presto!", "Presto!"}},
+        {"buy4petlimiteggs", {"4 pets", "4只寵物"}},
+        {"buy7petvirtualtanklimit", {"7 pets", "7只寵物"}},
     };
     return table;
 }
