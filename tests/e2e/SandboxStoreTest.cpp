@@ -109,7 +109,7 @@ class SandboxStoreE2E : public ::testing::Test, protected programrun::ProgramRun
     // store's back and buy, the naming dialog's field and "sure".
     static constexpr float kSandboxX = 625, kSandboxY = 150;
     static constexpr float kStoreItemX = 123, kTankItemX = 399, kItemY = 422;
-    static constexpr float kWelcomeOkX = 400, kWelcomeOkY = 155;
+    static constexpr float kWelcomeOkX = 400, kWelcomeOkY = 115;
     static constexpr float kBackX = 60, kBuyX = 170, kButtonY = 30;
     static constexpr float kFieldX = 400, kFieldY = 364, kSureX = 302, kSureY = 250;
 };

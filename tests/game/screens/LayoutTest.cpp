@@ -16,7 +16,9 @@
 #include "game/foundation/SmallInfoDialogLayer.h"
 #include "game/modes/AdventureLevelGameLayer.h"
 #include "game/modes/AdventureLevels.h"
+#include "game/sandbox/VirtualTankWelcomeDialogLayer.h"
 #include "game/screens/AdventurePetPickerLayer.h"
+#include "game/screens/BonusResultLayer.h"
 #include "game/screens/HatchPetLayer.h"
 #include "game/screens/MainMenuLayer.h"
 #include "game/screens/ScreensFixture.h"
@@ -237,6 +239,82 @@ TEST_F(LayoutTest, EveryTankWithAllTheItemsOfItsPurchaseBar) {
             harness.stepFrames(2);
             check(tank, "tank " + where);
         }
+    }
+}
+
+TEST_F(LayoutTest, ResultScreensBuyButtonHoldsItsCaptionAndPriceForEachOffer) {
+    // The hatched pets and limits that make each offer the current one.
+    struct Offer {
+        const char* hatched;
+        bool four;
+    };
+    const Offer offers[] = {{"Snail", false},
+                            {"Brinkley", false},
+                            {"Brinkley|Nostradamus", false},
+                            {"Brinkley|Nostradamus|Stanley", false},
+                            {"Brinkley|Nostradamus|Stanley|Walter", false},
+                            {"Brinkley|Nostradamus|Stanley|Walter", true}};
+    for (const Setting& s : settings()) {
+        use(s);
+        const std::string shells = LumoLocalizedStringGetter::getStringByKey("shells");
+        for (const Offer& o : offers) {
+            GameData::getInstance()->saveHatchedPetConfig(o.hatched);
+            GameData::getInstance()->setHasBuy4PetLimit(o.four);
+            harness.runScene(
+                BonusResultLayer::createScene(GameTypeAdventure, 500, "TANK2", false, BonusPetNone, 0, 0));
+            harness.stepFrames(2);
+            auto* result = running<BonusResultLayer>();
+            ASSERT_NE(result, nullptr);
+            SCOPED_TRACE("offer " + std::to_string(result->getBonusType()) + ", " + s.name + " " +
+                         languageName(s.language));
+            ASSERT_FALSE(result->getBuyMenu()->getChildren().empty());
+            Rect button = worldBox(result->getBuyMenu()->getChildren().front());
+            Rect caption = worldBox(result->getBuyCaption());
+            EXPECT_TRUE(contains(button, {caption.getMidX(), caption.getMidY()}));
+            EXPECT_LE(caption.size.width, button.size.width + 1)
+                << describe({"caption \"" + result->getBuyCaption()->getString() + "\"", caption})
+                << " does not fit " << describe({"button", button});
+            bool priceOnButton = false;
+            walk(result, [&](Node* n) {
+                auto* label = dynamic_cast<Label*>(n);
+                if (!label || !shown(label) || label == result->getBuyCaption())
+                    return;
+                Rect r = worldBox(label);
+                if (label->getString() == shells) {
+                    EXPECT_FALSE(overlap(r, button)) << "the shells title " << describe({"title", r})
+                                                     << " touches " << describe({"button", button});
+                } else if (contains(button, {r.getMidX(), r.getMidY()})) {
+                    priceOnButton = true;
+                    EXPECT_LE(r.size.width, button.size.width + 1) << label->getString();
+                }
+            });
+            EXPECT_TRUE(priceOnButton) << "no price on " << describe({"button", button});
+        }
+    }
+}
+
+TEST_F(LayoutTest, SandboxWelcomeDialogKeepsItsTextsApartAndOnItsPanel) {
+    for (const Setting& s : settings()) {
+        use(s);
+        std::string where = std::string(s.name) + " " + languageName(s.language);
+        harness.runScene(Scene::create());
+        harness.stepFrames(1);
+        VirtualTankWelcomeDialogLayer* dialog = VirtualTankWelcomeDialogLayer::create();
+        ASSERT_NE(dialog, nullptr);
+        harness.scene()->addChild(dialog);
+        harness.stepFrames(2);
+        check(dialog, "sandbox welcome, " + where);
+        Rect panel = worldBox(dialog->getBackground());
+        walk(dialog->getBackground(), [&](Node* n) {
+            auto* label = dynamic_cast<Label*>(n);
+            if (!label || !shown(label) || label->getString().empty())
+                return;
+            Rect r = worldBox(label);
+            EXPECT_TRUE(r.getMinX() >= panel.getMinX() && r.getMaxX() <= panel.getMaxX() &&
+                        r.getMinY() >= panel.getMinY() && r.getMaxY() <= panel.getMaxY())
+                << describe({"label \"" + label->getString() + "\"", r}) << " leaves its panel "
+                << describe({"panel", panel}) << ", " << where;
+        });
     }
 }
 
