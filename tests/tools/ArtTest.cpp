@@ -2,12 +2,16 @@
 // apart by their thumbnails, states show in the pixels, and names sort into what they stand for.
 
 #include "Art.h"
+#include "ItemArt.h"
 #include "Subjects.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -125,6 +129,8 @@ TEST(ArtTest, KindsOfOneFamilyDifferByAClearMargin) {
         {"small-gubiFish-normal-swimming", "carnivoreFish-normal-swimming", "ultravorefish-swimming",
          "BeetleMuncher-normal-swimming", "GuppyCruncher-normal-swimming", "starcatcher-normal-swimming",
          "small-normal-breeder-swimming"},
+        {"VTTopMenuStoreItem.png", "VTTopMenuFishItem.png", "VTTopMenuPetItem.png", "VTTopMenuTankItem.png",
+         "VTTopMenuFeedItem.png", "VTTopMenuReturnBackItem.png"},
     };
     for (const auto& family : families)
         for (size_t i = 0; i < family.size(); ++i)
@@ -192,7 +198,10 @@ TEST(ArtTest, NamesSortIntoTheKindTheyStandFor) {
           Case{"pearl-1.png", Kind::Shell}, Case{"pet-snail-moving-2.png", Kind::Pet},
           Case{"monster-sylv-swimming-1.png", Kind::Monster}, Case{"largest-food-1.png", Kind::Food},
           Case{"btn-yes-en-normal.png", Kind::Button}, Case{"pauseDialogBg.png", Kind::Panel},
-          Case{"BgV1/bg1-ipad.jpg", Kind::Backdrop}, Case{"bubble-burst-2.png", Kind::Effect}}) {
+          Case{"BgV1/bg1-ipad.jpg", Kind::Backdrop}, Case{"bubble-burst-2.png", Kind::Effect},
+          Case{"pethelp-snail.png", Kind::Pet}, Case{"IceCream.png", Kind::Food},
+          Case{"Chicken.png", Kind::Food}, Case{"Pizza.png", Kind::Food},
+          Case{"PurchasedFishConfig-4s.png", Kind::Backdrop}, Case{"VTTopMenuFishItem.png", Kind::Effect}}) {
         EXPECT_EQ(datapack::classify(c.name), c.kind) << c.name;
     }
     EXPECT_EQ(datapack::buttonCaption("btn-start-game-en-normal.png"), "START GAME");
@@ -209,6 +218,33 @@ TEST(ArtTest, BackdropsOfEachTankAreDistinctScenes) {
     for (size_t i = 0; i < scenes.size(); ++i)
         for (size_t j = i + 1; j < scenes.size(); ++j)
             EXPECT_GT(distance(scenes[i], scenes[j]), 0.05) << tanks[i] << " and " << tanks[j];
+}
+
+// The props and effects the game loads by name (the pack's list) each have a picture of their own: none
+// falls through to the plain mark that stands for a name the generator does not know.
+TEST(ArtTest, EveryListedEffectHasAPictureOfItsOwn) {
+    std::ifstream list(std::string(AQ_SOURCE_ROOT) + "/res/config/DataPackList.txt");
+    ASSERT_TRUE(list.good());
+    std::string line;
+    int effects = 0;
+    while (std::getline(list, line)) {
+        std::istringstream words(line);
+        std::string keyword, name, size;
+        words >> keyword >> name >> size;
+        if (keyword != "image")
+            continue;
+        Kind kind = datapack::classify(name);
+        datapack::PixelSize pixels = datapack::defaultSize(kind, name);
+        int w = 0, h = 0;
+        if (std::sscanf(size.c_str(), "%dx%d", &w, &h) == 2)
+            pixels = {w, h};
+        Drawing d = datapack::describe(name, kind, pixels, 0, 0);
+        if (kind != Kind::Effect || !d.label.empty())
+            continue;
+        ++effects;
+        EXPECT_TRUE(datapack::effectHasOwnPicture(d)) << name << " is drawn as the plain mark";
+    }
+    EXPECT_GT(effects, 10) << "the list's effects were not read";
 }
 
 } // namespace

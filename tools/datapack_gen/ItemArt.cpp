@@ -187,7 +187,45 @@ void drawFood(const Painter& p, const Drawing& d, double W, double H) {
     double t = d.phase(), r = std::min(W, H) * 0.36, cx = W / 2, cy = H / 2;
     cairo_translate(cr, cx, cy);
     cairo_rotate(cr, 0.3 * wave(t));
-    if (d.has("blue-drug")) { // a capsule
+    if (d.has("icecream")) { // a scoop on a cone
+        cairo_rotate(cr, -0.3 * wave(t));
+        cairo_new_path(cr);
+        cairo_move_to(cr, -r * 0.6, -r * 0.1);
+        cairo_line_to(cr, r * 0.6, -r * 0.1);
+        cairo_line_to(cr, 0, r * 1.2);
+        cairo_close_path(cr);
+        p.shade(rgb(0xd8a060));
+        p.ellipse(0, -r * 0.4, r * 0.7, r * 0.6);
+        p.shade(rgb(0xf4a0c0));
+    } else if (d.has("chicken")) { // a drumstick
+        cairo_rotate(cr, -0.7);
+        p.roundedRect(r * 0.2, -r * 0.14, r * 0.8, r * 0.28, r * 0.1);
+        p.shade(rgb(0xf6f0e0));
+        p.ellipse(r * 1.0, -r * 0.2, r * 0.17, r * 0.17);
+        p.shade(rgb(0xf6f0e0));
+        p.ellipse(r * 1.0, r * 0.2, r * 0.17, r * 0.17);
+        p.shade(rgb(0xf6f0e0));
+        p.ellipse(-r * 0.25, 0, r * 0.75, r * 0.58);
+        p.shade(rgb(0xc07a30));
+    } else if (d.has("pizza")) { // a slice: crust, cheese and pepperoni
+        cairo_new_path(cr);
+        cairo_move_to(cr, 0, r * 1.1);
+        cairo_line_to(cr, -r * 0.9, -r * 0.6);
+        cairo_curve_to(cr, -r * 0.4, -r * 0.95, r * 0.4, -r * 0.95, r * 0.9, -r * 0.6);
+        cairo_close_path(cr);
+        p.shade(rgb(0xf6c84a));
+        cairo_new_path(cr);
+        cairo_move_to(cr, -r * 0.9, -r * 0.6);
+        cairo_curve_to(cr, -r * 0.4, -r * 0.95, r * 0.4, -r * 0.95, r * 0.9, -r * 0.6);
+        p.set(rgb(0xb8742a));
+        cairo_set_line_width(cr, std::max(2.0, r * 0.22));
+        cairo_stroke(cr);
+        for (auto [x, y] :
+             {std::pair{-r * 0.3, -r * 0.3}, std::pair{r * 0.3, -r * 0.35}, std::pair{0.0, r * 0.3}}) {
+            p.ellipse(x, y, r * 0.16, r * 0.16);
+            p.shade(rgb(0xd03a2a));
+        }
+    } else if (d.has("blue-drug")) { // a capsule
         cairo_rotate(cr, 0.6);
         p.roundedRect(-r * 0.5, -r * 1.1, r, r * 2.2, r * 0.5);
         p.shade(rgb(0x3a7af0));
@@ -208,7 +246,8 @@ void drawFood(const Painter& p, const Drawing& d, double W, double H) {
     }
 }
 
-void drawEffect(const Painter& p, const Drawing& d, double W, double H) {
+// Draws the effect or prop `d` names; false when the name has no picture of its own and got the plain mark.
+bool drawEffect(const Painter& p, const Drawing& d, double W, double H) {
     cairo_t* cr = p.cr();
     double t = d.phase(), u = d.progress(), cx = W / 2, cy = H / 2, r = std::min(W, H) * 0.42;
     const std::string& s = d.subject;
@@ -401,7 +440,181 @@ void drawEffect(const Painter& p, const Drawing& d, double W, double H) {
         p.star(r * 0.6, 0, r * 0.2, r * 0.06, 4);
         p.set({1, 1, 1});
         cairo_fill(cr);
-    } else { // small interface marks and props: a shape per name
+    } else if (d.has("silvertrophy")) { // a silver cup on a stem and base
+        Colour silver = rgb(0xc8d0dc);
+        for (int side = -1; side <= 1; side += 2) { // handles
+            cairo_new_path(cr);
+            cairo_arc(cr, cx + side * r * 0.55, cy - r * 0.45, r * 0.28, 0, 2 * M_PI);
+            p.set(Painter::lineOf(silver));
+            cairo_set_line_width(cr, std::max(2.0, r * 0.12));
+            cairo_stroke(cr);
+        }
+        cairo_new_path(cr);
+        cairo_move_to(cr, cx - r * 0.62, cy - r * 0.85);
+        cairo_line_to(cr, cx + r * 0.62, cy - r * 0.85);
+        cairo_curve_to(cr, cx + r * 0.6, cy - r * 0.05, cx + r * 0.25, cy + r * 0.15, cx, cy + r * 0.15);
+        cairo_curve_to(cr, cx - r * 0.25, cy + r * 0.15, cx - r * 0.6, cy - r * 0.05, cx - r * 0.62,
+                       cy - r * 0.85);
+        cairo_close_path(cr);
+        p.shade(silver);
+        p.roundedRect(cx - r * 0.1, cy + r * 0.1, r * 0.2, r * 0.45, 1);
+        p.shade(silver.darker(0.85));
+        p.roundedRect(cx - r * 0.45, cy + r * 0.55, r * 0.9, r * 0.3, r * 0.08);
+        p.shade(silver.darker(0.75));
+        sparkle(p, cx - r * 0.3, cy - r * 0.55, r * 0.18, 1);
+    } else if (s.rfind("vttopmenu", 0) == 0) { // the sandbox top bar's icons, one per screen it opens
+        if (d.has("store")) {                  // a shopping bag
+            p.roundedRect(cx - r * 0.7, cy - r * 0.35, r * 1.4, r * 1.15, r * 0.15);
+            p.shade(rgb(0xf07a3a));
+            cairo_new_path(cr);
+            cairo_arc(cr, cx, cy - r * 0.35, r * 0.38, M_PI, 2 * M_PI);
+            p.set(rgb(0x7a3a1a));
+            cairo_set_line_width(cr, 2.5);
+            cairo_stroke(cr);
+        } else if (d.has("fish")) { // a fish
+            cairo_new_path(cr);
+            cairo_move_to(cr, cx + r * 0.35, cy);
+            cairo_line_to(cr, cx + r, cy - r * 0.5);
+            cairo_line_to(cr, cx + r, cy + r * 0.5);
+            cairo_close_path(cr);
+            p.shade(rgb(0xf0903a));
+            p.ellipse(cx - r * 0.15, cy, r * 0.65, r * 0.45);
+            p.shade(rgb(0xf8b04a));
+            p.ellipse(cx - r * 0.45, cy - r * 0.08, r * 0.1, r * 0.1);
+            p.set(rgb(0x2a2030));
+            cairo_fill(cr);
+        } else if (d.has("pet")) { // a paw print
+            p.ellipse(cx, cy + r * 0.3, r * 0.42, r * 0.34);
+            p.shade(rgb(0xb07ae0));
+            for (int i = 0; i < 4; ++i) {
+                double a = M_PI * (1.2 + 0.2 * i);
+                p.ellipse(cx + std::cos(a) * r * 0.7, cy + r * 0.2 + std::sin(a) * r * 0.7, r * 0.17,
+                          r * 0.2);
+                p.shade(rgb(0xb07ae0));
+            }
+        } else if (d.has("tank")) { // an aquarium: glass, water and sand
+            p.roundedRect(cx - r * 0.9, cy - r * 0.6, r * 1.8, r * 1.3, r * 0.12);
+            p.shade(rgb(0x4ab0f0));
+            p.roundedRect(cx - r * 0.85, cy + r * 0.4, r * 1.7, r * 0.28, r * 0.08);
+            p.shade(rgb(0xe8d08a));
+            p.bubble(cx + r * 0.35, cy - r * 0.15, r * 0.14);
+        } else if (d.has("feed")) { // a food tin shaking out pellets
+            p.roundedRect(cx - r * 0.45, cy - r * 0.3, r * 0.9, r * 1.05, r * 0.15);
+            p.shade(rgb(0x4ac06a));
+            p.roundedRect(cx - r * 0.5, cy - r * 0.45, r * 1.0, r * 0.22, r * 0.08);
+            p.shade(rgb(0xd0d4dc));
+            for (int i = 0; i < 3; ++i) {
+                p.ellipse(cx - r * 0.4 + i * r * 0.4, cy - r * 0.75 - (i % 2) * r * 0.15, r * 0.1, r * 0.1);
+                p.shade(rgb(0xb07a3a));
+            }
+        } else { // back: an arrow pointing left
+            cairo_new_path(cr);
+            cairo_move_to(cr, cx - r * 0.9, cy);
+            cairo_line_to(cr, cx - r * 0.1, cy - r * 0.7);
+            cairo_line_to(cr, cx - r * 0.1, cy - r * 0.3);
+            cairo_line_to(cr, cx + r * 0.85, cy - r * 0.3);
+            cairo_line_to(cr, cx + r * 0.85, cy + r * 0.3);
+            cairo_line_to(cr, cx - r * 0.1, cy + r * 0.3);
+            cairo_line_to(cr, cx - r * 0.1, cy + r * 0.7);
+            cairo_close_path(cr);
+            p.shade(rgb(0x5ac0e0));
+        }
+    } else if (d.has("flash-level")) { // a lightning bolt, bigger and hotter by level
+        int level = std::max(1, s.back() - '0');
+        double k = 0.6 + 0.2 * level;
+        cairo_translate(cr, cx, cy);
+        cairo_scale(cr, k, k);
+        cairo_new_path(cr);
+        cairo_move_to(cr, r * 0.25, -r * 1.05);
+        cairo_line_to(cr, -r * 0.5, r * 0.1);
+        cairo_line_to(cr, -r * 0.02, r * 0.1);
+        cairo_line_to(cr, -r * 0.3, r * 1.05);
+        cairo_line_to(cr, r * 0.55, -r * 0.2);
+        cairo_line_to(cr, r * 0.05, -r * 0.2);
+        cairo_close_path(cr);
+        p.shade(hsv(0.16 - 0.03 * level, 0.75, 1));
+    } else if (d.has("alienattractortopyellowtriangle")) { // a warning triangle
+        cairo_new_path(cr);
+        cairo_move_to(cr, cx, cy - r * 0.9);
+        cairo_line_to(cr, cx + r, cy + r * 0.75);
+        cairo_line_to(cr, cx - r, cy + r * 0.75);
+        cairo_close_path(cr);
+        p.shade(rgb(0xffd23a));
+        p.text("!", cx, cy + r * 0.15, r * 1.2, W, rgb(0x5a3a10), rgb(0xffd23a));
+    } else if (d.has("alienattractoryellowlight")) { // a beam of light widening downwards
+        cairo_pattern_t* beam = cairo_pattern_create_linear(0, 0, 0, H);
+        cairo_pattern_add_color_stop_rgba(beam, 0, 1, 0.93, 0.4, 0.85);
+        cairo_pattern_add_color_stop_rgba(beam, 1, 1, 0.93, 0.4, 0.1);
+        cairo_new_path(cr);
+        cairo_move_to(cr, cx - W * 0.12, 0);
+        cairo_line_to(cr, cx + W * 0.12, 0);
+        cairo_line_to(cr, W * 0.98, H);
+        cairo_line_to(cr, W * 0.02, H);
+        cairo_close_path(cr);
+        cairo_set_source(cr, beam);
+        cairo_fill(cr);
+        cairo_pattern_destroy(beam);
+    } else if (d.has("alienattractor")) { // a beacon on a stand: a dish and an antenna with a lamp
+        Colour metal = rgb(0x8a96a8);
+        p.roundedRect(cx - r * 0.7, cy + r * 0.55, r * 1.4, r * 0.35, r * 0.1);
+        p.shade(metal.darker(0.8));
+        p.roundedRect(cx - r * 0.12, cy - r * 0.1, r * 0.24, r * 0.7, 1);
+        p.shade(metal);
+        cairo_new_path(cr);
+        cairo_arc(cr, cx, cy - r * 0.15, r * 0.75, 0, M_PI);
+        cairo_close_path(cr);
+        p.shade(rgb(0x6a5ad8));
+        p.set(Painter::lineOf(metal));
+        cairo_set_line_width(cr, 2);
+        cairo_move_to(cr, cx, cy - r * 0.15);
+        cairo_line_to(cr, cx, cy - r * 0.75);
+        cairo_stroke(cr);
+        p.ellipse(cx, cy - r * 0.82, r * 0.16, r * 0.16);
+        p.shade(rgb(0x7aff6a));
+    } else if (d.has("shapeshiftingcould")) { // a puff of magic cloud
+        for (int i = 0; i < 6; ++i) {
+            double a = i * M_PI / 3 + t;
+            p.ellipse(cx + std::cos(a) * r * 0.5, cy + std::sin(a) * r * 0.35, r * 0.42, r * 0.36);
+            p.shade(hsv(0.8 + 0.03 * i, 0.18, 1).withAlpha(0.9));
+        }
+        sparkle(p, cx + r * 0.4, cy - r * 0.4, r * 0.2, 1);
+        sparkle(p, cx - r * 0.45, cy + r * 0.3, r * 0.15, 1);
+    } else if (d.has("eneryball")) { // a glowing orb; spent once touched
+        bool spent = d.has("after");
+        Colour c = spent ? rgb(0x8a7aa0) : rgb(0xb04af0);
+        if (!spent) {
+            p.ellipse(cx, cy, r, r);
+            p.set(c.withAlpha(0.3));
+            cairo_fill(cr);
+        }
+        p.ellipse(cx, cy, r * 0.65, r * 0.65);
+        p.shade(c);
+        p.ellipse(cx - r * 0.2, cy - r * 0.22, r * 0.18, r * 0.14);
+        p.set(Colour{1, 1, 1, spent ? 0.35 : 0.8});
+        cairo_fill(cr);
+    } else if (d.has("missile")) { // a rocket flying left: nose, body, fins and flame
+        double len = W * 0.8, h = H * 0.36, x0 = (W - len) / 2;
+        p.ellipse(x0 + len + W * 0.02, cy, W * 0.07, h * 0.6);
+        p.set(rgb(0xffa020));
+        cairo_fill(cr);
+        for (int side = -1; side <= 1; side += 2) {
+            cairo_new_path(cr);
+            cairo_move_to(cr, x0 + len * 0.72, cy + side * h * 0.5);
+            cairo_line_to(cr, x0 + len, cy + side * H * 0.48);
+            cairo_line_to(cr, x0 + len, cy + side * h * 0.4);
+            cairo_close_path(cr);
+            p.shade(rgb(0xd03a3a));
+        }
+        cairo_new_path(cr);
+        cairo_move_to(cr, x0, cy);
+        cairo_curve_to(cr, x0 + len * 0.12, cy - h, x0 + len * 0.2, cy - h, x0 + len * 0.25, cy - h);
+        cairo_line_to(cr, x0 + len, cy - h);
+        cairo_line_to(cr, x0 + len, cy + h);
+        cairo_line_to(cr, x0 + len * 0.25, cy + h);
+        cairo_curve_to(cr, x0 + len * 0.2, cy + h, x0 + len * 0.12, cy + h, x0, cy);
+        cairo_close_path(cr);
+        p.shade(rgb(0xd8dce4));
+    } else { // small interface marks: a shape per name
         double seed = 0;
         for (char ch : s)
             seed = std::fmod(seed * 31 + ch, 997);
@@ -425,11 +638,18 @@ void drawEffect(const Painter& p, const Drawing& d, double W, double H) {
             cairo_rotate(cr, 2 * M_PI * t * 0.1);
             p.star(0, 0, r, r * 0.55, 5 + int(seed) % 4);
             p.shade(c);
+            return false;
         }
     }
+    return true;
 }
 
 } // namespace
+
+bool effectHasOwnPicture(const Drawing& d) {
+    Painter p(d.size.width, d.size.height);
+    return drawEffect(p, d, d.size.width, d.size.height);
+}
 
 Canvas drawItem(const Drawing& d) {
     Painter p(d.size.width, d.size.height);

@@ -7,5 +7,7 @@
 namespace datapack {
 
 Canvas drawItem(const Drawing& drawing);
+// False when an effect's name has no picture of its own, so that it would be drawn as the plain mark.
+bool effectHasOwnPicture(const Drawing& drawing);
 
 } // namespace datapack

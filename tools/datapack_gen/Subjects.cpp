@@ -127,19 +127,21 @@ const char* kindName(Kind kind) {
 Kind classify(const std::string& imageName) {
     const std::string n = lower(imageName);
     const std::string s = lower(stem(imageName));
-    if (endsWith(n, ".jpg") || n.rfind("bgv1/", 0) == 0)
-        return Kind::Backdrop;
+    if (endsWith(n, ".jpg") || n.rfind("bgv1/", 0) == 0 || s.rfind("purchasedfishconfig", 0) == 0)
+        return Kind::Backdrop;                               // the last: the owned-fish screen's backdrop
+    if (s.rfind("vttopmenu", 0) == 0 && endsWith(s, "item")) // the sandbox top bar's icons
+        return Kind::Effect;
     if (hasAny(s, {"btn", "button", "menu_item"}))
         return Kind::Button;
     if (hasAny(s, {"monster", "boss-", "sylv", "ulysses", "psychosquid", "destructor", "balrog", "gus-"}))
         return Kind::Monster;
-    if (s.rfind("pet-", 0) == 0 || hasAny(s, {"spring-fist"}))
+    if (s.rfind("pet-", 0) == 0 || s.rfind("pethelp-", 0) == 0 || hasAny(s, {"spring-fist"}))
         return Kind::Pet;
     if (hasAny(s, {"coin", "beetle"}) && !hasAny(s, {"muncher"}))
         return Kind::Coin;
     if (hasAny(s, {"shell", "conch", "pearl"}))
         return Kind::Shell;
-    if (hasAny(s, {"food", "drug"}))
+    if (hasAny(s, {"food", "drug", "icecream", "chicken", "pizza"}))
         return Kind::Food;
     if (hasAny(s, {"fish", "gubi", "guppy", "breeder", "cruncher", "muncher", "starcatcher", "ultravore",
                    "bilaterus"}))
