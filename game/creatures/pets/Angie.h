@@ -10,7 +10,7 @@ class BaseFish;
 class Angie : public SwimmingPet {
   public:
     static constexpr int kMoveTag = 90232;
-    static constexpr const char* kAuraImage = "pet-angie-aura.png";
+    static constexpr const char* kAuraImage = "images/pet-angie-aura.png";
     static constexpr const char* kDepthKey = "angieDepthBack";
     static constexpr float kDepthSeconds = 0.55f;
     // A fish sprite fainter than this has faded too far to revive.

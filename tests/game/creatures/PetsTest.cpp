@@ -995,6 +995,8 @@ TEST_F(PetTest, GumboChangesStateAfterATurnAndLitRunsFastWithoutItsTimer) {
 TEST_F(HelperGuppies, AngieRevivesAFishStillVisibleEnoughAndIsDrawnInFrontOfItForAMoment) {
     Angie* angie = make<Angie>(PET_ANGIE_NAME, petState(DirectionLeft));
     ASSERT_NE(angie->getAura(), nullptr);
+    EXPECT_NE(angie->getAura()->getTexture(), engine::TextureCache::instance().getPlaceholder())
+        << "the halo's picture is in the data pack";
     GubiFish* fish = guppy(GubiFishTypeSmall, {400, 200});
     fish->setLocalZOrder(20);
     struct Case {
