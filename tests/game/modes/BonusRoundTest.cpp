@@ -129,6 +129,28 @@ TEST_F(BonusRoundTest, TheClockRunsTheStagesLengthThenPaysTheBarrelOnceAndOpensT
     }
 }
 
+TEST_F(BonusRoundTest, TheBarrelItsCatchAndWhereCaughtShellsFlyStandOnTheScreen) {
+    BonusRoundGameLayer* round = show("TANK1");
+    ASSERT_NE(round, nullptr);
+    stepToTick(round, 1);
+    Barrel* barrel = round->getBarrel();
+    ASSERT_NE(barrel, nullptr);
+    barrel->setShellMoney(120);
+    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+    auto box = [](engine::Node* n) {
+        engine::Vec2 a = n->convertToWorldSpace({0, 0});
+        engine::Vec2 b = n->convertToWorldSpace({n->getContentSize().width, n->getContentSize().height});
+        return engine::Rect(a.x, a.y, b.x - a.x, b.y - a.y);
+    };
+    engine::Rect number = box(barrel->getMoneyLabel());
+    EXPECT_GE(number.getMinY(), 0) << "the catch is drawn below the screen";
+    EXPECT_LE(number.getMaxY(), visible.height);
+    engine::Rect body = box(barrel);
+    EXPECT_GE(body.getMinY(), -1) << "the barrel stands below the screen's edge";
+    EXPECT_TRUE(body.containsPoint({visible.width / 2, visible.height / 2 - 130}))
+        << "caught shells fly to a point outside the barrel";
+}
+
 TEST_F(BonusRoundTest, EachDropTickFadesInTwoOrThreeShellsBelowTheBar) {
     BonusRoundGameLayer* round = show("TANK1");
     const engine::Size size = engine::Director::getInstance()->getVisibleSize();
