@@ -4,8 +4,16 @@
 
 #include "engine/DataPackTestSupport.h"
 
+#include "game/creatures/fish/BallFish.h"
+#include "game/creatures/fish/BreederFish.h"
+#include "game/creatures/fish/GubiFish.h"
+#include "game/creatures/fish/SpecialFishCreater.h"
+#include "game/creatures/fish/SylvesterFish.h"
 #include "game/foundation/GameApplication.h"
 #include "game/screens/BonusResultLayer.h"
+
+#include "engine/backend/headless/TestHarness.h"
+#include "engine/scene/Animation.h"
 
 #include "engine/scene/Font.h"
 
@@ -162,6 +170,73 @@ TEST_F(DataPackContentsTest, EveryNameTheCodeBuildsIsInThePackInTheFormItIsLooke
             for (int n = 1; n <= 8; ++n)
                 frame("bonus egg fragment", BonusResultLayer::eggFragmentFrameOf(type, n));
     }
+    // Fish art: each kind's first frame, roar frame and animations, in every stage and state, and in
+    // the sandbox in every colour look and as every named fish.
+    ASSERT_GT(GameApplication::addAnimations(animations), 0);
+    size_t fishes = 0;
+    auto art = [&](const std::string& fish, auto* f) {
+        ASSERT_NE(f, nullptr) << fish;
+        ++fishes;
+        frame(fish + " first frame", f->getSpriteFrameName());
+        if (std::string roar = f->getRoarSpriteFrame(); !roar.empty())
+            frame(fish + " roar frame", roar);
+        for (const std::string& a :
+             {f->getSwimmingAnimateKey(), f->getTurnAroundAnimateKey(), f->getOpenMouthBeforeEatAnimateKey(),
+              f->getCloseMouthAfterEatAnimateKey(), f->getDeadAnimateKey(), f->getReviveAnimateKey()})
+            if (!a.empty() && !AnimationCache::instance().getAnimation(a))
+                missing.push_back(fish + " animation '" + a + "'");
+    };
+    struct Look {
+        FishCategory category;
+        int colour;
+        VTPreNameFishType name;
+    };
+    auto looks = [](int colours, std::initializer_list<VTPreNameFishType> names) {
+        std::vector<Look> out{{FishCategoryNotFromStore, 0, VTPreNameNone}};
+        for (int c = 0; c < colours; ++c)
+            out.push_back({FishCategoryColored, c, VTPreNameNone});
+        for (VTPreNameFishType n : names)
+            out.push_back({FishCategoryColoredWithProperties, 0, n});
+        return out;
+    };
+    for (FishStatus status : {FishStatusNormal, FishStatusHungry, FishStatusDead}) {
+        const std::string state = " state " + std::to_string(int(status));
+        for (const Look& look : looks(GubiColoredFishTypeCount, {VTPreNameRocky, VTPreNameSanta}))
+            for (int stage = GubiFishTypeSmall; stage <= GubiFishTypeKing; ++stage) {
+                GubiFishSetup setup;
+                setup.type = GubiFishType(stage);
+                setup.status = status;
+                setup.category = look.category;
+                setup.coloredType = look.colour;
+                setup.preName = look.name;
+                setup.sandboxShown = look.category != FishCategoryNotFromStore;
+                const std::string what = " stage " + std::to_string(stage) + state + " colour " +
+                                         std::to_string(look.colour) + " name " + std::to_string(look.name);
+                art("guppy" + what, GubiFish::createWithSetup(setup));
+                if (look.category == FishCategoryNotFromStore && stage < GubiFishTypeKing) {
+                    art("breeder" + what, BreederFish::createFromLocalConfig(setup));
+                    art("ball fish" + what, BallFish::createFromLocalConfig(setup));
+                    if (stage == GubiFishTypeSmall || stage == GubiFishTypeMedium) // it grows no further
+                        art("mini sylvester" + what, SylvesterFish::createFromLocalConfig(setup));
+                }
+            }
+        for (int kind : {FishGeneralTypeCarnivore, FishGeneralTypeBeetleMuncher, FishGeneralTypeUltravore,
+                         FishGeneralTypeBilaterusHeadCircle, FishGeneralTypeBilaterusHeadTip})
+            for (const Look& look :
+                 looks(kind == FishGeneralTypeCarnivore ? CarnivoreColoredFishTypeCount : 0,
+                       {VTPreNameJohnnyV, VTPreNameLudwig, VTPreNameKilgore})) {
+                SpecialFishSetup setup;
+                setup.status = status;
+                setup.category = look.category;
+                setup.coloredType = look.colour;
+                setup.preName = look.name;
+                setup.sandbox = look.category != FishCategoryNotFromStore;
+                art("kind " + std::to_string(kind) + state + " colour " + std::to_string(look.colour) +
+                        " name " + std::to_string(look.name),
+                    SpecialFishCreater::createFromLocalConfig(kind, setup));
+            }
+    }
+    EXPECT_GT(fishes, 400u);
     std::string names;
     for (const std::string& m : missing)
         names += "\n  " + m;

@@ -362,12 +362,18 @@ int main(int argc, char** argv) {
         Kind kind = classify(name);
         PixelSize size = defaultSize(kind, name);
         prefixes.insert(prefixes.begin(), "");
+        // A fish that roars after a bite shows the frame after its mouth's opening, not played with it:
+        // the mouth held open at its widest.
+        const bool roars = name.find("open-mouth") != std::string::npos;
         for (const std::string& prefix : prefixes) {
             GalleryRow row{prefix + name, {}};
             for (int k = 1; k <= count; ++k)
                 if (Picture* p = addFrame(prefix + name + "-" + std::to_string(k) + ".png",
                                           describe(name, kind, size, k, count, prefix)))
                     row.keys.push_back(p->drawing.key());
+            if (roars)
+                addFrame(prefix + name + "-" + std::to_string(count + 1) + ".png",
+                         describe(name, kind, size, count, count, prefix));
             if (!row.keys.empty())
                 rows.push_back(row);
         }

@@ -198,8 +198,10 @@ std::string CarnivoreFish::getRoarSpriteFrame() {
     return getOpenMouthBeforeEatAnimateKey() + "-6.png";
 }
 
+// Never prefixed, as the guppy's: the colour looks have no death art, and a revive asks for it while
+// the fish is already alive again (and would take the prefix).
 std::string CarnivoreFish::getDeadAnimateKey() {
-    return getTexturePrefixNameAndAdjustHueIfNoPrefix() + "carnivoreFish-dead";
+    return CARNIVORE_FISH_DEAD;
 }
 
 std::string CarnivoreFish::getReviveAnimateKey() {
