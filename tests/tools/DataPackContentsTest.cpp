@@ -22,6 +22,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <optional>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -119,26 +121,63 @@ TEST_F(DataPackContentsTest, EveryNameTheCodeAndConfigurationAskForIsInThePack) 
             wanted.insert(name);
     }
     const std::regex literal("\"([A-Za-z0-9_][A-Za-z0-9_/.-]*\\.(png|jpg))\"");
-    // A name handed straight to a frame lookup must be an atlas frame: a loose file of that name
-    // would show the placeholder.
-    const std::regex frameCall("(createWithSpriteFrameName|setSpriteFrame|getSpriteFrameOrPlaceholder|"
-                               "getSpriteFrameByName)\\(\\s*\"([^\"]+)\"\\s*\\)");
-    std::set<std::string> frames;
+    // A name handed straight to a frame lookup must be an atlas frame (a loose file of that name would
+    // show the placeholder), and one handed straight to a file lookup a file at that very path (a file
+    // lookup adds no folder). The name is a literal or a constant: one defined in the same file or its
+    // header, else the only constant of that name.
+    const std::string handed = "\\(\\s*(\"[^\"]+\"|[A-Za-z_][A-Za-z0-9_]*)\\s*\\)";
+    const std::regex frameCall(
+        "(?:createWithSpriteFrameName|setSpriteFrame|getSpriteFrameOrPlaceholder|getSpriteFrameByName)" +
+        handed);
+    const std::regex fileCall(
+        "(?:\\b(?:Sprite|SpriteWithHue|BaseSprite)::create|initWithFile|addImage|setTextureFile)" + handed);
+    const std::regex constant(
+        "constexpr\\s+const\\s+char\\s*\\*\\s*([A-Za-z_][A-Za-z0-9_]*)\\s*=\\s*\"([^\"]*)\"");
+    struct Source {
+        std::string stem, text;
+    };
+    std::vector<Source> sources;
+    std::map<std::string, std::map<std::string, std::string>> constantsOf; // by file stem
+    std::map<std::string, std::set<std::string>> constantValues;
     size_t literals = 0;
     for (const char* folder : {"game", "app"})
         for (const auto& entry : fs::recursive_directory_iterator(fs::path(AQ_SOURCE_ROOT) / folder)) {
-            std::string text;
+            Source source{(entry.path().parent_path() / entry.path().stem()).string(), {}};
             std::istringstream lines(readText(entry.path()));
             for (std::string line; std::getline(lines, line);)
-                text += line.substr(0, line.find("//")) + "\n";
+                source.text += line.substr(0, line.find("//")) + "\n";
+            const std::string& text = source.text;
             for (std::sregex_iterator m(text.begin(), text.end(), literal), end; m != end; ++m) {
                 wanted.insert((*m)[1].str());
                 ++literals;
             }
-            for (std::sregex_iterator m(text.begin(), text.end(), frameCall), end; m != end; ++m)
-                frames.insert((*m)[2].str());
+            for (std::sregex_iterator m(text.begin(), text.end(), constant), end; m != end; ++m) {
+                constantsOf[source.stem][(*m)[1].str()] = (*m)[2].str();
+                constantValues[(*m)[1].str()].insert((*m)[2].str());
+            }
+            sources.push_back(std::move(source));
         }
+    auto resolve = [&](const std::string& stem, const std::string& word) -> std::optional<std::string> {
+        if (word.front() == '"')
+            return word.substr(1, word.size() - 2);
+        if (auto own = constantsOf.find(stem); own != constantsOf.end() && own->second.count(word))
+            return own->second.at(word);
+        if (auto all = constantValues.find(word); all != constantValues.end() && all->second.size() == 1)
+            return *all->second.begin();
+        return std::nullopt;
+    };
+    std::set<std::string> frames, files;
+    size_t throughConstants = 0;
+    for (const Source& s : sources)
+        for (auto [call, into] : {std::pair{&frameCall, &frames}, std::pair{&fileCall, &files}})
+            for (std::sregex_iterator m(s.text.begin(), s.text.end(), *call), end; m != end; ++m)
+                if (std::optional<std::string> name = resolve(s.stem, (*m)[1].str())) {
+                    into->insert(*name);
+                    throughConstants += (*m)[1].str().front() != '"';
+                }
     EXPECT_GT(frames.size(), 20u) << "the source scan found too few frame lookups to be trusted";
+    EXPECT_GT(files.size(), 10u) << "the source scan found too few file lookups to be trusted";
+    EXPECT_GE(throughConstants, 5u) << "the source scan resolved too few constants to be trusted";
     EXPECT_GT(literals, 50u) << "the source scan found too few names to be trusted";
     std::vector<std::string> missing;
     for (const std::string& name : wanted)
@@ -147,6 +186,9 @@ TEST_F(DataPackContentsTest, EveryNameTheCodeAndConfigurationAskForIsInThePack) 
     for (const std::string& name : frames)
         if (!SpriteFrameCache::instance().getSpriteFrameByName(name))
             missing.push_back(name + " (as a frame)");
+    for (const std::string& name : files)
+        if (!FileUtils::instance().isFileExist(name))
+            missing.push_back(name + " (as a file)");
     std::string names;
     for (const std::string& m : missing)
         names += " " + m;
