@@ -1,6 +1,6 @@
-// The screens as laid out with the data pack's pictures, on every device class and in every language: no
-// two buttons or labels overlap, a caption fits the button it sits on, and every shown sprite is on the
-// screen.
+// The screens as laid out with the data pack's pictures and animations, on every device class and in every
+// language: nothing they ask the pack for is missing, no two buttons or labels overlap, a caption fits the
+// button it sits on, and every shown sprite is on the screen.
 
 #include "engine/director/Director.h"
 #include "engine/scene/Label.h"
@@ -103,6 +103,14 @@ void walk(Node* n, const std::function<void(Node*)>& visit) {
 
 class LayoutTest : public ScreensTest {
   protected:
+    // The data pack's animations registered as the program registers them, so a screen plays the pack's.
+    void SetUp() override {
+        ScreensTest::SetUp();
+        ASSERT_GT(GameApplication::addAnimations(
+                      FileUtils::instance().getValueVectorFromFile("config/SpriteFramesConfig.plist")),
+                  0);
+    }
+
     void use(const Setting& s) {
         Device::instance().setDeviceClass(s.device);
         Device::instance().setFrameSize(s.frame);
@@ -116,6 +124,13 @@ class LayoutTest : public ScreensTest {
     // on purpose.
     void check(Node* root, const std::string& screen) {
         SCOPED_TRACE(screen);
+        // Nothing the screen asked the data pack for on this device and in this language was missing.
+        for (const std::string& line : logLines)
+            EXPECT_TRUE(line.find("no sprite frame") == std::string::npos &&
+                        line.find("image not found") == std::string::npos &&
+                        line.find("no frames for animation") == std::string::npos)
+                << line;
+        logLines.clear();
         Size visible = Director::getInstance()->getVisibleSize();
         Rect screenBox(0, 0, visible.width, visible.height);
         std::vector<Box> buttons, labels;
