@@ -495,9 +495,12 @@ int main(int argc, char** argv) {
         bool variant = path.find("-ipad") != std::string::npos || path.find("-iPad") != std::string::npos ||
                        path.find("-4s") != std::string::npos;
         if (classify(path) == Kind::Backdrop && !variant) {
+            // A screen's backdrop grows with the taller screens; a thumbnail keeps its size on every one.
+            bool screen = e.size.height >= 450;
             addImage(engine::FileUtils::insertSuffix(path, "-ipad"),
-                     {e.size.width, e.size.height * 600 / 450});
-            addImage(engine::FileUtils::insertSuffix(path, "-4s"), {e.size.width, e.size.height * 533 / 450});
+                     {e.size.width, screen ? e.size.height * 600 / 450 : e.size.height});
+            addImage(engine::FileUtils::insertSuffix(path, "-4s"),
+                     {e.size.width, screen ? e.size.height * 533 / 450 : e.size.height});
         }
     }
     std::atomic<size_t> next{0};

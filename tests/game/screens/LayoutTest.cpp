@@ -16,12 +16,26 @@
 #include "game/foundation/SmallInfoDialogLayer.h"
 #include "game/modes/AdventureLevelGameLayer.h"
 #include "game/modes/AdventureLevels.h"
+#include "game/modes/BonusRoundGameLayer.h"
+#include "game/modes/FinalBossGameLayer.h"
+#include "game/sandbox/VTPurchasedFishesConfigLayer.h"
+#include "game/sandbox/VirtualTankGameLayer.h"
+#include "game/sandbox/VirtualTankSetupLayer.h"
 #include "game/sandbox/VirtualTankWelcomeDialogLayer.h"
 #include "game/screens/AdventurePetPickerLayer.h"
 #include "game/screens/BonusResultLayer.h"
+#include "game/screens/ChallengeModeTankPickerLayer.h"
+#include "game/screens/GuideLayer.h"
 #include "game/screens/HatchPetLayer.h"
 #include "game/screens/MainMenuLayer.h"
+#include "game/screens/PetPickerBaseLayer.h"
 #include "game/screens/ScreensFixture.h"
+#include "game/screens/TTTankPickerSprite.h"
+#include "game/screens/TheBasicsHelpLayer.h"
+#include "game/screens/ThePetsHelpLayer.h"
+#include "game/screens/TheUpgradesHelpLayer.h"
+#include "game/screens/TimeTrialTankPickLayer.h"
+#include "game/screens/VirtualTankPetPickerLayer.h"
 #include "game/tank/TopMenuPanel.h"
 
 #include <algorithm>
@@ -330,6 +344,62 @@ TEST_F(LayoutTest, SandboxWelcomeDialogKeepsItsTextsApartAndOnItsPanel) {
                 << describe({"label \"" + label->getString() + "\"", r}) << " leaves its panel "
                 << describe({"panel", panel}) << ", " << where;
         });
+    }
+}
+
+TEST_F(LayoutTest, TankPickerPreviewsStayOnTheirCardsAboveTheirButtons) {
+    for (const Setting& s : settings()) {
+        if (s.language != DeviceLanguage::Other)
+            continue;
+        use(s);
+        for (bool timeTrial : {true, false}) {
+            harness.runScene(timeTrial ? TimeTrialTankPickLayer::createScene()
+                                       : ChallengeModeTankPickerLayer::createScene());
+            harness.stepFrames(2);
+            for (TTTankPickerSprite* card :
+                 engine::TestHarness::findAllByType<TTTankPickerSprite>(harness.scene())) {
+                SCOPED_TRACE(card->getTank() + (timeTrial ? " time trial, " : " challenge, ") + s.name);
+                Rect frame = worldBox(card), preview = worldBox(card->getPreview()),
+                     button = worldBox(card->getButton());
+                EXPECT_TRUE(preview.getMinX() >= frame.getMinX() && preview.getMaxX() <= frame.getMaxX() &&
+                            preview.getMinY() >= frame.getMinY() && preview.getMaxY() <= frame.getMaxY())
+                    << describe({"preview", preview}) << " leaves " << describe({"card", frame});
+                // The button stands on the preview's lower edge by the two points its height gives.
+                EXPECT_GE(preview.getMinY(), button.getMaxY() - 2.5f)
+                    << describe({"preview", preview}) << " runs under " << describe({"button", button});
+            }
+        }
+    }
+}
+
+TEST_F(LayoutTest, HelpPickersSandboxScreensBossTankAndBonusRound) {
+    // Twelve hatched pets fill the pickers; tank 1 cleared leaves three closed cards on each tank picker.
+    GameData::getInstance()->saveHatchedPetConfig(
+        "Snail|Niko|Itchy|Prego|Zorf|Clyde|Vert|Rufus|Meryl|Wadsworth|Seymour|Shrapnel");
+    GameData::getInstance()->setTank1IsAllPassthrough(true);
+    std::vector<std::pair<const char*, std::function<Scene*()>>> screens = {
+        {"help basics", [] { return TheBasicsHelpLayer::createScene(); }},
+        {"help upgrades", [] { return TheUpgradesHelpLayer::createScene(); }},
+        {"help pets", [] { return ThePetsHelpLayer::createScene(); }},
+        {"guide", [] { return GuideLayer::createScene(); }},
+        {"tt picker", [] { return TimeTrialTankPickLayer::createScene(); }},
+        {"ch picker", [] { return ChallengeModeTankPickerLayer::createScene(); }},
+        {"tt pets", [] { return TimeTrialPetPickerLayer::createScene("TANK1"); }},
+        {"ch pets", [] { return ChallengeModePetPickerLayer::createScene("TANK1"); }},
+        {"vt pets", [] { return VirtualTankPetPickerLayer::createScene(); }},
+        {"owned", [] { return VTPurchasedFishesConfigLayer::createScene(); }},
+        {"setup", [] { return VirtualTankSetupLayer::createScene(); }},
+        {"sandbox", [] { return VirtualTankGameLayer::createScene(); }},
+        {"boss", [] { return FinalBossGameLayer::createScene(); }},
+        {"bonus", [] { return BonusRoundGameLayer::createScene("TANK1"); }},
+    };
+    for (const Setting& s : settings()) {
+        use(s);
+        for (auto& [name, make] : screens) {
+            harness.runScene(make());
+            harness.stepSeconds(1.5);
+            check(harness.scene(), std::string(name) + ", " + s.name + " " + languageName(s.language));
+        }
     }
 }
 
