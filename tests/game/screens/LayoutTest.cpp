@@ -21,6 +21,7 @@
 #include "game/sandbox/VTPurchasedFishesConfigLayer.h"
 #include "game/sandbox/VirtualTankGameLayer.h"
 #include "game/sandbox/VirtualTankSetupLayer.h"
+#include "game/sandbox/VirtualTankStoreLayer.h"
 #include "game/sandbox/VirtualTankWelcomeDialogLayer.h"
 #include "game/screens/AdventurePetPickerLayer.h"
 #include "game/screens/BonusResultLayer.h"
@@ -387,6 +388,7 @@ TEST_F(LayoutTest, HelpPickersSandboxScreensBossTankAndBonusRound) {
         {"tt pets", [] { return TimeTrialPetPickerLayer::createScene("TANK1"); }},
         {"ch pets", [] { return ChallengeModePetPickerLayer::createScene("TANK1"); }},
         {"vt pets", [] { return VirtualTankPetPickerLayer::createScene(); }},
+        {"store", [] { return VirtualTankStoreLayer::createScene(); }},
         {"owned", [] { return VTPurchasedFishesConfigLayer::createScene(); }},
         {"setup", [] { return VirtualTankSetupLayer::createScene(); }},
         {"sandbox", [] { return VirtualTankGameLayer::createScene(); }},
