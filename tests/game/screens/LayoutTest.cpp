@@ -1,6 +1,6 @@
 // The screens as laid out with the data pack's pictures and animations, on every device class and in every
-// language: nothing they ask the pack for is missing, no two buttons or labels overlap, a caption fits the
-// button it sits on, and every shown sprite is on the screen.
+// language: nothing any screen asks the pack for is missing, no two buttons or labels overlap, a caption
+// fits the button it sits on, and every shown sprite is on the screen.
 
 #include "engine/director/Director.h"
 #include "engine/scene/Label.h"
@@ -13,6 +13,7 @@
 #include "game/foundation/GameData.h"
 #include "game/foundation/InfoDialogWithOneBtnLayer.h"
 #include "game/foundation/OptionsPopupDialogLayer.h"
+#include "game/foundation/SceneRegistry.h"
 #include "game/foundation/SmallInfoDialogLayer.h"
 #include "game/modes/AdventureLevelGameLayer.h"
 #include "game/modes/AdventureLevels.h"
@@ -135,17 +136,21 @@ class LayoutTest : public ScreensTest {
         LumoLocalizedStringGetter::resetCache();
     }
 
-    // Checks the nodes under `root` as the player sees them; `apart` may excuse pairs the screen stacks
-    // on purpose.
-    void check(Node* root, const std::string& screen) {
-        SCOPED_TRACE(screen);
-        // Nothing the screen asked the data pack for on this device and in this language was missing.
+    // Nothing a screen asked the data pack for (since the last check) was missing.
+    void expectNothingMissing() {
         for (const std::string& line : logLines)
             EXPECT_TRUE(line.find("no sprite frame") == std::string::npos &&
                         line.find("image not found") == std::string::npos &&
                         line.find("no frames for animation") == std::string::npos)
                 << line;
         logLines.clear();
+    }
+
+    // Checks the nodes under `root` as the player sees them; `apart` may excuse pairs the screen stacks
+    // on purpose.
+    void check(Node* root, const std::string& screen) {
+        SCOPED_TRACE(screen);
+        expectNothingMissing();
         Size visible = Director::getInstance()->getVisibleSize();
         Rect screenBox(0, 0, visible.width, visible.height);
         std::vector<Box> buttons, labels;
@@ -210,6 +215,44 @@ TEST_F(LayoutTest, MainMenuAndItsOptionsDialog) {
         menu->addChild(options, 100);
         harness.stepFrames(2);
         check(options, "options, " + where);
+    }
+}
+
+TEST_F(LayoutTest, EveryScreenFindsWhatItAsksThePackForOnEveryDeviceAndInEveryLanguage) {
+    const std::vector<std::pair<std::string, scenes::Args>> screens = {
+        {scenes::kMainMenu, {}},
+        {scenes::kHatchPet, {"Snail"}},
+        {scenes::kHatchPet, {"Niko"}},
+        {scenes::kAdventurePetPicker, {"TANK2-1"}},
+        {scenes::kTimeTrialPetPicker, {"TANK1"}},
+        {scenes::kChallengePetPicker, {"TANK1"}},
+        {scenes::kBonusRound, {"TANK1"}},
+        {scenes::kBonusResult, {"0", "100", "TANK1", "0", "0", "0", "0"}},
+        {scenes::kBonusResult, {"2", "2000", "TANK1", "0", "0", "65", "80"}},
+        {scenes::kFinalBoss, {}},
+        {scenes::kVirtualTank, {}},
+        {scenes::kVirtualTankStore, {}},
+        {scenes::kVirtualTankSetup, {}},
+        {scenes::kVirtualTankPetPicker, {}},
+        {scenes::kVirtualTankOwnedFish, {}},
+        {scenes::kBasicsHelp, {}},
+        {scenes::kUpgradesHelp, {}},
+        {scenes::kPetsHelp, {}},
+        {scenes::kGuide, {}},
+        {scenes::kTimeTrialTankPicker, {}},
+        {scenes::kChallengeTankPicker, {}},
+    };
+    for (const Setting& s : settings()) {
+        use(s);
+        for (const auto& [name, args] : screens) {
+            SCOPED_TRACE(name + " " + (args.empty() ? "" : args[0]) + ", " + s.name + " " +
+                         languageName(s.language));
+            Scene* scene = scenes::createScene(name, args);
+            ASSERT_NE(scene, nullptr);
+            harness.runScene(scene);
+            harness.stepSeconds(1.5);
+            expectNothingMissing();
+        }
     }
 }
 
