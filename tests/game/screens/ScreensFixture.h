@@ -31,6 +31,10 @@ class ScreensTest : public ::testing::Test {
         engine::SettingsStore::instance().openInMemory();
         engine::AudioEngine::setInstance(&recorder);
         Audio::setConfigReaders([] { return true; }, [] { return true; });
+        // The default device, as in a fresh process, whatever an earlier test of the program set.
+        engine::Device::instance().setDeviceClass(engine::DeviceClass::Other);
+        engine::Device::instance().setFrameSize({800, 450});
+        engine::Device::instance().setLanguage(engine::DeviceLanguage::Other);
         engine::Device::instance().setDesignSize({800, 450});
         engine::FileUtils::instance().reset();
         engine::FileUtils::instance().addSearchPath("res");
