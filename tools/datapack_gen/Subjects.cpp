@@ -199,6 +199,8 @@ PixelSize defaultSize(Kind kind, const std::string& imageName) {
             return {800, 533};
         return {800, 450};
     case Kind::Effect:
+        if (hasAny(s, {"bounspet"}) && hasAny(s, {"eggshake"})) // the result screen's prize eggs
+            return {80, 100};
         return {48, 48};
     }
     return {48, 48};

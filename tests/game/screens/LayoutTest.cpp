@@ -366,6 +366,49 @@ TEST_F(LayoutTest, ResultScreensBuyButtonHoldsItsCaptionAndPriceForEachOffer) {
     }
 }
 
+TEST_F(LayoutTest, ResultScreensBoughtCreatureStandsBelowTheTitleBanner) {
+    for (const Setting& s : settings()) {
+        if (s.language != DeviceLanguage::Other)
+            continue;
+        use(s);
+        // A relaunch after each purchase: the ladder has moved on to the next offer, whose prize the
+        // screen shows before it puts the bought creature in its place.
+        struct Bought {
+            BonusPetType type;
+            const char* hatched;
+            bool four, seven;
+        };
+        const char* all = "Brinkley|Nostradamus|Stanley|Walter";
+        for (Bought b :
+             {Bought{BonusPetBrinkley, "Brinkley", false, false},
+              Bought{BonusPetNostradamus, "Brinkley|Nostradamus", false, false},
+              Bought{BonusPetStanley, "Brinkley|Nostradamus|Stanley", false, false},
+              Bought{BonusPetWalter, all, false, false}, Bought{BonusFourPetLimit, all, true, false},
+              Bought{BonusSevenPetVirtualTankLimit, all, true, true}}) {
+            GameData::getInstance()->saveHatchedPetConfig(b.hatched);
+            GameData::getInstance()->setHasBuy4PetLimit(b.four);
+            GameData::getInstance()->setHasBuy7PetVirtualTankLimit(b.seven);
+            BonusPetType bought = b.type;
+            harness.runScene(
+                BonusResultLayer::createScene(GameTypeAdventure, 0, "TANK2", true, bought, 0, 0));
+            harness.stepFrames(2);
+            auto* result = running<BonusResultLayer>();
+            ASSERT_NE(result, nullptr);
+            SCOPED_TRACE("bought " + std::to_string(bought) + ", " + s.name);
+            ASSERT_NE(result->getBoughtSprite(), nullptr);
+            Rect creature = worldBox(result->getBoughtSprite());
+            walk(result, [&](Node* n) {
+                auto* sprite = dynamic_cast<Sprite*>(n);
+                if (sprite && shown(sprite) && sprite->displayFrameName() == "petHatchTopTitleBg.png") {
+                    EXPECT_FALSE(overlap(creature, worldBox(sprite)))
+                        << describe({"creature", creature}) << " covers "
+                        << describe({"banner", worldBox(sprite)});
+                }
+            });
+        }
+    }
+}
+
 TEST_F(LayoutTest, SandboxWelcomeDialogKeepsItsTextsApartAndOnItsPanel) {
     for (const Setting& s : settings()) {
         use(s);
