@@ -180,9 +180,10 @@ SpriteDraw Sprite::spriteDraw(const AffineTransform& nodeToWorld) const {
     // A rotated frame's rect is its stored size: the picture is that turned back.
     d.quadSize = rotated_ ? Size{rect_.size.height, rect_.size.width} : rect_.size;
     const Size& size = getContentSize();
-    // A trimmed frame sits at its offset from the centre of the untrimmed size.
-    d.quadOffset = {(size.width - d.quadSize.width) / 2 + offset_.x,
-                    (size.height - d.quadSize.height) / 2 + offset_.y};
+    // A trimmed frame sits at its offset from the centre of the untrimmed size; a flip mirrors the offset
+    // with the picture, so the picture turns about the sprite's centre.
+    d.quadOffset = {(size.width - d.quadSize.width) / 2 + (flippedX_ ? -offset_.x : offset_.x),
+                    (size.height - d.quadSize.height) / 2 + (flippedY_ ? -offset_.y : offset_.y)};
     d.transform = nodeToWorld;
     d.color = getDisplayedColor();
     d.opacity = getDisplayedOpacity();

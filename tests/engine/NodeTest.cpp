@@ -361,7 +361,7 @@ TEST_F(NodeTest, HeadlessBackEndCountsAndShadesTheSpritesADrawingBackEndIsHanded
     EXPECT_EQ(da.rect, Rect(1, 2, 6, 4));
     EXPECT_FALSE(da.rotated);
     EXPECT_EQ(da.quadSize, Size(6, 4));
-    EXPECT_EQ(da.quadOffset, Vec2(3, 1));
+    EXPECT_EQ(da.quadOffset, Vec2(1, 1)) << "flipped across: the offset (1, -1) is mirrored to (-1, -1)";
     EXPECT_EQ(da.color, (Color3B{10, 20, 30}));
     EXPECT_EQ(da.opacity, 100);
     EXPECT_TRUE(da.flippedX);

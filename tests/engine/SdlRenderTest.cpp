@@ -49,7 +49,7 @@ bool same(Color4B a, Color4B b) {
 }
 
 // The flat, mostly opaque, non-white texel nearest the frame's centre (not on an axis through it, so that
-// flips and turns move it).
+// flips and turns move it), as an offset from the sprite's centre.
 Probe findProbe(const engine::SpriteFrame& frame) {
     const engine::Texture2D& t = *frame.getTexture();
     engine::Rect r = frame.getRect();
@@ -65,7 +65,9 @@ Probe findProbe(const engine::SpriteFrame& frame) {
             for (int j = -2; j <= 2 && flat; ++j)
                 for (int i = -2; i <= 2 && flat; ++i)
                     flat = same(texel(t, x + i, y + j), c);
-            float dx = x + 0.5f - (x0 + w / 2.0f), dy = (y0 + h / 2.0f) - (y + 0.5f);
+            // From the sprite's centre: the trimmed picture stands off it by the frame's offset.
+            float dx = x + 0.5f - (x0 + w / 2.0f) + frame.getOffset().x,
+                  dy = (y0 + h / 2.0f) - (y + 0.5f) + frame.getOffset().y;
             if (flat && std::abs(dx) > 2 && std::abs(dy) > 2 && dx * dx + dy * dy < bestDistance) {
                 bestDistance = dx * dx + dy * dy;
                 best = {dx, dy, c, true};
