@@ -230,8 +230,11 @@ void panel(const Painter& p, const Drawing& d, double W, double H) {
     cairo_t* cr = p.cr();
     const std::string& s = d.subject;
     bool pressed = d.shade == Drawing::Shade::Pressed;
-    if (s == "line" || d.has("splitline")) {
-        p.roundedRect(0, H / 2 - 1.5, W, 3, 1.5);
+    if (s == "line" || d.has("splitline")) { // along the picture's longer side
+        if (H > W)
+            p.roundedRect(W / 2 - 1.5, 0, 3, H, 1.5);
+        else
+            p.roundedRect(0, H / 2 - 1.5, W, 3, 1.5);
         p.set(Colour{0.8, 0.9, 1, 0.8});
         cairo_fill(cr);
         return;

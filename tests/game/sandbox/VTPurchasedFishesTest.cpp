@@ -429,6 +429,49 @@ TEST_F(OwnedFishTest, TheDetailsShowPriceResaleMoodAndANewNameAtOnce) {
     EXPECT_EQ(stored()[Lists::kSpecials], moody.text()) << "nothing is stored while the screen is open";
 }
 
+TEST_F(OwnedFishTest, TheDetailsDividerRunsDownBetweenTheTwoColumnsOfCaptions) {
+    VTPurchasedFishesConfigLayer* screen = open({guppy(2).set(4, "BOSTON, M.A.")});
+    tapTile(screen, 0);
+    harness.stepFrames(1);
+    auto box = [](engine::Node* n) {
+        engine::Vec2 a = n->convertToWorldSpace({0, 0});
+        engine::Vec2 b = n->convertToWorldSpace({n->getContentSize().width, n->getContentSize().height});
+        return engine::Rect(std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y));
+    };
+    std::vector<engine::Node*> all{screen};
+    for (size_t i = 0; i < all.size(); ++i)
+        for (engine::Node* c : all[i]->getChildren())
+            all.push_back(c);
+    auto divider = std::find_if(all.begin(), all.end(), [](engine::Node* n) {
+        auto* sprite = dynamic_cast<engine::Sprite*>(n);
+        return sprite && sprite->displayFrameName() == "VTFishConfigItemSplitLine.png";
+    });
+    ASSERT_NE(divider, all.end());
+    ASSERT_TRUE((*divider)->isVisible());
+    engine::Rect line = box(*divider);
+    // The captions of the left column and of the right one.
+    int captions = 0;
+    for (engine::Node* n : all) {
+        auto* label = dynamic_cast<engine::Label*>(n);
+        if (!label || !label->isVisible())
+            continue;
+        for (const char* key : {"purchaseDate", "hometown", "mentalState", "purchasePrice", "resaleValue"}) {
+            if (label->getString() != LumoLocalizedStringGetter::getStringByKey(key))
+                continue;
+            ++captions;
+            engine::Rect r = box(label);
+            SCOPED_TRACE(label->getString());
+            if (r.getMidX() < line.getMidX())
+                EXPECT_LE(r.getMaxX(), line.getMinX()) << "a left caption reaches over the divider";
+            else
+                EXPECT_GE(r.getMinX(), line.getMaxX()) << "a right caption reaches over the divider";
+            EXPECT_TRUE(line.getMinY() <= r.getMidY() && r.getMidY() <= line.getMaxY())
+                << "the divider does not run past this caption's row";
+        }
+    }
+    EXPECT_EQ(captions, 5);
+}
+
 // ---- Resale and the write-back
 
 TEST_F(OwnedFishTest, ResaleIsThePriceWithinADayThenByGrowthOrHalf) {
