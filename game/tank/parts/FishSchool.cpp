@@ -511,27 +511,39 @@ BaseFish* FishSchool::getFishFromOwedVectorBy(int fishGeneralType, int index) co
 // ---- The monsters' side.
 
 Vec2 FishSchool::nearestHuntablePoint(Vec2 from, Rect area) const {
+    // Each kind is searched alone (the first of equals wins); a later kind's nearest replaces the best so
+    // far unless it is farther, so between kinds a tie goes to the later one.
     Vec2 best = kNoPoint;
-    float bestDistance = 0;
+    Vec2 kindBest = kNoPoint;
+    float kindDistance = 0;
     auto consider = [&](Vec2 p) {
         if (!inArea(area, p))
             return;
         float d = p.distance(from);
-        if (best == kNoPoint || d < bestDistance)
-            best = p, bestDistance = d;
+        if (kindBest == kNoPoint || d < kindDistance)
+            kindBest = p, kindDistance = d;
+    };
+    auto endKind = [&] {
+        if (kindBest != kNoPoint && (best == kNoPoint || kindDistance <= best.distance(from)))
+            best = kindBest;
+        kindBest = kNoPoint;
     };
     for (GubiFish* fish : guppies_)
         if (isHuntable(fish) && fish->getFishSprite())
             consider(fish->getFishSprite()->getPosition());
+    endKind();
     for (BaseSpecialFish* fish : specials_)
         if (isHuntableOther(fish))
             consider(fish->getPosition());
+    endKind();
     for (StarCatcherFish* fish : starCatchers_)
         if (isHuntableOther(fish))
             consider(fish->getPosition());
+    endKind();
     for (GuppyCruncherFish* fish : crunchers_)
         if (isHuntableOther(fish))
             consider(fish->getPosition());
+    endKind();
     return best;
 }
 

@@ -393,6 +393,64 @@ TEST_F(OtherFishHubTest, SearchesPerNeedTypeKeepTheFirstOnATie) {
         << "no guppy kind eats beetles";
 }
 
+// A monster's prey search: within one list the first of equals wins; between lists, searched in the
+// order guppies, special fish, star catchers, crunchers, an equally near fish of a later list wins.
+TEST_F(OtherFishHubTest, AMonstersSearchGivesATieToTheFirstOfAListAndToTheLaterList) {
+    const Vec2 from(400, 200);
+    struct Case {
+        const char* what;
+        std::function<void(KindsTank*)> add;
+        Vec2 expected;
+    };
+    auto guppyAt = [](KindsTank* t, Vec2 at) {
+        GubiFishSetup g;
+        g.position = at;
+        t->addGuppy(g);
+    };
+    const Case cases[] = {
+        {"two guppies",
+         [&](KindsTank* t) {
+             guppyAt(t, {300, 200}), guppyAt(t, {500, 200});
+         },
+         {300, 200}},
+        {"a carnivore as near as the guppy",
+         [&](KindsTank* t) {
+             guppyAt(t, {300, 200}), special(t, FishGeneralTypeCarnivore, {400, 300});
+         },
+         {400, 300}},
+        {"a farther carnivore",
+         [&](KindsTank* t) {
+             guppyAt(t, {300, 200}), special(t, FishGeneralTypeCarnivore, {400, 301});
+         },
+         {300, 200}},
+        {"a star catcher as near as the carnivore",
+         [&](KindsTank* t) {
+             special(t, FishGeneralTypeCarnivore, {400, 300}), catcher(t, {400, 100});
+         },
+         {400, 100}},
+        {"a cruncher as near as the guppy",
+         [&](KindsTank* t) {
+             guppyAt(t, {500, 200}), cruncher(t, {300, 200});
+         },
+         {300, 200}},
+        {"a nearer guppy before three equal kinds",
+         [&](KindsTank* t) {
+             guppyAt(t, {450, 200});
+             special(t, FishGeneralTypeCarnivore, {400, 300});
+             catcher(t, {400, 100});
+             cruncher(t, {300, 200});
+         },
+         {450, 200}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        KindsTank* tank = enterKinds();
+        c.add(tank);
+        EXPECT_EQ(tank->school().nearestHuntablePoint(from, {}), c.expected);
+        tank->removeFromParent();
+    }
+}
+
 TEST_F(OtherFishHubTest, ACarnivoreHuntsASmallGuppyAndTheGuppyLeavesItsList) {
     KindsTank* tank = enterKinds();
     BaseSpecialFish* carnivore = special(tank, FishGeneralTypeCarnivore, {300, 200}, 5);
