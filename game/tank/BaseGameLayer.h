@@ -357,6 +357,7 @@ class BaseGameLayer : public engine::Layer,
     void specialFishDropCoin(engine::Vec2 point, CoinType type) override;
     void specailFishDidDropShell(engine::Vec2 point, ShellType type) override;
     void starCatcherFishPushOutDiamondAt(engine::Vec2 point) override;
+    void starCatcherFishPushOutBlueConchShellType(StarCatcherFish* fish) override;
     void monsterDropCoinAt(engine::Vec2 point, CoinType type) override;
     void vertDropGlodCoinAt(engine::Vec2 point) override;
     void petShrapnelDropBombAt(engine::Vec2 point) override;

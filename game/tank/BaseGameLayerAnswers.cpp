@@ -310,6 +310,10 @@ void BaseGameLayer::specailFishDidDropShell(Vec2 point, ShellType type) {
 void BaseGameLayer::starCatcherFishPushOutDiamondAt(Vec2 point) {
     money_.starCatcherFishPushOutDiamondAt(point);
 }
+void BaseGameLayer::starCatcherFishPushOutBlueConchShellType(StarCatcherFish* fish) {
+    if (fish)
+        money_.starCatcherFishPushOutBlueConchAt(fish->getPosition());
+}
 void BaseGameLayer::monsterDropCoinAt(Vec2 point, CoinType type) {
     money_.monsterDropCoinAt(point, type);
 }

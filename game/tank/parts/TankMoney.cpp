@@ -130,6 +130,20 @@ void TankMoney::starCatcherFishPushOutDiamondAt(Vec2 point) {
                                      CallFunc::create([coin] { coin->startDropAnimated(); })));
 }
 
+void TankMoney::starCatcherFishPushOutBlueConchAt(Vec2 point) {
+    if (!GameData::getInstance()->getVTAllowFishToDropShellsConfig())
+        return;
+    Shell* shell = createShell(ShellTypeBlueConch, point, false, false, false);
+    if (!shell)
+        return;
+    shell->stopAllActions();
+    Audio::getInstace()->playBuySound();
+    shell->startSwimmingAnimation();
+    Vec2 target{point.x, facts_.waterTop() - 20};
+    shell->runAction(Sequence::create(EaseInOut::create(MoveTo::create(0.75f, target), 1.5f),
+                                      CallFunc::create([shell] { shell->startDropAnimation(); })));
+}
+
 void TankMoney::takeCoin(Coin* coin) {
     coins_.leave(coin);
 }

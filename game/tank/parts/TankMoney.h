@@ -38,6 +38,8 @@ class TankMoney final : public CoinMint {
     // Shells only where the sandbox lets fish drop them.
     void fishDropShellAt(ShellType type, engine::Vec2 point);
     void starCatcherFishPushOutDiamondAt(engine::Vec2 point);
+    // A store star catcher's blue conch, pushed up like the diamond; only where fish may drop shells.
+    void starCatcherFishPushOutBlueConchAt(engine::Vec2 point);
     // A golden beetle at the cruncher (in the sandbox a second later, where the cruncher is then).
     void releaseGoldenBeetleAt(engine::Node* cruncher);
     void monsterDropCoinAt(engine::Vec2 point, CoinType type);

@@ -5,6 +5,7 @@
 #include "../creatures/FishTestSupport.h"
 
 #include "game/creatures/fish/GubiFish.h"
+#include "game/creatures/fish/StarCatcherFish.h"
 #include "game/creatures/items/BaseFoodSprite.h"
 #include "game/creatures/items/Coin.h"
 #include "game/creatures/items/Shell.h"
@@ -20,6 +21,8 @@
 #include "engine/platform/Random.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/scene/Label.h"
+
+#include <algorithm>
 
 using engine::Vec2;
 
@@ -406,6 +409,44 @@ TEST_F(MoneyLoopTest, RisingCoinsAndShellsAndTheStarCatchersDiamondReachTheirHei
     EXPECT_EQ(shell->getLocalZOrder(), Middle_Z_Order + 3);
     harness.stepFrames(framesFor(70.0 / 267 / 0.82));
     EXPECT_NEAR(shell->getPositionY(), 170, 1.0f);
+}
+
+TEST_F(MoneyLoopTest, ASandboxStarCatchersBlueConchIsPushedUpLikeTheDiamondWhileFishMayDropShells) {
+    fishtest::registerOtherFishArt();
+    MoneyTank* sandbox = MoneyTank::create(GameTypeVirtualTank);
+    scene->addChild(sandbox);
+    StarCatcherSetup setup;
+    setup.atBottom = true;
+    setup.category = FishCategoryPlain;
+    StarCatcherFish* fish = StarCatcherFish::create(setup);
+    ASSERT_NE(fish, nullptr);
+    fish->setPosition(500, 45);
+    sandbox->addChild(fish, Middle_Z_Order);
+    GameData* data = GameData::getInstance();
+
+    data->setVTAllowFishToDropShellsConfig(false);
+    sandbox->starCatcherFishPushOutBlueConchShellType(fish);
+    EXPECT_TRUE(sandbox->money().shells().items().empty()) << "shells are off";
+
+    data->setVTAllowFishToDropShellsConfig(true);
+    auto buys = [this] {
+        const std::vector<std::string> played = effects();
+        return std::count(played.begin(), played.end(), std::string("music/BUY.mp3"));
+    };
+    const long buysBefore = buys();
+    sandbox->starCatcherFishPushOutBlueConchShellType(fish);
+    ASSERT_EQ(sandbox->money().shells().items().size(), 1u);
+    Shell* conch = sandbox->money().shells().items()[0];
+    EXPECT_EQ(conch->getShellType(), ShellTypeBlueConch);
+    EXPECT_EQ(buys(), buysBefore + 1);
+    EXPECT_NE(conch->getActionByTag(Shell::kSwimActionTag), nullptr) << "it swims on the way up";
+    EXPECT_EQ(conch->getActionByTag(Shell::kDropActionTag), nullptr) << "the push is not speed-scaled";
+    // 0.75 s up to 450 - 85 - 20, then the fall to the floor.
+    harness.stepFrames(45);
+    EXPECT_NEAR(conch->getPositionX(), 500, 0.01f);
+    EXPECT_NEAR(conch->getPositionY(), 345, 0.5f);
+    harness.stepFrames(2);
+    EXPECT_NE(conch->getActionByTag(Shell::kDropActionTag), nullptr);
 }
 
 } // namespace
