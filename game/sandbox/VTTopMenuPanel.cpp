@@ -3,7 +3,6 @@
 #include "game/foundation/Audio.h"
 #include "game/foundation/GameData.h"
 #include "game/foundation/LumoLocalizedStringGetter.h"
-#include "game/foundation/NameConstants.h"
 
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
@@ -56,7 +55,7 @@ bool VTTopMenuPanel::init() {
     addChild(menuButton_);
 
     shellLabel_ =
-        Label::createWithTTF("", Chs_Systom_FontName, 18, {}, TextHAlignment::Right, TextVAlignment::Center);
+        Label::createWithTTF("", getTTFFontName(), 18, {}, TextHAlignment::Right, TextVAlignment::Center);
     shellLabel_->setAnchorPoint({1, 0.5f});
     shellLabel_->setPosition(size.width - 24, 27);
     addChild(shellLabel_);
@@ -98,7 +97,7 @@ void VTTopMenuPanel::showItem(Item item) {
     }
 
     sub.label =
-        Label::createWithTTF(LumoLocalizedStringGetter::getStringByKey(row.labelKey), Chs_Systom_FontName, 13,
+        Label::createWithTTF(LumoLocalizedStringGetter::getStringByKey(row.labelKey), getTTFFontName(), 13,
                              {}, TextHAlignment::Center, TextVAlignment::Center);
     sub.label->setTextColor({110, 250, 110, 255});
     sub.label->enableOutline({71, 0, 177, 255});

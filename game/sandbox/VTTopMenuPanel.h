@@ -36,6 +36,7 @@ class VTTopMenuPanel : public BaseSprite {
     void showBackItem() { showItem(ItemBack); }
 
     engine::Menu* getItemMenu(Item item) const { return items_[item].menu; }
+    engine::Label* getItemLabel(Item item) const { return items_[item].label; }
     engine::Menu* getMenuButtonMenu() const { return menuButton_; }
 
     void itemPressed(Item item);

@@ -37,11 +37,17 @@ bool VirtualTankWelcomeDialogLayer::init() {
     const Size bg = background_->getContentSize();
     const bool chinese = Device::instance().getLanguage() == DeviceLanguage::Chinese;
 
-    Label* title = Label::createWithTTF(text("welcometovirtualtank"), getTTFFontName(), 27);
-    title->setTextColor({253, 198, 0, 255});
-    title->enableShadow({0, 0, 0, 255}, {2, -2});
-    title->setPosition(bg.width / 2, bg.height - 60);
-    background_->addChild(title);
+    // In Chinese the title is drawn in the bitmap font, tinted through the node's colour.
+    if (chinese) {
+        title_ = Label::createWithBMFont(getChsBMFont(), text("welcometovirtualtank"));
+        title_->setColor({253, 198, 0});
+    } else {
+        title_ = Label::createWithTTF(text("welcometovirtualtank"), getTTFFontName(), 27);
+        title_->setTextColor({253, 198, 0, 255});
+    }
+    title_->enableShadow({0, 0, 0, 255}, {2, -2});
+    title_->setPosition(bg.width / 2, bg.height - 60);
+    background_->addChild(title_);
 
     Label* subtitle = Label::createWithTTF(text("customizeYourOwnVirtualAquarium"), getTTFFontName(),
                                            chinese ? 22 : 20, {}, TextHAlignment::Center);

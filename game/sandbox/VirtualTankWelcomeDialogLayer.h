@@ -11,6 +11,7 @@
 #include <string>
 
 namespace engine {
+class Label;
 class Menu;
 class Sprite;
 } // namespace engine
@@ -29,10 +30,12 @@ class VirtualTankWelcomeDialogLayer : public engine::Layer {
 
     engine::Sprite* getBackground() const { return background_; }
     engine::Menu* getOkMenu() const { return okMenu_; }
+    engine::Label* getTitle() const { return title_; }
     void okBtnPressed();
 
   private:
     VirtualTankWelcomeDialogLayerDelegate* delegate_ = nullptr;
     engine::Sprite* background_ = nullptr;
+    engine::Label* title_ = nullptr;
     engine::Menu* okMenu_ = nullptr;
 };

@@ -3,9 +3,11 @@
 
 #include "game/foundation/EncryptUserDefault.h"
 #include "game/foundation/GameData.h"
+#include "game/foundation/NameConstants.h"
 
 #include "game/screens/ScreensFixture.h"
 
+#include "engine/platform/Device.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
 
@@ -124,6 +126,27 @@ TEST_F(SandboxPanelsTest, TopMenuShowsTheShellsAndSixItemsEachReportingItsOwnPre
               (std::vector<std::string>{"store", "fish", "pets", "tank", "feed", "back", "menu"}));
     EXPECT_EQ(recorder.playedEffects().size(), 6u)
         << "the six items click; the menu button's click is the tank's";
+}
+
+TEST_F(SandboxPanelsTest, TopMenuLabelsAreInTheDeviceLanguagesFont) {
+    const struct {
+        engine::DeviceLanguage language;
+        const char* font;
+    } cases[] = {{engine::DeviceLanguage::Other, English_TTF_Font},
+                 {engine::DeviceLanguage::Korean, Korean_TTF_Font},
+                 {engine::DeviceLanguage::Chinese, Chs_Systom_FontName}};
+    for (const auto& c : cases) {
+        engine::Device::instance().setLanguage(c.language);
+        auto* panel = VTTopMenuPanel::create();
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(panel->getShellCountLabel()->getFontFile(), c.font);
+        for (int i = 0; i < VTTopMenuPanel::kItemCount; ++i) {
+            ASSERT_NE(panel->getItemLabel(VTTopMenuPanel::Item(i)), nullptr) << i;
+            EXPECT_EQ(panel->getItemLabel(VTTopMenuPanel::Item(i))->getFontFile(), c.font)
+                << c.font << " " << i;
+        }
+    }
+    engine::Device::instance().setLanguage(engine::DeviceLanguage::Other);
 }
 
 } // namespace

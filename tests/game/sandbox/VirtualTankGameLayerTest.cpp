@@ -8,12 +8,14 @@
 #include "game/foundation/GameApplication.h"
 #include "game/foundation/GameData.h"
 #include "game/foundation/LumoCommonTool.h"
+#include "game/foundation/LumoLocalizedStringGetter.h"
 #include "game/foundation/NameConstants.h"
 #include "game/foundation/SpriteWithHue.h"
 #include "game/screens/ScreensFixture.h"
 #include "game/screens/VirtualTankPetPickerLayer.h"
 #include "game/tank/FoodManager.h"
 
+#include "engine/platform/Device.h"
 #include "engine/platform/Random.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
@@ -85,6 +87,35 @@ TEST_F(SandboxTankTest, TheWelcomeDialogShowsUntilTheStoreWasOpenedAndItsOkShows
 
     data->setIsNeedShowVitrualTankGuide(false);
     EXPECT_EQ(enter()->getWelcomeDialog(), nullptr);
+}
+
+TEST_F(SandboxTankTest, TheWelcomeTitleIsInTheChineseBitmapFontOnlyInChinese) {
+    const struct {
+        engine::DeviceLanguage language;
+        std::string font;
+        bool bitmap;
+    } cases[] = {{engine::DeviceLanguage::Chinese, getChsBMFont(), true},
+                 {engine::DeviceLanguage::Korean, Korean_TTF_Font, false},
+                 {engine::DeviceLanguage::Other, English_TTF_Font, false}};
+    for (const auto& c : cases) {
+        engine::Device::instance().setLanguage(c.language);
+        VirtualTankWelcomeDialogLayer* welcome = VirtualTankWelcomeDialogLayer::create();
+        ASSERT_NE(welcome, nullptr);
+        engine::Label* title = welcome->getTitle();
+        ASSERT_NE(title, nullptr);
+        EXPECT_EQ(title->getFontFile(), c.font);
+        EXPECT_EQ(title->getBMFont() != nullptr, c.bitmap) << c.font;
+        // The bitmap title is tinted through its node colour, the TrueType one through its text colour.
+        const engine::Color3B node = title->getColor();
+        const engine::Color4B textColour = title->getTextColor();
+        if (c.bitmap) {
+            EXPECT_EQ(node, (engine::Color3B{253, 198, 0}));
+        } else {
+            EXPECT_EQ(textColour, (engine::Color4B{253, 198, 0, 255}));
+            EXPECT_EQ(title->getFontSize(), 27);
+        }
+    }
+    engine::Device::instance().setLanguage(engine::DeviceLanguage::Other);
 }
 
 TEST_F(SandboxTankTest, TapsDropFreePelletsWhileFewerThanSixFallAndNoneThroughTheWelcomeDialog) {
