@@ -67,6 +67,8 @@ bool BaseGameLayer::init() {
         food_.manager()->setMaxManualDropCount(6);
         food_.manager()->setCurrentFoodType(data->isVTFishFoodHasUpgraded() ? FoodTypeLarge : FoodTypeSmall);
         recorder_.restoreSandboxFishAndShells();
+        // The shape Presto had taken comes back before the picked pets, as in the play tanks.
+        restorePrestoShape();
         buildVirtualTank();
         recorder_.restoreSandboxExoticFoodAndCoins();
         sandbox_.startNeedMapTimer();
@@ -159,6 +161,14 @@ void BaseGameLayer::enterVirtualTank() {
     startAllTimer();
     scheduleVirtualTankCountingTimer();
     scheduleUpdate();
+    // The sandbox plays its fish's tunes instead of a tank tune; a visit in progress goes on with the
+    // battle tune, the fish's clocks held and the pets told.
+    if (!monsters_.hasMonsters()) {
+        Audio::getInstace()->stopBgMusic();
+    } else {
+        playMonsterBattleBgMusic();
+        monsters_.onMonstersPresentAtEntry();
+    }
 }
 
 void BaseGameLayer::enterPlayTank() {

@@ -3,8 +3,11 @@
 #include "game/sandbox/VTTopMenuPanel.h"
 #include "game/sandbox/VirtualTankWelcomeDialogLayer.h"
 
+#include "game/creatures/fish/GubiFish.h"
 #include "game/creatures/monsters/MonsterBaseSprite.h"
 #include "game/creatures/monsters/MonsterCreater.h"
+#include "game/creatures/pets/BasePet.h"
+#include "game/foundation/Audio.h"
 #include "game/foundation/GameApplication.h"
 #include "game/foundation/GameData.h"
 #include "game/foundation/LumoCommonTool.h"
@@ -14,6 +17,9 @@
 #include "game/screens/ScreensFixture.h"
 #include "game/screens/VirtualTankPetPickerLayer.h"
 #include "game/tank/FoodManager.h"
+#include "game/tank/parts/TankPets.h"
+#include "game/tank/records/SandboxFishRecords.h"
+#include "game/tank/records/TankRecords.h"
 
 #include "engine/platform/Device.h"
 #include "engine/platform/Random.h"
@@ -353,6 +359,51 @@ TEST_F(SandboxTankTest, TheTopBarSavesAndOpensItsScreensByName) {
     press(tank->getVTTopMenuPanel()->getItemMenu(VTTopMenuPanel::ItemPet));
     harness.stepSeconds(0.4f);
     EXPECT_NE(running<VirtualTankPetPickerLayer>(), nullptr);
+}
+
+TEST_F(SandboxTankTest, EnteringStopsTheTuneLeftPlayingOrGoesOnWithAVisitInProgress) {
+    data->setIsNeedShowVitrualTankGuide(false);
+    Audio::getInstace()->playMenuBgMusic(); // as the store and the owned-fish screen leave it
+    enter();
+    EXPECT_EQ(recorder.getMusicPath(), "") << "no tank tune in the sandbox, only its fish's tunes";
+
+    // A visit saved in progress, with a feeder guppy and a picked pet.
+    records::MonsterRecord sylvester;
+    sylvester.monsterType = MonsterTypeSylvester;
+    sylvester.position = {400, 200};
+    data->saveMonsterConfig(sylvester.write(), GameTypeVirtualTank);
+    records::VTGuppyRecord feeder;
+    feeder.position = engine::Vec2(300, 250);
+    data->saveVirtualTankGubiFishesData(feeder.write());
+    data->saveVirtualTankPickedPetsConfig(PET_SNAIL_NAME);
+    Audio::getInstace()->playMenuBgMusic();
+    VirtualTankGameLayer* tank = enter();
+    ASSERT_EQ(tank->getMonsters().size(), 1u);
+    EXPECT_NE(recorder.getMusicPath().find("alienBattelBgMusic"), std::string::npos);
+    ASSERT_EQ(tank->getGubiFishes().size(), 1u);
+    EXPECT_TRUE(tank->getGubiFishes()[0]->isTickPaused()) << "no hunger or drops while the visit goes on";
+    BasePet* snail = tank->pets().picked(records::PetKind::Snail);
+    ASSERT_NE(snail, nullptr);
+    EXPECT_TRUE(snail->getMonsterExist());
+}
+
+TEST_F(SandboxTankTest, TheShapePrestoHadTakenComesBackWithTheTank) {
+    data->setIsNeedShowVitrualTankGuide(false);
+    data->saveHatchedPetConfig("Presdo|Vert");
+    data->saveVirtualTankPickedPetsConfig(PET_PRESDO_NAME);
+    VirtualTankGameLayer* first = enter();
+    ASSERT_NE(first->pets().picked(records::PetKind::Presto), nullptr);
+    first->pets().PrestoChangePickerSpriteDidSelectedThePet(PET_VERT_NAME);
+    ASSERT_NE(first->pets().getCurrentPrestoShape(), nullptr);
+    first->saveAllVirtualTankGameDataToLocal();
+
+    VirtualTankGameLayer* tank = enter();
+    BasePet* presto = tank->pets().picked(records::PetKind::Presto);
+    ASSERT_NE(presto, nullptr);
+    EXPECT_FALSE(presto->isVisible()) << "Presto is still the shape";
+    BasePet* shape = tank->pets().getCurrentPrestoShape();
+    ASSERT_NE(shape, nullptr) << "a hidden Presto without its shape would be lost to the tank";
+    EXPECT_EQ(shape->getPetName(), PET_VERT_NAME);
 }
 
 } // namespace
