@@ -575,7 +575,7 @@ void FishSchool::breederFishBirthSamllGubiFish(BaseFish* breederFish) {
         SandboxGuppy setup;
         setup.point = point;
         setup.direction = Direction(chance().next() & 1);
-        setup.foodType = FoodTypeMedium;
+        setup.foodType = FoodTypeSmall;
         setup.category = FishCategoryPlain;
         setup.purchaseDate = LumoCommonTool::getCurrentTime();
         setup.hometown = LumoCommonTool::getARandomFishHometown();

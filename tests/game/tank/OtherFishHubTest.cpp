@@ -597,6 +597,7 @@ TEST_F(OtherFishHubTest, BreedersGiveBirthByTheirTanksRules) {
     EXPECT_TRUE(junior->getIsBornInTank());
     EXPECT_TRUE(junior->getIsShownInVirtualTank());
     EXPECT_EQ(junior->getNeedFoodTypeVec(), std::vector<VTFishNeedFoodType>{VTFishNeedFoodTypeFlakes});
+    EXPECT_EQ(junior->getCurrentFoodType(), FoodTypeSmall) << "its hunger cycle is the small pellet's";
     EXPECT_FALSE(junior->getHometown().empty());
 
     // No fish eats guppies and no feeder guppy swims: 0 >= 0, a feeder is born.
