@@ -79,8 +79,16 @@ std::optional<ChallengeTopMenuRecord> ChallengeTopMenuRecord::read(const std::st
     readSection(sections.text(1), r, foodSection(), fieldCount(foodSection()));
     readSection(sections.text(2), r.firstItem, TopMenuNamedItem::challengeFields(),
                 fieldCount(TopMenuNamedItem::challengeFields()));
-    readSection(sections.text(3), r.secondItem, TopMenuNamedItem::challengeFields(),
-                fieldCount(TopMenuNamedItem::challengeFields()));
+    if (!readSection(sections.text(3), r.secondItem, TopMenuNamedItem::challengeFields(),
+                     fieldCount(TopMenuNamedItem::challengeFields()))) {
+        if (FieldReader f(sections.text(3)); f.size() == 2) {
+            r.secondItem.name = "StarcatcherFish";
+            readFields(f, r.secondItem, TopMenuNamedItem::olderStarCatcherFields());
+            // No begin price was kept: the saved price stands for it (0 would give the item away at
+            // the next egg piece).
+            r.secondItem.beginPrice = r.secondItem.price;
+        }
+    }
     readSection(sections.text(4), r, weaponSection(), fieldCount(weaponSection()));
     readSection(sections.text(5), r, eggSection(), fieldCount(eggSection()));
     return r;

@@ -351,6 +351,11 @@ TEST(TopMenuRecords, AnOlderTwoFieldStarCatcherSectionReadsAsTheStarCatcher) {
     auto r = TopMenuRecord::read("0@0|0|0@null|0|0@1|150@0|0|0@");
     ASSERT_TRUE(r);
     EXPECT_EQ(r->secondItem, (TopMenuNamedItem{"StarcatcherFish", true, 150, 0}));
+    // The challenge form too; the price it was saved at stands for its begin price, so an egg piece
+    // does not give the star catcher away.
+    auto c = ChallengeTopMenuRecord::read("null|0@0|1|1|300|200@null|0|0|0@1|150@0|0|0|0@0|1|150");
+    ASSERT_TRUE(c);
+    EXPECT_EQ(c->secondItem, (TopMenuNamedItem{"StarcatcherFish", true, 150, 150}));
 }
 
 TEST(TopMenuRecords, ShortSectionsLeaveTheirItemsHidden) {
