@@ -16,6 +16,7 @@
 #include "game/creatures/monsters/MonsterCreater.h"
 #include "game/foundation/GameData.h"
 #include "game/foundation/LumoLocalizedStringGetter.h"
+#include "game/foundation/NameConstants.h"
 #include "game/tank/FoodManager.h"
 #include "game/tank/parts/FishKinds.h"
 #include "game/tank/parts/FishSchool.h"
@@ -379,8 +380,13 @@ void TankRecorder::restoreMonsters() {
             monster->setIsBloodBarShown(true);
             monster->setBloodProgressBarVisible(true);
         }
-        // Outside the final boss tank Gumbo lights up and the attacking pets rise to depth 75; both
-        // come with the pets.
+        // Outside the final boss tank Gumbo lights up and the attacking pets rise above the fish. The
+        // play tanks show their pets after this (a pet made during a visit is told then); the sandbox
+        // has shown its pets already.
+        if (!facts_.isFinalBossTank) {
+            parts_.pets.setPetGumboState(1);
+            parts_.pets.adjustPetsThatHaveAttackingProperyLocalZOrder(5 * Middle_Z_Order);
+        }
     }
     if (facts_.isSandbox() && parts_.monsters.hasMonsters())
         parts_.hooks.playMonsterBattleBgMusic();

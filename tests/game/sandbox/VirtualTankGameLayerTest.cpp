@@ -7,6 +7,7 @@
 #include "game/creatures/monsters/MonsterBaseSprite.h"
 #include "game/creatures/monsters/MonsterCreater.h"
 #include "game/creatures/pets/BasePet.h"
+#include "game/creatures/pets/Gumbo.h"
 #include "game/foundation/Audio.h"
 #include "game/foundation/GameApplication.h"
 #include "game/foundation/GameData.h"
@@ -375,7 +376,7 @@ TEST_F(SandboxTankTest, EnteringStopsTheTuneLeftPlayingOrGoesOnWithAVisitInProgr
     records::VTGuppyRecord feeder;
     feeder.position = engine::Vec2(300, 250);
     data->saveVirtualTankGubiFishesData(feeder.write());
-    data->saveVirtualTankPickedPetsConfig(PET_SNAIL_NAME);
+    data->saveVirtualTankPickedPetsConfig("Snail|Gumbo|Itchy");
     Audio::getInstace()->playMenuBgMusic();
     VirtualTankGameLayer* tank = enter();
     ASSERT_EQ(tank->getMonsters().size(), 1u);
@@ -385,6 +386,12 @@ TEST_F(SandboxTankTest, EnteringStopsTheTuneLeftPlayingOrGoesOnWithAVisitInProgr
     BasePet* snail = tank->pets().picked(records::PetKind::Snail);
     ASSERT_NE(snail, nullptr);
     EXPECT_TRUE(snail->getMonsterExist());
+    auto* gumbo = dynamic_cast<Gumbo*>(tank->pets().picked(records::PetKind::Gumbo));
+    ASSERT_NE(gumbo, nullptr);
+    EXPECT_EQ(gumbo->getState(), PetGumboStateLighting) << "the guppies follow it away from the monster";
+    BasePet* itchy = tank->pets().picked(records::PetKind::Itchy);
+    ASSERT_NE(itchy, nullptr);
+    EXPECT_EQ(itchy->getLocalZOrder(), 75) << "an attacking pet above the fish";
 }
 
 TEST_F(SandboxTankTest, TheShapePrestoHadTakenComesBackWithTheTank) {
