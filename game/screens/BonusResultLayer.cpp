@@ -336,10 +336,13 @@ void BonusResultLayer::initResInfoLabelsForBonusModule(int reward, int balance, 
         addChild(line, 4);
         Label* first = addLabel(text(col.first), chs ? 19 : 17, kGold,
                                 {col.x, line->getBoundingBox().getMinY() - 10}, {0.5f, 1});
+        // Laid out holding one line, as the reward does once it counts up: both columns keep one height
+        // per row whether a value starts empty or not.
         Label* firstValue =
-            addLabel(col.a, chs ? 17 : 16, kWhite, {col.x, first->getBoundingBox().getMinY()}, {0.5f, 1});
+            addLabel("0", chs ? 17 : 16, kWhite, {col.x, first->getBoundingBox().getMinY()}, {0.5f, 1});
         Label* second = addLabel(text(col.second), chs ? 19 : 17, kGold,
                                  {col.x, firstValue->getBoundingBox().getMinY() - 28}, {0.5f, 1});
+        firstValue->setString(col.a);
         Label* secondValue =
             addLabel(col.b, chs ? 17 : 16, kWhite, {col.x, second->getBoundingBox().getMinY()}, {0.5f, 1});
         headings_.insert(headings_.end(), {title, first, second});

@@ -262,3 +262,24 @@ TEST_F(BonusResultTest, ContinueAfterTheBossSavesTheRoadsStartAndWorksOnce) {
 }
 
 } // namespace
+
+TEST_F(BonusResultTest, TheShellsAndLevelColumnsStandRowForRowWhateverTheReward) {
+    // The reward value is empty until its count-up starts; the level values hold their times at once.
+    const int rewards[] = {0, 10, 2000};
+    for (int reward : rewards) {
+        SCOPED_TRACE("reward " + std::to_string(reward));
+        BonusResultLayer* result = show(GameTypeChallenge, reward, "TANK1", false, BonusPetNone, 65, 50);
+        const std::vector<engine::Label*>& h = result->getHeadings();
+        ASSERT_EQ(h.size(), 6u);
+        ASSERT_EQ(result->getLevelValues().size(), 2u);
+        for (size_t row = 0; row < 3; ++row)
+            EXPECT_FLOAT_EQ(h[row]->getPositionY(), h[row + 3]->getPositionY()) << h[row + 3]->getString();
+        EXPECT_FLOAT_EQ(result->getRewardLabel()->getPositionY(),
+                        result->getLevelValues()[0]->getPositionY());
+        EXPECT_FLOAT_EQ(result->getBalanceLabel()->getPositionY(),
+                        result->getLevelValues()[1]->getPositionY());
+        harness.stepSeconds(20);
+        // Counted up, the reward stands clear of the balance heading under it.
+        EXPECT_GT(result->getRewardLabel()->getBoundingBox().getMinY(), h[2]->getBoundingBox().getMaxY());
+    }
+}
