@@ -281,7 +281,8 @@ void BonusResultLayer::initResInfoLabelsForAdventureModule(int reward, int balan
     float balanceY = rewardHeading->getBoundingBox().getMinY() - 10;
     Label* balanceHeading =
         addLabel(text("newBalance"), chs ? 21 : 19, kGold, {w / 2 - 140, balanceY}, {0, 1});
-    balanceValue_ = addLabel("", chs ? 19 : 17, kWhite, {w / 2 + 90, balanceY - 10}, {0.5f, 0.5f});
+    // Measured holding its line of digits: the line under it keeps its gap below the balance shown.
+    balanceValue_ = addLabel("0", chs ? 19 : 17, kWhite, {w / 2 + 90, balanceY - 10}, {0.5f, 0.5f});
     Label* keep = Label::createWithTTF(text("keepPlayingToEnrnMoreShells"),
                                        chs ? Chs_Systom_FontName : getTTFFontName(), chs ? 18 : 16);
     keep->setTextColor({217, 191, 87, 255});

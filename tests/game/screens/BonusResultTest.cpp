@@ -283,3 +283,22 @@ TEST_F(BonusResultTest, TheShellsAndLevelColumnsStandRowForRowWhateverTheReward)
         EXPECT_GT(result->getRewardLabel()->getBoundingBox().getMinY(), h[2]->getBoundingBox().getMaxY());
     }
 }
+
+TEST_F(BonusResultTest, TheKeepPlayingLineStandsUnderTheBalanceItsGapBelow) {
+    data()->setAdventureIsBonusModule(false);
+    using engine::DeviceLanguage;
+    for (DeviceLanguage language : {DeviceLanguage::Other, DeviceLanguage::Chinese}) {
+        engine::Device::instance().setLanguage(language);
+        SCOPED_TRACE(language == DeviceLanguage::Chinese ? "Chinese" : "other");
+        BonusResultLayer* result = show(GameTypeAdventure, 25, "TANK1");
+        engine::Label* line = nullptr;
+        for (engine::Node* child : result->getChildren())
+            if (auto* label = dynamic_cast<engine::Label*>(child);
+                label && label->getString() == key("keepPlayingToEnrnMoreShells"))
+                line = label;
+        ASSERT_NE(line, nullptr);
+        const float gap = language == DeviceLanguage::Chinese ? 30 : 40;
+        EXPECT_FLOAT_EQ(line->getPositionY(), result->getBalanceLabel()->getBoundingBox().getMinY() - gap);
+    }
+    engine::Device::instance().setLanguage(DeviceLanguage::Other);
+}
