@@ -34,6 +34,7 @@
 #include <array>
 #include <charconv>
 #include <cstdio>
+#include <utility>
 
 using namespace engine;
 
@@ -147,10 +148,18 @@ std::optional<BonusRoundGameLayer::BaseRecord> BonusRoundGameLayer::readBaseReco
     std::vector<std::string> f = split(text, '|');
     if (f.size() != 4)
         return std::nullopt;
+    // Each number within what the round writes: no negative barrel or chain takes shells, and no count
+    // stands where the next tick or catch would overflow it.
+    constexpr std::array<std::pair<int, int>, 4> kRanges = {{
+        {0, kMaxSavedSeconds}, // passed seconds
+        {0, kMaxSavedMoney},   // barrel money
+        {-1, 4},               // last shell type, -1 for none
+        {0, 9},                // chain: the tenth catch sets it back to 0
+    }};
     std::array<int, 4> v{};
     for (size_t i = 0; i < 4; ++i) {
         std::optional<int> n = wholeNumber(f[i]);
-        if (!n)
+        if (!n || *n < kRanges[i].first || *n > kRanges[i].second)
             return std::nullopt;
         v[i] = *n;
     }

@@ -31,6 +31,9 @@ class BonusRoundGameLayer : public engine::Layer, public ShellDelegate, public T
     static constexpr int kDialogZ = 4;
     static constexpr const char* kCountDownTimer = "CountDownTimer";
     static constexpr const char* kDropTimer = "DropRandomShellesTimer";
+    // The largest counts a saved round is read with; larger ones are damage.
+    static constexpr int kMaxSavedSeconds = 1000000;
+    static constexpr int kMaxSavedMoney = 1000000000;
 
     // The base record: passed seconds, barrel money, last shell type, chain.
     struct BaseRecord {

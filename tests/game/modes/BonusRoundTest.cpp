@@ -336,7 +336,11 @@ TEST_F(BonusRoundTest, ARestartFromTheContinueDialogStartsAFreshRoundAndAFreshCh
 }
 
 TEST_F(BonusRoundTest, ADamagedBaseRecordStartsAFreshRoundWithOneLogLine) {
-    for (const char* base : {"5|40|0", "5|40|0|x", "5|40|0|6|7", "a|b|c|d", "|||"}) {
+    // Besides what does not read, numbers the round never writes: a negative barrel or chain would take
+    // shells from the balance, and numbers at the edge of an int would overflow on the next tick or catch.
+    for (const char* base :
+         {"5|40|0", "5|40|0|x", "5|40|0|6|7", "a|b|c|d", "|||", "5|-40|0|0", "5|40|0|-3", "5|40|0|10",
+          "5|40|5|0", "5|40|-2|0", "-1|40|0|0", "2147483647|40|0|0", "5|2147483647|0|0"}) {
         SCOPED_TRACE(base);
         logLines.clear();
         data()->saveBounsBoundBaseData(base);
