@@ -33,6 +33,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <utility>
 
@@ -186,7 +187,7 @@ std::vector<BonusRoundGameLayer::ShellRecord> BonusRoundGameLayer::readShellsRec
         std::optional<float> y = decimal(xy[1]);
         std::optional<int> type = wholeNumber(f[1]);
         std::optional<int> caught = wholeNumber(f[2]);
-        if (!x || !y || !type || !caught || !rowOf(*type))
+        if (!x || !y || !std::isfinite(*x) || !std::isfinite(*y) || !type || !caught || !rowOf(*type))
             continue;
         shells.push_back({*x, *y, *type, *caught != 0});
     }

@@ -366,6 +366,9 @@ TEST(BonusRoundRecords, BothRecordsRoundTripAndBrokenShellEntriesAreSkipped) {
     EXPECT_EQ(BonusRoundGameLayer::readShellsRecord(text), shells);
     const char* broken = "1.00,2.00|5|0@3.00|1|0@4.00,5.00|1@x,1.00|1|0@6.00,7.00|-1|1@8.00,9.00|2|1";
     EXPECT_EQ(BonusRoundGameLayer::readShellsRecord(broken), (std::vector<ShellRec>{{8, 9, 2, true}}));
+    // A point off every screen: such a shell would never fall out nor reach the barrel.
+    EXPECT_EQ(BonusRoundGameLayer::readShellsRecord("nan,1.00|1|0@inf,2.00|1|1@3.00,-inf|0|0@4.00,5.00|0|0"),
+              (std::vector<ShellRec>{{4, 5, 0, false}}));
     EXPECT_TRUE(BonusRoundGameLayer::readShellsRecord("").empty());
 }
 
