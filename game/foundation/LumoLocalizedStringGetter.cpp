@@ -13,10 +13,34 @@ engine::ValueVector& cache() {
     return values;
 }
 
-// The language file last found missing, so that it is said once though it is tried on every lookup.
-std::string& missingFile() {
+// The language file last found unusable, so that it is said once though it is tried on every lookup.
+std::string& reportedFile() {
     static std::string name;
     return name;
+}
+
+// The texts of a language file; empty, with the reason in `problem`, when the file is missing, broken
+// or holds no dictionary of texts as its first element.
+engine::ValueVector readLanguageFile(const char* file, std::string& problem) {
+    engine::FileUtils& files = engine::FileUtils::instance();
+    if (!files.isFileExist(file)) {
+        problem = "is missing";
+        return {};
+    }
+    std::vector<uint8_t> data = files.getDataFromFile(file);
+    std::string why;
+    engine::Value value =
+        engine::FileUtils::parsePropertyList(std::string(data.begin(), data.end()), file, &why);
+    if (!why.empty()) {
+        problem = "cannot be read (" + why + ")";
+        return {};
+    }
+    if (value.getType() != engine::Value::Type::Vector || value.asVector().empty() ||
+        value.asVector().front().getType() != engine::Value::Type::Map) {
+        problem = "holds no array that starts with a dictionary of texts";
+        return {};
+    }
+    return std::move(value.asVector());
 }
 
 bool isChineseDevice() {
@@ -40,13 +64,12 @@ std::string LumoLocalizedStringGetter::getStringByKey(const std::string& key) {
     engine::ValueVector& values = cache();
     if (values.empty()) {
         const char* file = getLanguageFileName();
-        engine::FileUtils& files = engine::FileUtils::instance();
-        if (files.isFileExist(file)) {
-            values = files.getValueVectorFromFile(file);
-        } else if (missingFile() != file) {
-            missingFile() = file;
+        std::string problem;
+        values = readLanguageFile(file, problem);
+        if (values.empty() && reportedFile() != file) {
+            reportedFile() = file;
             engine::log(engine::LogLevel::Warning, "texts",
-                        std::string("no language file '") + file + "': every text is empty");
+                        std::string("the language file '") + file + "' " + problem + ": every text is empty");
         }
     }
     if (values.empty())
@@ -57,7 +80,7 @@ std::string LumoLocalizedStringGetter::getStringByKey(const std::string& key) {
 
 void LumoLocalizedStringGetter::resetCache() {
     cache().clear();
-    missingFile().clear();
+    reportedFile().clear();
 }
 
 std::string LumoLocalizedStringGetter::fillNumbers(const std::string& text,

@@ -1,8 +1,8 @@
 #pragma once
 // Display texts by key in the device language, and the fonts that go with it. Chinese devices get the
 // traditional-Chinese file, Korean devices the Korean one, every other device English. The file is read
-// on the first lookup and kept for the life of the process; a file that cannot be read is tried again
-// on the next lookup, and every key reads "" until one can.
+// on the first lookup and kept for the life of the process; a file that is missing, broken or empty is
+// said once and tried again on every lookup, and every key reads "" until one can be read.
 
 #include <initializer_list>
 #include <string>

@@ -107,17 +107,35 @@ TEST_F(LocalizedTextTest, MissingEmptyOrBrokenFileGivesEmptyTextsAndIsTriedAgain
     EXPECT_EQ(LumoLocalizedStringGetter::getStringByKey("hello"), "Back");
 }
 
-TEST_F(LocalizedTextTest, AMissingFileIsSaidOnceThoughItIsTriedOnEveryLookup) {
-    std::vector<std::string> lines;
-    engine::LogSink quiet = engine::setLogSink(
-        [&](engine::LogLevel, const std::string&, const std::string& text) { lines.push_back(text); });
-    for (int i = 0; i < 5; ++i)
-        EXPECT_EQ(LumoLocalizedStringGetter::getStringByKey("hello"), "");
-    EXPECT_EQ(lines.size(), 1u);
-    write("English.xml", languagePlist("Hi"));
-    EXPECT_EQ(LumoLocalizedStringGetter::getStringByKey("hello"), "Hi");
-    EXPECT_EQ(lines.size(), 1u);
-    engine::setLogSink(quiet);
+TEST_F(LocalizedTextTest, AnUnusableFileIsSaidOnceThoughItIsTriedOnEveryLookup) {
+    struct Case {
+        const char* name;
+        const char* contents; // null: no file
+    };
+    const Case cases[] = {
+        {"missing", nullptr},
+        {"malformed", "<plist><array>"},
+        {"not an array", "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict/></plist>"},
+        {"no element", "<?xml version=\"1.0\"?><plist version=\"1.0\"><array/></plist>"},
+        {"no dictionary",
+         "<?xml version=\"1.0\"?><plist version=\"1.0\"><array><string>x</string></array></plist>"},
+    };
+    for (const Case& c : cases) {
+        fs::remove(root / "Language" / "English.xml");
+        if (c.contents)
+            write("English.xml", c.contents);
+        LumoLocalizedStringGetter::resetCache();
+        std::vector<std::string> lines;
+        engine::LogSink quiet = engine::setLogSink(
+            [&](engine::LogLevel, const std::string&, const std::string& text) { lines.push_back(text); });
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(LumoLocalizedStringGetter::getStringByKey("hello"), "") << c.name;
+        EXPECT_EQ(lines.size(), 1u) << c.name;
+        write("English.xml", languagePlist("Hi"));
+        EXPECT_EQ(LumoLocalizedStringGetter::getStringByKey("hello"), "Hi") << c.name;
+        EXPECT_EQ(lines.size(), 1u) << c.name;
+        engine::setLogSink(quiet);
+    }
 }
 
 TEST_F(LocalizedTextTest, PlistReaderGivesEmptyValuesForWhatIsMissing) {
