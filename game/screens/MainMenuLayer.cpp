@@ -167,7 +167,7 @@ void MainMenuLayer::createAdventureGameModeMenu() {
     progressLabel_->setTextColor(kSecondColor);
     progressLabel_->enableOutline({0, 0, 0, 255}, 1);
     float titleBottom = adventureTitle_->getPositionY() - adventureTitle_->getContentSize().height / 2;
-    progressLabel_->setPosition(centre.x, titleBottom - 10 - progressLabel_->getContentSize().height / 2);
+    progressLabel_->setPosition(centre.x, titleBottom - 10);
     addChild(progressLabel_, 2);
 }
 

@@ -293,6 +293,12 @@ TEST_F(MainMenuRouting, TheProgressTextNamesTheTankOrTheBossFight) {
     MainMenuLayer* menu = showMenu();
     ASSERT_NE(menu->getProgressLabel(), nullptr);
     EXPECT_EQ(menu->getProgressLabel()->getString(), tankWord + "3-2");
+    // The title stands 6 above the button's middle and the progress text is centred 10 below its bottom.
+    engine::Label* title = menu->getAdventureTitle();
+    const engine::Vec2 button = menu->getAdventureButton()->getParent()->getPosition();
+    EXPECT_FLOAT_EQ(title->getPositionY(), button.y + 6);
+    EXPECT_FLOAT_EQ(menu->getProgressLabel()->getPositionX(), title->getPositionX());
+    EXPECT_FLOAT_EQ(menu->getProgressLabel()->getPositionY(), title->getBoundingBox().getMinY() - 10);
 }
 
 } // namespace
