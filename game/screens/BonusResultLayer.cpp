@@ -233,7 +233,7 @@ bool BonusResultLayer::init(GameType type, int shells, const std::string& stage,
                              isChinese() ? Chs_Systom_FontName : getTTFFontName(), isChinese() ? 17.5f : 15);
     priceLabel_->setTextColor(kWhite);
     priceLabel_->enableOutline({0, 0, 0, 255}, 1);
-    priceLabel_->setPosition(w / 2, captionBottom - 8 - priceLabel_->getContentSize().height / 2);
+    priceLabel_->setPosition(w / 2, captionBottom - 8);
     addChild(priceLabel_, 4);
     if (bonusType_ == BonusAllOwned) {
         buyMenu_->setVisible(false);

@@ -80,6 +80,7 @@ class BonusResultLayer : public engine::Layer {
     engine::Menu* getBuyMenu() const { return buyMenu_; }
     engine::Menu* getContinueMenu() const { return continueMenu_; }
     engine::Label* getBuyCaption() const { return buyCaption_; }
+    engine::Label* getPriceLabel() const { return priceLabel_; }
     engine::Label* getRewardLabel() const { return rewardValue_; }
     engine::Label* getBalanceLabel() const { return balanceValue_; }
     // The earnings area's headings, in order (shells column, then the level column when shown).

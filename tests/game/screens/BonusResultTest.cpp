@@ -302,3 +302,15 @@ TEST_F(BonusResultTest, TheKeepPlayingLineStandsUnderTheBalanceItsGapBelow) {
     }
     engine::Device::instance().setLanguage(DeviceLanguage::Other);
 }
+
+TEST_F(BonusResultTest, TheCaptionStandsAboveTheButtonsMiddleAndThePriceIsCentredUnderIt) {
+    for (engine::DeviceLanguage language : {engine::DeviceLanguage::Other, engine::DeviceLanguage::Chinese}) {
+        engine::Device::instance().setLanguage(language);
+        BonusResultLayer* result = show(GameTypeAdventure, 0, "TANK1");
+        const float buttonY = result->getBuyMenu()->getPositionY();
+        EXPECT_FLOAT_EQ(result->getBuyCaption()->getPositionY(), buttonY + 10);
+        EXPECT_FLOAT_EQ(result->getPriceLabel()->getPositionY(),
+                        result->getBuyCaption()->getBoundingBox().getMinY() - 8);
+    }
+    engine::Device::instance().setLanguage(engine::DeviceLanguage::Other);
+}
