@@ -29,7 +29,7 @@ bool Angie::init(Direction d) {
 
 const SwimmingPet::SwimStyle& Angie::swimStyle() const {
     static const SwimStyle style{
-        PET_ANGIE_SWIMMING,    0.045f, false, 100, PET_ANGIE_TURNAROUND, 0.05f, 200, 300, 45, 1.3f,
+        PET_ANGIE_SWIMMING,    0.045f, false, 100, PET_ANGIE_TURNAROUND, 0.05f, 0.062f, 200, 300, 45, 1.3f,
         MoveChance::EveryCall, true};
     return style;
 }

@@ -28,7 +28,7 @@ bool Blip::init(Direction d, bool sent) {
 
 const SwimmingPet::SwimStyle& Blip::swimStyle() const {
     static const SwimStyle style{
-        PET_BLIP_MOVING,      0.07f, true, 100, PET_BLIP_TURNAROUND, 0.06f, 200, 300, 52, 1.5f,
+        PET_BLIP_MOVING,      0.07f, true, 100, PET_BLIP_TURNAROUND, 0.06f, 0.06f, 200, 300, 52, 1.5f,
         MoveChance::OnBitOne, false};
     return style;
 }

@@ -12,7 +12,6 @@ using namespace engine;
 
 namespace {
 
-constexpr float kTurnLeftFrameDelay = 0.05f;
 constexpr float kMonsterBiteFrameDelay = 0.028f;
 constexpr float kGuppyBiteFrameDelay = 0.03f;
 
@@ -33,9 +32,8 @@ bool Gash::init(Direction d, bool attacked, int seconds, int hungry) {
 }
 
 const SwimmingPet::SwimStyle& Gash::swimStyle() const {
-    // The turn to the left plays faster; moveTo builds it.
     static const SwimStyle style{
-        PET_GASH_SWIMMING,     0.045f, false, 100, PET_GASH_TURNAROUND, 0.062f, 200, 300, 75, 1.5f,
+        PET_GASH_SWIMMING,     0.045f, false, 100, PET_GASH_TURNAROUND, 0.05f, 0.062f, 200, 300, 75, 1.5f,
         MoveChance::EveryCall, true};
     return style;
 }
@@ -54,7 +52,7 @@ void Gash::tick() {
 
 void Gash::moveTo(Vec2 point) {
     if (actionStatus != ActionStatusAttacking)
-        steerTo(point, isSteeredByHub, 20, kTurnLeftFrameDelay, kMoveTag);
+        steerTo(point, isSteeredByHub, 20, kMoveTag);
 }
 
 bool Gash::stopCurrentMoveFreedomAction() {

@@ -19,14 +19,25 @@ bool Gumbo::init(Direction d, PetGumboState state) {
 }
 
 const SwimmingPet::SwimStyle& Gumbo::swimStyle() const {
-    static const SwimStyle normal{
-        PET_GUMBO_NORMAL_MOVING, 0.05f, false, 100, PET_GUMBO_NORMAL_TURNAROUND, 0.06f, 200, 300, 60, 1.2f,
-        MoveChance::OnBitOne,    false};
+    static const SwimStyle normal{PET_GUMBO_NORMAL_MOVING,
+                                  0.05f,
+                                  false,
+                                  100,
+                                  PET_GUMBO_NORMAL_TURNAROUND,
+                                  0.06f,
+                                  0.06f,
+                                  200,
+                                  300,
+                                  60,
+                                  1.2f,
+                                  MoveChance::OnBitOne,
+                                  false};
     static const SwimStyle lit{PET_GUMBO_LIGHTING_MOVING,
                                0.05f,
                                false,
                                100,
                                PET_GUMBO_LIGHTING_TURNAROUND,
+                               0.06f,
                                0.06f,
                                200,
                                300,

@@ -14,9 +14,19 @@ Itchy* Itchy::create(Direction direction) {
 }
 
 const SwimmingPet::SwimStyle& Itchy::swimStyle() const {
-    static const SwimStyle style{
-        PET_ITCHY_SWIMMING,    0.035f, false, 1003, PET_ITCHY_TURNAROUND, 0.035f, 15202, 1502, 65, 1.5f,
-        MoveChance::EveryCall, true};
+    static const SwimStyle style{PET_ITCHY_SWIMMING,
+                                 0.035f,
+                                 false,
+                                 1003,
+                                 PET_ITCHY_TURNAROUND,
+                                 0.035f,
+                                 0.035f,
+                                 15202,
+                                 1502,
+                                 65,
+                                 1.5f,
+                                 MoveChance::EveryCall,
+                                 true};
     return style;
 }
 
@@ -25,7 +35,7 @@ std::string Itchy::getPetName() const {
 }
 
 void Itchy::moveTo(Vec2 point) {
-    steerTo(point, isSteeredByHub, 15, swimStyle().turnFrameDelay, kMoveTag);
+    steerTo(point, isSteeredByHub, 15, kMoveTag);
 }
 
 bool Itchy::stopCurrentMoveFreedomAction() {

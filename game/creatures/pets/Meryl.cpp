@@ -22,7 +22,7 @@ bool Meryl::init(Direction d, int ticks) {
 
 const SwimmingPet::SwimStyle& Meryl::swimStyle() const {
     static const SwimStyle style{
-        PET_MERYL_SWIMMING,   0.072f, false, 100, PET_MERYL_TURNAROUND, 0.06f, 200, 300, 40, 1.5f,
+        PET_MERYL_SWIMMING,   0.072f, false, 100, PET_MERYL_TURNAROUND, 0.06f, 0.06f, 200, 300, 40, 1.5f,
         MoveChance::OnBitOne, true};
     return style;
 }

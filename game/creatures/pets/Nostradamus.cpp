@@ -24,6 +24,7 @@ const SwimmingPet::SwimStyle& Nostradamus::swimStyle() const {
                                  100,
                                  PET_NOSTRADAMUS_TURNAROUND,
                                  0.03f,
+                                 0.03f,
                                  200,
                                  300,
                                  Pet_Nostradamus_Speed,

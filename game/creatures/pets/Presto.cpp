@@ -16,7 +16,7 @@ bool Presto::init(Direction d) {
 
 const SwimmingPet::SwimStyle& Presto::swimStyle() const {
     static const SwimStyle style{
-        PET_PRESDO_SWIMMING,  0.07f, false, 100, PET_PRESDO_TURNAROUND, 0.06f, 200, 150, 46, 1.5f,
+        PET_PRESDO_SWIMMING,  0.07f, false, 100, PET_PRESDO_TURNAROUND, 0.06f, 0.06f, 200, 150, 46, 1.5f,
         MoveChance::OnBitOne, false};
     return style;
 }

@@ -27,7 +27,7 @@ bool Shrapnel::init(Direction d, int counter) {
 
 const SwimmingPet::SwimStyle& Shrapnel::swimStyle() const {
     static const SwimStyle style{
-        PET_SHRAPNEL_SWIMMING, 0.07f, false, 100, PET_SHRAPNEL_TURNAROUND, 0.06f, 200, 300, 45, 1.5f,
+        PET_SHRAPNEL_SWIMMING, 0.07f, false, 100, PET_SHRAPNEL_TURNAROUND, 0.06f, 0.06f, 200, 300, 45, 1.5f,
         MoveChance::OnBitOne,  false};
     return style;
 }

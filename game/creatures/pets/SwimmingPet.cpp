@@ -46,12 +46,12 @@ void SwimmingPet::stopSwimmingAnimation() {
 
 FiniteTimeAction* SwimmingPet::getTurnLeftAnimate() {
     const SwimStyle& style = swimStyle();
-    return finite(getReverseAction(style.turnLeftTag, style.turnAnimation, style.turnFrameDelay));
+    return finite(getReverseAction(style.turnLeftTag, style.turnAnimation, style.turnLeftFrameDelay));
 }
 
 FiniteTimeAction* SwimmingPet::getTurnRightAnimate() {
     const SwimStyle& style = swimStyle();
-    return finite(getAction(style.turnRightTag, style.turnAnimation, style.turnFrameDelay));
+    return finite(getAction(style.turnRightTag, style.turnAnimation, style.turnRightFrameDelay));
 }
 
 void SwimmingPet::restoreForMoveFreedom() {
@@ -78,7 +78,7 @@ FiniteTimeAction* SwimmingPet::turnEnd() {
     });
 }
 
-void SwimmingPet::steerTo(Vec2 point, bool steered, uint32_t spread, float turnLeftFrameDelay, int moveTag) {
+void SwimmingPet::steerTo(Vec2 point, bool steered, uint32_t spread, int moveTag) {
     if (!isFreeToMove)
         return;
     Random& random = Random::instance();
@@ -108,9 +108,7 @@ void SwimmingPet::steerTo(Vec2 point, bool steered, uint32_t spread, float turnL
         if (turnRight) {
             runAction(Sequence::create(getTurnRightAnimate(), FlipX::create(true), turnEnd()));
         } else {
-            FiniteTimeAction* turn =
-                finite(getReverseAction(style.turnLeftTag, style.turnAnimation, turnLeftFrameDelay));
-            runAction(Sequence::create(FlipX::create(false), turn, turnEnd()));
+            runAction(Sequence::create(FlipX::create(false), getTurnLeftAnimate(), turnEnd()));
         }
     }
     petRunMoveAction(
@@ -136,10 +134,8 @@ void SwimmingPet::moveFreedom(Vec2 target) {
     }
     if (style.turnWhileMoving) {
         // The turn plays beside the move.
-        if (turnRight)
+        if (turnRight && rightTurnStopsAllActions())
             stopAllActions();
-        else
-            stopSwimmingAnimation();
         direction = turnRight ? DirectionRight : DirectionLeft;
         actionStatus = ActionStatusTurning;
         stopSwimmingAnimation();

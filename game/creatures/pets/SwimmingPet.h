@@ -26,7 +26,8 @@ class SwimmingPet : public BasePet {
         bool swimBackToo; // forward then backward
         int swimTag;
         const char* turnAnimation;
-        float turnFrameDelay;
+        float turnLeftFrameDelay;
+        float turnRightFrameDelay;
         int turnLeftTag;  // reversed play
         int turnRightTag; // forward play
         float speed;      // points per second
@@ -58,13 +59,15 @@ class SwimmingPet : public BasePet {
   protected:
     // The tank's per-frame move request to a fighter: placed at once when `steered`, else on 10 calls in
     // 200 a move eased at the kind's speed plus a random 0 to `spread` - 1, under `moveTag`. A target
-    // behind the pet turns it beside the move; a request during a turn is dropped. The turn to the left
-    // plays at `turnLeftFrameDelay`.
-    void steerTo(engine::Vec2 point, bool steered, uint32_t spread, float turnLeftFrameDelay, int moveTag);
+    // behind the pet turns it beside the move; a request during a turn is dropped.
+    void steerTo(engine::Vec2 point, bool steered, uint32_t spread, int moveTag);
     // The move to the target at the kind's speed, then free to move again.
     engine::FiniteTimeAction* moveAction(engine::Vec2 target);
     engine::FiniteTimeAction* arrival();
     engine::FiniteTimeAction* turnEnd();
+    // A turn to the right that plays beside the move first stops every action of the pet, not only the
+    // swim animation.
+    virtual bool rightTurnStopsAllActions() const { return false; }
 
     Direction direction = DirectionLeft;
     ActionStatus actionStatus = ActionStatusSwimming;

@@ -19,7 +19,7 @@ bool Vert::init(Direction d, int counter) {
 
 const SwimmingPet::SwimStyle& Vert::swimStyle() const {
     static const SwimStyle style{
-        PET_VERT_SWIMMING,     0.065f, true, 200, PET_VERT_TURNAROUND, 0.06f, 300, 500, 55, 1.5f,
+        PET_VERT_SWIMMING,     0.065f, true, 200, PET_VERT_TURNAROUND, 0.06f, 0.06f, 300, 500, 55, 1.5f,
         MoveChance::OnBitZero, true};
     return style;
 }

@@ -26,6 +26,9 @@ class Vert : public SwimmingPet {
     VertDelegate* getDelegate() const { return delegate; }
     void setDelegate(VertDelegate* d) { delegate = d; }
 
+  protected:
+    bool rightTurnStopsAllActions() const override { return true; }
+
   private:
     void tick();
 

@@ -16,7 +16,7 @@ Wadsworth* Wadsworth::create(Direction direction) {
 
 const SwimmingPet::SwimStyle& Wadsworth::swimStyle() const {
     static const SwimStyle style{
-        PET_WADSWORTH_SWIMMING, 0.07f, false, 100, PET_WADSWORTH_TURNAROUND, 0.06f, 200, 300, 30, 1.5f,
+        PET_WADSWORTH_SWIMMING, 0.07f, false, 100, PET_WADSWORTH_TURNAROUND, 0.06f, 0.06f, 200, 300, 30, 1.5f,
         MoveChance::OnBitOne,   false};
     return style;
 }

@@ -25,7 +25,7 @@ bool Zorf::init(Direction d, int ticks) {
 
 const SwimmingPet::SwimStyle& Zorf::swimStyle() const {
     static const SwimStyle style{
-        PET_ZORF_SWIMMING,    0.052f, true, 1000, PET_ZORF_TURNAROUND, 0.046f, 200, 300, 90, 1.5f,
+        PET_ZORF_SWIMMING,    0.052f, true, 1000, PET_ZORF_TURNAROUND, 0.045f, 0.046f, 200, 300, 90, 1.5f,
         MoveChance::OnBitOne, true};
     return style;
 }

@@ -6,7 +6,9 @@
 #include "game/creatures/pets/Blip.h"
 #include "game/creatures/pets/Brinkley.h"
 #include "game/creatures/pets/Clyde.h"
+#include "game/creatures/pets/Gash.h"
 #include "game/creatures/pets/Gumbo.h"
+#include "game/creatures/pets/Itchy.h"
 #include "game/creatures/pets/Meryl.h"
 #include "game/creatures/pets/Niko.h"
 #include "game/creatures/pets/Nimbus.h"
@@ -348,6 +350,63 @@ TEST_F(PetTest, VertTurnsWhileItMoves) {
     step(0.3);
     EXPECT_GT(vert->getPositionX(), 400);
     EXPECT_EQ(vert->getTheActionState(), ActionStatusTurning);
+}
+
+namespace {
+
+struct TurnCase {
+    const char* name;
+    const char* turnAnimation;
+    double rightDelay, leftDelay; // seconds a frame of the turn to each side
+};
+
+// A move toward the point: the pets the tank steers take a steered step, the others a free move.
+void moveToward(SwimmingPet& pet, Vec2 to) {
+    if (auto* itchy = dynamic_cast<Itchy*>(&pet)) {
+        itchy->setIsSteeredByHub(true);
+        itchy->moveTo(to);
+    } else if (auto* gash = dynamic_cast<Gash*>(&pet)) {
+        gash->setIsSteeredByHub(true);
+        gash->moveTo(to);
+    } else if (auto* angie = dynamic_cast<Angie*>(&pet)) {
+        angie->setIsSteeredByHub(true);
+        angie->moveTo(to);
+    } else {
+        pet.moveFreedom(to);
+    }
+}
+
+} // namespace
+
+TEST_F(PetTest, EachSwimmerTurnsToEachSideAtThatSidesFrameDelay) {
+    for (TurnCase c : {TurnCase{PET_PRESDO_NAME, PET_PRESDO_TURNAROUND, 0.06, 0.06},
+                       TurnCase{PET_SEYMOUR_NAME, PET_SEYMOUR_TURNAROUND, 0.06, 0.06},
+                       TurnCase{PET_ITCHY_NAME, PET_ITCHY_TURNAROUND, 0.035, 0.035},
+                       TurnCase{PET_GASH_NAME, PET_GASH_TURNAROUND, 0.062, 0.05},
+                       TurnCase{PET_ZORF_NAME, PET_ZORF_TURNAROUND, 0.046, 0.045},
+                       TurnCase{PET_MERYL_NAME, PET_MERYL_TURNAROUND, 0.06, 0.06},
+                       TurnCase{PET_WADSWORTH_NAME, PET_WADSWORTH_TURNAROUND, 0.06, 0.06},
+                       TurnCase{PET_GUMBO_NAME, PET_GUMBO_NORMAL_TURNAROUND, 0.06, 0.06},
+                       TurnCase{PET_ANGIE_NAME, PET_ANGIE_TURNAROUND, 0.062, 0.05},
+                       TurnCase{PET_BLIP_NAME, PET_BLIP_TURNAROUND, 0.06, 0.06}}) {
+        for (bool right : {true, false}) {
+            auto* pet = make<SwimmingPet>(c.name, petState(right ? DirectionLeft : DirectionRight));
+            ASSERT_NE(pet, nullptr) << c.name;
+            pet->unscheduleAllCallbacks();
+            scriptRandom({1, 1, 1, 1});
+            moveToward(*pet, {right ? 600.0f : 200.0f, 200});
+            ASSERT_EQ(pet->getTheActionState(), ActionStatusTurning) << c.name;
+            // Milliseconds, so that a frame delay a thousandth off shows.
+            double turned = 0;
+            while (pet->getTheActionState() == ActionStatusTurning && turned < 3) {
+                engine::Director::getInstance()->mainLoop(0.001f);
+                turned += 0.001;
+            }
+            EXPECT_NEAR(turned, playSeconds(c.turnAnimation, right ? c.rightDelay : c.leftDelay), 0.003)
+                << c.name << (right ? " turning right" : " turning left");
+            pet->removeFromParent();
+        }
+    }
 }
 
 // ---- Collectors.
@@ -764,6 +823,19 @@ TEST_F(PetTest, MerylSingsASecondLateInATurnAndAPauseKeepsItsCount) {
     ASSERT_EQ(at.size(), 1u);
     EXPECT_NEAR(at[0] - resumed, 11.02, kFrame + 1e-6) << "the 12th tick after the resume";
     EXPECT_GT(at[0] - start, 40);
+}
+
+TEST_F(PetTest, ASongPutOffByATurnStillComesWhenAFreeMoveTurnsMerylRightMeanwhile) {
+    Meryl* meryl = make<Meryl>(PET_MERYL_NAME, petState(DirectionLeft, {31}));
+    meryl->setTheActionState(ActionStatusTurning);
+    step(0.1); // the 32nd tick comes during the turn: the song waits a second
+    ASSERT_EQ(delegate.count("song"), 0);
+    meryl->setTheActionState(ActionStatusSwimming);
+    scriptRandom({1});
+    meryl->moveFreedom({600, 200});
+    ASSERT_EQ(meryl->getDirection(), DirectionRight);
+    step(1.0);
+    EXPECT_EQ(delegate.count("song"), 1) << "the turn plays beside the waiting song";
 }
 
 TEST_F(PetTest, PregoBeginsItsBirthOnThe31stQuietTickAndARestoredBirthPlaysAgain) {
