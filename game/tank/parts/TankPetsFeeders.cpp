@@ -104,6 +104,14 @@ bool isHideable(GubiFish* guppy) {
            (guppy->getFishType() == GubiFishTypeSmall || guppy->getFishType() == GubiFishTypeMedium);
 }
 
+// What the up-throwing pet throws of the food: the pellets (a falling blue drug would stop falling and
+// never explode).
+bool isThrowablePellet(const BaseFoodSprite* food) {
+    FoodType type = food->getFoodType();
+    return type >= FoodTypeSmall && type <= FoodTypeLargest && !food->isCanRemove &&
+           !food->isThrownUpByNimbus && !food->isExploding;
+}
+
 bool isDrivenSpecial(BaseSpecialFish* fish) {
     FishGeneralType kind = fish->getFishGeneralType();
     return kind == FishGeneralTypeCarnivore || kind == FishGeneralTypeUltravore;
@@ -161,8 +169,7 @@ void TankPets::petNimbusThrughUpCoinsOrFoodAt(Rect column) {
     if (FoodManager* manager = host_.petFoodManager()) {
         std::vector<BaseFoodSprite*> foods = manager->getFoodSpriteVec();
         for (BaseFoodSprite* food : foods)
-            if (food && !food->isCanRemove && !food->isThrownUpByNimbus && !food->isExploding &&
-                food->getBoundingBox().intersectsRect(column))
+            if (food && isThrowablePellet(food) && food->getBoundingBox().intersectsRect(column))
                 manager->startFishFoodThroughedUpByPetNimbusAnimation(food);
     }
     std::vector<Coin*> coins = host_.petCoins();
@@ -227,8 +234,8 @@ Vec2 TankPets::getNearestFoodOrCoinPositionInPetNimbusEffectRangeY(const BasePet
     Nearest nearest{nimbus.getPosition()};
     if (FoodManager* manager = host_.petFoodManager())
         for (BaseFoodSprite* food : manager->getFoodSpriteVec())
-            if (food && !food->isCanRemove && !food->isThrownUpByNimbus && !food->isExploding &&
-                food->getOpacity() >= kNimbusMinOpacity && food->getPositionY() <= kNimbusFoodTop)
+            if (food && isThrowablePellet(food) && food->getOpacity() >= kNimbusMinOpacity &&
+                food->getPositionY() <= kNimbusFoodTop)
                 nearest.offer(food->getPosition());
     for (Coin* coin : host_.petCoins()) {
         CoinType type = coin->getCoinType();

@@ -224,6 +224,31 @@ TEST_F(FeederPetsHubTest, InTheSandboxNimbusThrowsShellsOnly) {
     EXPECT_FALSE(food->isThrownUpByNimbus);
 }
 
+TEST_F(FeederPetsHubTest, NimbusLeavesAFallingBlueDrugAloneSoItStillExplodesAtTheFloor) {
+    makeTank();
+    tank->showPetByName(PET_NIMBUS_NAME);
+    auto* nimbus = tank->pet<Nimbus>(PetKind::Nimbus);
+    nimbus->stopAllActions();
+    nimbus->setPosition(400, 42);
+    // Held here: a drug that leaves the tank is freed at the sweep.
+    engine::RefPtr<BaseFoodSprite> drug(
+        tank->getFoodManager()->addFood({400, 130}, FoodTypeBlueDrug, false, false, DirectionLeft));
+    ASSERT_NE(drug.get(), nullptr);
+    EXPECT_EQ(tank->pets().getNearestFoodOrCoinPositionInPetNimbusEffectRangeY(*nimbus), kNowhere)
+        << "a drug is no pellet";
+    int explosions = effectsEndingWith("explode.wav");
+    bool thrown = false;
+    for (int frame = 0; frame < 130; ++frame) {
+        tank->pets().letPetNimbusMove(*nimbus);
+        tank->pets().petNimbusThrughUpCoinsOrFoodAt(nimbus->throwColumn());
+        thrown = thrown || drug->isThrownUpByNimbus;
+        harness.stepFrames(1);
+    }
+    EXPECT_FALSE(thrown);
+    EXPECT_EQ(effectsEndingWith("explode.wav"), explosions + 1) << "it reached the floor and exploded";
+    EXPECT_NEAR(drug->getPositionY(), 20, 0.01);
+}
+
 // What Nimbus goes for: pellets up to y 242, coins up to y 142.
 struct ReachCase {
     bool coin;
