@@ -54,6 +54,10 @@ MenuItem* Menu::itemAt(Vec2 world) const {
 }
 
 bool Menu::onTouchBegan(Touch* touch) {
+    // A touch that ended while the menu could not hear it (paused or hidden under the finger) is over:
+    // the dispatcher has dropped its claim, so the held item lets go and the menu answers again.
+    if (tracking_ && listener_->getClaimedTouches().empty())
+        dropSelection();
     if (!enabled_ || tracking_ || !isVisible() || !isRunning())
         return false;
     MenuItem* item = itemAt(touch->getLocation());

@@ -7,7 +7,8 @@
 // is enabled, visible and running; that item shows its selected face while the finger is on it, loses it
 // when the finger leaves and gets it back when the finger returns. Lifting the finger on the same item
 // activates it (its callback gets the item); lifting it elsewhere or a cancelled touch does nothing.
-// Items are tried front-most first. One touch at a time.
+// Items are tried front-most first. One touch at a time; a touch that ends while the menu is paused or
+// hidden is over for it, so the held item lets go at the next touch and the menu answers that one.
 
 #include "engine/director/EventDispatcher.h"
 #include "engine/scene/Layer.h"

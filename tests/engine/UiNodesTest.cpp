@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace engine;
 
 namespace {
@@ -143,6 +145,34 @@ TEST_F(MenuTest, CallbackMayRemoveTheMenu) {
     h.stepFrames(2);
     EXPECT_EQ(scene->getChildrenCount(), 0u);
     h.tap(100, 100); // nothing left to answer
+}
+
+// A finger held on an item while the menu is paused or hidden lifts unheard: the menu neither fires
+// for it nor stays stuck on it, and answers the next tap once it is back.
+TEST_F(MenuTest, ATouchThatEndsUnheardLeavesTheMenuAnsweringTheNextOne) {
+    struct Case {
+        const char* name;
+        std::function<void(bool)> away; // true: take the menu away, false: bring it back
+    };
+    const Case cases[] = {
+        {"paused", [this](bool on) { on ? menu->pause() : menu->resume(); }},
+        {"hidden", [this](bool on) { menu->setVisible(!on); }},
+        {"parent hidden", [this](bool on) { scene->setVisible(!on); }},
+    };
+    for (const Case& c : cases) {
+        pressed.clear();
+        h.touchDown(100, 100);
+        EXPECT_EQ(faces(), "S") << c.name;
+        c.away(true);
+        h.touchUp(100, 100);
+        c.away(false);
+        EXPECT_TRUE(pressed.empty()) << c.name;
+        h.touchDown(100, 100);
+        EXPECT_EQ(faces(), "S") << c.name;
+        h.touchUp(100, 100);
+        EXPECT_EQ(pressed.size(), 1u) << c.name;
+        EXPECT_EQ(faces(), "N") << c.name;
+    }
 }
 
 TEST_F(MenuTest, OneNodeMayBeSeveralFaces) {
