@@ -108,6 +108,27 @@ TEST_F(TouchTest, ListenerRemovingItselfInItsCallbackGetsNothingMore) {
     EXPECT_EQ(log, "Fb Bb Be Bb Be ");
 }
 
+// A collectable that claims a tap takes its listener away at once; the tap is still its own and
+// never reaches the tank behind it (which would drop food there).
+TEST_F(TouchTest, ASwallowingClaimerThatRemovesItselfStillSwallowsThatTouch) {
+    Node* back = add(scene, 0);
+    Node* front = add(scene, 1);
+    listen(back, "B", true, false);
+    auto* l = EventListenerTouchOneByOne::create();
+    l->setSwallowTouches(true);
+    l->onTouchBegan = [&](Touch*, Event*) {
+        log += "Fb ";
+        dispatcher->removeEventListener(l);
+        return true;
+    };
+    l->onTouchEnded = [&](Touch*, Event*) { log += "Fe "; };
+    dispatcher->addEventListenerWithSceneGraphPriority(l, front);
+    h.tap(0, 0);
+    EXPECT_EQ(log, "Fb ");
+    h.tap(0, 0);
+    EXPECT_EQ(log, "Fb Bb Be ");
+}
+
 TEST_F(TouchTest, PausedInvisibleOrDetachedNodesGetNoTouches) {
     Node* a = add(scene, 0);
     Node* hiddenParent = add(scene, 0);
