@@ -338,9 +338,9 @@ void BaseSpecialFish::moveTo(Vec2 point) {
 
     if (!turnRight && !turnLeft)
         return;
+    // The sprite is flipped while facing right, a Forwardly Challenged fish too: it swims backwards.
     actionState_ = kActionTurning;
     stopSwimmingAnimation();
-    const bool flipAfter = !reversed;
     auto done = CallFunc::create([this] {
         actionState_ = kActionSwimming;
         startSwimmingAnimation();
@@ -350,10 +350,10 @@ void BaseSpecialFish::moveTo(Vec2 point) {
         direction_ = DirectionRight;
         if (!getTurnAroundAnimateKey().empty())
             steps.push_back(getTurnRightAnimate());
-        steps.push_back(FlipX::create(flipAfter));
+        steps.push_back(FlipX::create(true));
     } else {
         direction_ = DirectionLeft;
-        steps.push_back(FlipX::create(!flipAfter));
+        steps.push_back(FlipX::create(false));
         if (!getTurnAroundAnimateKey().empty())
             steps.push_back(getTurnLeftAnimate());
     }

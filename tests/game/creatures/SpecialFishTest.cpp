@@ -485,4 +485,42 @@ TEST_F(SpecialFishTest, ATurningOrEatingFishGivesUpAMoveThatNeedsATurn) {
     EXPECT_EQ(fish->getActionState(), BaseFish::kActionSwimming);
 }
 
+TEST_F(SpecialFishTest, AForwardlyChallengedFishTurnsToSwimBackwards) {
+    // The art faces left unflipped; a turn right ends flipped, a turn left unflipped, so an ordinary
+    // fish faces where it swims and a Forwardly Challenged one faces away from it.
+    struct Case {
+        bool challenged;
+        float dx; // the next goal, from where the fish is
+        Direction after;
+    };
+    const Case cases[] = {
+        {false, 200, DirectionRight},
+        {false, -200, DirectionLeft},
+        {true, -200, DirectionRight},
+        {true, 200, DirectionLeft},
+    };
+    BaseSpecialFish* ordinary = make(FishGeneralTypeCarnivore, 1000, FishCategoryPlainWithProperties);
+    BaseSpecialFish* challenged = make(FishGeneralTypeCarnivore, 1000, FishCategoryPlainWithProperties);
+    challenged->initFishSpecialProperty({FishSpecialPropertyForwardlyChallenged});
+    for (BaseSpecialFish* fish : {ordinary, challenged}) {
+        scene->addChild(fish);
+        fish->setCanSlowDown(false); // no random rest
+        ASSERT_EQ(fish->getDirection(), DirectionLeft);
+        ASSERT_FALSE(fish->isFlippedX());
+    }
+    for (const Case& c : cases) {
+        BaseSpecialFish* fish = c.challenged ? challenged : ordinary;
+        const float from = fish->getPositionX();
+        fish->moveTo(Vec2(from + c.dx, fish->getPositionY()));
+        EXPECT_EQ(fish->getActionState(), BaseFish::kActionTurning) << c.challenged << " " << c.dx;
+        harness.stepSeconds(3);
+        EXPECT_EQ(fish->getDirection(), c.after) << c.challenged << " " << c.dx;
+        EXPECT_EQ(fish->isFlippedX(), c.after == DirectionRight) << c.challenged << " " << c.dx;
+        const bool swamRight = fish->getPositionX() > from + 100;
+        EXPECT_EQ(swamRight, c.dx > 0) << c.challenged << " " << c.dx;
+        EXPECT_EQ(fish->isFlippedX() == swamRight, !c.challenged)
+            << (c.challenged ? "swims backwards" : "faces where it swims") << " after a goal " << c.dx;
+    }
+}
+
 } // namespace
