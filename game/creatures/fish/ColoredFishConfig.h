@@ -33,7 +33,7 @@ struct ColoredFishConfig {
     bool isRainbow() const { return hueHigh > hueLow; }
 };
 
-// The guppy colour table: prefixes "CFT<value + 1>-", eight hue-only values and the rainbow.
+// The guppy colour table: prefixes "CFT<value + 1>-", seven hue-only values and the rainbow.
 ColoredFishConfig gubiColoredFishConfigByType(int type);
 ColoredFishConfig gubiRockyColoredFishConfig();
 ColoredFishConfig gubiSantaColoredFishConfig();
