@@ -183,7 +183,7 @@ void TankRecorder::saveMissiles() {
             auto* fish = dynamic_cast<BaseFish*>(missile->getTarget());
             if (missile->getCanRemove() || !fish || fish->getFishStatus() == FishStatusDead)
                 continue;
-            int index = parts_.school.getFishIndexFromOwedVector(fish);
+            int index = savedIndexOf(fish);
             if (index < 0)
                 continue;
             list.push_back(
@@ -201,12 +201,27 @@ void TankRecorder::saveEnergyBalls() {
             records::FishTarget target;
             if (fish) {
                 target.fishGeneralType = int(fish->getFishGeneralType());
-                target.index = parts_.school.getFishIndexFromOwedVector(fish);
+                target.index = savedIndexOf(fish);
             }
             list.push_back({ball->getSpeeds(), ball->getPosition(), ball->getIsTouched(), target});
         }
     }
     GameData::getInstance()->saveEnergyBallesDataConfig(records::writeRecordList(list), facts_.gameType);
+}
+
+int TankRecorder::savedIndexOf(BaseFish* fish) const {
+    // A play tank leaves its dead star catchers out, so those behind one come back a place earlier.
+    if (facts_.isSandbox() || !fish || fish->getFishGeneralType() != FishGeneralTypeStarCatcher)
+        return parts_.school.getFishIndexFromOwedVector(fish);
+    if (fish->getFishStatus() == FishStatusDead)
+        return -1;
+    int index = 0;
+    for (StarCatcherFish* other : parts_.school.starCatchers()) {
+        if (other == fish)
+            return index;
+        index += other->getFishStatus() != FishStatusDead;
+    }
+    return -1;
 }
 
 void TankRecorder::saveBaseRecord() {

@@ -4,7 +4,8 @@
 // record that cannot be read restores nothing and the rest of its text is still read.
 //
 // The order matters: the guppies (and each other fish kind) are restored in the order they were saved,
-// so a missile's or energy ball's target, saved as an index into its kind's list, finds the same fish.
+// so a missile's or energy ball's target, saved as an index into its kind's list, finds the same fish
+// (a play tank's star catcher counted without the dead ones before it, which are not saved).
 //
 // It is the one part that sees the other parts: it reads their lists to write records and hands what it
 // reads back to their add operations.
@@ -14,6 +15,7 @@
 #include <functional>
 #include <optional>
 
+class BaseFish;
 class FishSchool;
 class MonsterVisitHooks;
 class MonsterWatch;
@@ -80,6 +82,8 @@ class TankRecorder {
     void saveGuppyCrunchers();
     void saveMissiles();
     void saveEnergyBalls();
+    // The fish's index in its kind's list as the restore rebuilds it; -1 for a fish that is not saved.
+    int savedIndexOf(BaseFish* fish) const;
     void restoreGuppies();
     void restoreFood();
     void restoreCoins();

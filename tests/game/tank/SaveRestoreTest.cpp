@@ -6,6 +6,7 @@
 #include "SaveTankSupport.h"
 
 #include "engine/scene/Label.h"
+#include "game/creatures/fish/StarCatcherFish.h"
 #include "game/creatures/items/BaseFoodSprite.h"
 #include "game/creatures/items/Coin.h"
 #include "game/foundation/LumoCommonTool.h"
@@ -336,6 +337,43 @@ TEST_F(SaveRestoreTest, MonstersMissilesAndEnergyBallsComeBackWithTheirTargets) 
     SaveTank* lost = SaveTank::create(GameTypeAdventure);
     EXPECT_TRUE(lost->getMissiles().empty());
     EXPECT_TRUE(lost->getEnergyBalls().empty());
+}
+
+// A dying star catcher is not saved, so the star catchers behind it come back one place earlier in
+// their list; what was aimed at them must still find them there.
+TEST_F(SaveRestoreTest, ShotsAtStarCatchersBehindADyingOneComeBackAtTheSameFish) {
+    GameData* d = GameData::getInstance();
+    d->saveGubiFishesConfig(kOneGuppy, GameTypeAdventure);
+    SaveTank* tank = SaveTank::create(GameTypeAdventure);
+    ASSERT_NE(tank, nullptr);
+    std::vector<StarCatcherFish*> catchers;
+    for (float x : {200.0f, 400.0f, 600.0f}) {
+        StarCatcherSetup setup;
+        setup.atBottom = true;
+        StarCatcherFish* fish = StarCatcherFish::create(setup);
+        fish->setPosition(x, 45);
+        tank->school().addStarCatcher(fish);
+        catchers.push_back(fish);
+    }
+    catchers[0]->setDeadAndDropAnimated();
+    ASSERT_EQ(tank->school().starCatchers().size(), 3u) << "the dying one is still listed";
+    tank->addMissile(catchers[2], {100, 300}, 45);
+    tank->addEnergyBall(catchers[1], {300, 300}, false);
+    tank->addEnergyBall(catchers[0], {500, 300}, false); // at the dying one: nothing to find
+    tank->saveGameDataToLocal();
+
+    SaveTank* restored = SaveTank::create(GameTypeAdventure);
+    ASSERT_NE(restored, nullptr);
+    const std::vector<StarCatcherFish*>& back = restored->school().starCatchers();
+    ASSERT_EQ(back.size(), 2u);
+    ASSERT_EQ(back[0]->getPosition(), (Vec2{400, 45}));
+    ASSERT_EQ(back[1]->getPosition(), (Vec2{600, 45}));
+    ASSERT_EQ(restored->getMissiles().size(), 1u);
+    EXPECT_EQ(restored->getMissiles()[0]->getTarget(), back[1]);
+    ASSERT_EQ(restored->getEnergyBalls().size(), 1u);
+    EXPECT_EQ(restored->getEnergyBalls()[0]->getTarget(), back[0]);
+    EXPECT_TRUE(back[0]->isLockedByEnergyBall());
+    EXPECT_FALSE(back[1]->isLockedByEnergyBall());
 }
 
 TEST_F(SaveRestoreTest, TheFinalBossTankWritesNoMissilesOrEnergyBalls) {
