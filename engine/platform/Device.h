@@ -18,7 +18,8 @@ class Device {
     DeviceClass getDeviceClass() const { return class_; }
     void setDeviceClass(DeviceClass c) { class_ = c; }
 
-    // The window's size in pixels.
+    // The device's screen in pixels, as the device set-up gives it. A desktop window that is resized
+    // keeps it: the device (and so every screen's layout) stays what the program started as.
     Size getFrameSize() const { return frame_; }
     void setFrameSize(Size s) { frame_ = s; }
 

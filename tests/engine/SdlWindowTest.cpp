@@ -1,12 +1,13 @@
 // The window on SDL's offscreen driver, in a child process (the video drivers keep allocations past
-// exit, which the leak check would count): letterboxing that follows a resize, the mouse and fingers as
-// touches in design points, typed text for the field holding the keyboard, and minimise, restore and quit
-// reported to the program.
+// exit, which the leak check would count): letterboxing that follows a resize while the device stays,
+// the mouse and fingers as touches in design points, typed text for the field holding the keyboard,
+// minimise, restore and quit reported to the program, and touches held over a minimise.
 
 #include "engine/backend/sdl/SdlWindow.h"
 #include "engine/backend/headless/TestHarness.h"
 #include "engine/director/Director.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/TextField.h"
 
@@ -15,8 +16,10 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -37,14 +40,21 @@ void windowChecks() {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_RENDER_DRIVER", "software", 1);
     engine::TestHarness harness;
+    // A 960-wide phone: the device the screens lay out for, whatever the window's size.
+    engine::Device::instance().setDeviceClass(engine::DeviceClass::Phone);
+    engine::Device::instance().setFrameSize({960, 640});
     engine::Scene* scene = harness.runEmptyScene();
     scene->addChild(engine::LayerColor::create({255, 255, 255, 255}, 800, 450));
     std::vector<engine::Vec2> began;
+    std::vector<std::string> phases;
     auto* listener = engine::EventListenerTouchOneByOne::create();
     listener->onTouchBegan = [&](engine::Touch* t, engine::Event*) {
         began.push_back(t->getLocation());
+        phases.push_back("began");
         return true;
     };
+    listener->onTouchEnded = [&](engine::Touch*, engine::Event*) { phases.push_back("ended"); };
+    listener->onTouchCancelled = [&](engine::Touch*, engine::Event*) { phases.push_back("cancelled"); };
     engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener,
                                                                                                   scene);
 
@@ -96,10 +106,12 @@ void windowChecks() {
     CHILD_CHECK(field->getString() == "Jo");
     field->detachWithIME();
 
-    // Wider window: bars of 100 pixels at the sides, the frame size follows.
+    // Wider window: bars of 100 pixels at the sides; the device's frame, and so its image suffix, stay.
     window.setWindowSize(1000, 450);
     frame(w, h, rgba);
-    CHILD_CHECK(engine::Device::instance().getFrameSize().width == 1000);
+    CHILD_CHECK(engine::Device::instance().getFrameSize().width == 960);
+    CHILD_CHECK(engine::Device::instance().getFrameSize().height == 640);
+    CHILD_CHECK(engine::FileUtils::deviceSuffix() == "-4s");
     CHILD_CHECK(w == 1000 && h == 450);
     if (w == 1000 && h == 450) {
         CHILD_CHECK(at(rgba, w, 50, 200)[0] == 0);
@@ -114,6 +126,44 @@ void windowChecks() {
     CHILD_CHECK(began.size() == 1);
     if (began.size() == 1)
         CHILD_CHECK(std::abs(began[0].x - 50) < 1.5f && std::abs(began[0].y - 350) < 1.5f);
+
+    // Fingers too land in the design area between the bars: window x 250 is design x 150.
+    began.clear();
+    window.postFinger(0, 12, 0.25f, 0.5f);
+    window.postFinger(2, 12, 0.25f, 0.5f);
+    window.pollEvents();
+    CHILD_CHECK(began.size() == 1);
+    if (began.size() == 1)
+        CHILD_CHECK(std::abs(began[0].x - 150) < 1.5f && std::abs(began[0].y - 225) < 1.5f);
+
+    // A release with no press held is no click.
+    phases.clear();
+    window.postMouseButton(false, 500, 225);
+    window.pollEvents();
+    CHILD_CHECK(phases.empty());
+
+    // Minimised with the button and a finger held: both touches are cancelled. The release went
+    // elsewhere, so SDL swallows the next press: its release alone is the whole click, at (400, 225).
+    window.postMouseButton(true, 150, 100);
+    window.postFinger(0, 13, 0.5f, 0.5f);
+    window.pollEvents();
+    phases.clear();
+    began.clear();
+    window.postShown(false);
+    events = window.pollEvents();
+    CHILD_CHECK(events.background && !events.foreground && window.isMinimised());
+    CHILD_CHECK(phases == (std::vector<std::string>{"cancelled", "cancelled"}));
+    window.postFinger(2, 13, 0.5f, 0.5f);
+    window.postShown(true);
+    window.postMouseButton(false, 500, 225);
+    window.pollEvents();
+    CHILD_CHECK(phases == (std::vector<std::string>{"cancelled", "cancelled", "began", "ended"}));
+    if (began.size() == 1)
+        CHILD_CHECK(std::abs(began[0].x - 400) < 1.5f && std::abs(began[0].y - 225) < 1.5f);
+    // Once only: the next lone release is no click.
+    window.postMouseButton(false, 500, 225);
+    window.pollEvents();
+    CHILD_CHECK(phases.size() == 4);
 
     window.postShown(false);
     events = window.pollEvents();

@@ -2,7 +2,6 @@
 
 #include "engine/director/Director.h"
 #include "engine/platform/Application.h"
-#include "engine/platform/Device.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/TextField.h"
 
@@ -97,9 +96,6 @@ bool SdlWindow::open(const std::string& title, Size frameSize, Size designSize, 
     SDL_StopTextInput();
     IMEDispatcher::instance().setKeyboardHook(
         [](bool open) { open ? SDL_StartTextInput() : SDL_StopTextInput(); });
-    int w = 0, h = 0;
-    SDL_GetWindowSize(window_, &w, &h);
-    Device::instance().setFrameSize({float(w), float(h)});
     return true;
 }
 
@@ -145,15 +141,13 @@ SdlWindow::Events SdlWindow::pollEvents() {
             break;
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
-            case SDL_WINDOWEVENT_SIZE_CHANGED:
-                Device::instance().setFrameSize({float(e.window.data1), float(e.window.data2)});
-                break;
             case SDL_WINDOWEVENT_MINIMIZED:
             case SDL_WINDOWEVENT_HIDDEN:
                 if (!background_) {
                     background_ = true;
                     out.background = true;
                     out.foreground = false;
+                    cancelHeldTouches();
                 }
                 break;
             case SDL_WINDOWEVENT_RESTORED:
@@ -163,6 +157,11 @@ SdlWindow::Events SdlWindow::pollEvents() {
                     background_ = false;
                     out.foreground = true;
                     out.background = false;
+                    // A button let go while the window was away leaves SDL thinking it is held: SDL
+                    // then swallows the next press and reports only its release.
+                    pressSwallowed_ = buttonHeldAway_ && !(SDL_GetGlobalMouseState(nullptr, nullptr) &
+                                                           SDL_BUTTON(SDL_BUTTON_LEFT));
+                    buttonHeldAway_ = false;
                 }
                 break;
             default:
@@ -185,6 +184,7 @@ SdlWindow::Events SdlWindow::pollEvents() {
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT && !mouseDown_) {
                 mouseDown_ = true;
+                pressSwallowed_ = false;
                 touch(kBegan, 0, renderer_->fromTarget({float(e.button.x), float(e.button.y)}));
             }
             break;
@@ -196,6 +196,13 @@ SdlWindow::Events SdlWindow::pollEvents() {
             if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT && mouseDown_) {
                 mouseDown_ = false;
                 touch(kEnded, 0, renderer_->fromTarget({float(e.button.x), float(e.button.y)}));
+            } else if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT &&
+                       pressSwallowed_) {
+                // The release of a click whose press SDL swallowed: the whole click, where it ends.
+                pressSwallowed_ = false;
+                Vec2 p = renderer_->fromTarget({float(e.button.x), float(e.button.y)});
+                touch(kBegan, 0, p);
+                touch(kEnded, 0, p);
             }
             break;
         // Finger coordinates arrive normalised to the logical area.
@@ -226,6 +233,13 @@ SdlWindow::Events SdlWindow::pollEvents() {
         }
     }
     return out;
+}
+
+void SdlWindow::cancelHeldTouches() {
+    buttonHeldAway_ = mouseDown_;
+    mouseDown_ = false;
+    fingers_.clear();
+    Director::getInstance()->getEventDispatcher()->cancelAllTouches();
 }
 
 void SdlWindow::present() {

@@ -1,8 +1,11 @@
 #pragma once
 // SdlWindow: the desktop window. It opens resizable at the device's frame size and shows the design
-// area whole (show-all letterbox), following its resizing (Device's frame size follows too). pollEvents
+// area whole (show-all letterbox), following its resizing (Device's frame size stays the device's, so
+// a resized window never changes which device the screens lay out for). pollEvents
 // turns the mouse (left button) and fingers into touches for the director's dispatcher, in design
 // points, and reports quitting and the window going to the background (hidden or minimised) and back.
+// Going to the background cancels the touches held (their releases land elsewhere); a click whose
+// press SDL then swallows (it still took the button for held) arrives whole with its release.
 
 #include "engine/backend/sdl/SdlRenderer.h"
 
@@ -64,12 +67,16 @@ class SdlWindow {
 
   private:
     void touch(int phase, int id, Vec2 designPoint);
+    void cancelHeldTouches();
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* sdlRenderer_ = nullptr;
     std::unique_ptr<SdlRenderer> renderer_;
     std::string title_;
     bool mouseDown_ = false;
+    // The button was held when the window went away; after it came back, SDL swallows the next press.
+    bool buttonHeldAway_ = false;
+    bool pressSwallowed_ = false;
     bool background_ = false;
     bool videoInit_ = false;
     // SDL finger ids to our touch ids (1 up; the mouse is 0).
