@@ -25,6 +25,7 @@
 #include "game/foundation/LumoLocalizedStringGetter.h"
 #include "game/foundation/NameConstants.h"
 #include "game/foundation/OptionsPopupDialogLayer.h"
+#include "game/foundation/RunningPlay.h"
 #include "game/foundation/SceneRegistry.h"
 #include "game/foundation/StageRecord.h"
 #include "game/modes/AdventureLevels.h"
@@ -283,6 +284,8 @@ bool BonusRoundGameLayer::init(const std::string& stage) {
 
 void BonusRoundGameLayer::onEnter() {
     Layer::onEnter();
+    // The quit and background paths save the round as the menu button does.
+    RunningPlay::keep(this, [this] { saveRoundInPlay(); });
     if (entered_)
         return;
     entered_ = true;
@@ -297,6 +300,11 @@ void BonusRoundGameLayer::onEnter() {
             onContinueDialogButton(button->getTag());
     });
     addChild(dialog, kDialogZ, kContinueDialogTag);
+}
+
+void BonusRoundGameLayer::onExit() {
+    RunningPlay::drop(this);
+    Layer::onExit();
 }
 
 void BonusRoundGameLayer::onContinueDialogButton(int tag) {
@@ -525,14 +533,19 @@ void BonusRoundGameLayer::leftMenuBtnPress(Ref* /*sender*/) {
     if (ended_)
         return;
     Audio::getInstace()->playBtnClick();
-    if (barrel_) {
-        const auto change = GameData::change();
-        saveShellesData();
-        saveBounsBoundBaseData();
-    }
+    saveRoundInPlay();
     if (Scene* options = OptionsPopupDialogLayer::createScene(dynamic_cast<RenderTexture*>(getScreenShot()),
                                                               GameTypeAdventure))
         Director::getInstance()->pushScene(options);
+}
+
+void BonusRoundGameLayer::saveRoundInPlay() {
+    // An ended round has paid and cleared its records.
+    if (ended_ || !barrel_)
+        return;
+    const auto change = GameData::change();
+    saveShellesData();
+    saveBounsBoundBaseData();
 }
 
 void BonusRoundGameLayer::saveShellesData() {

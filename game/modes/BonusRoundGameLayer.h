@@ -68,6 +68,7 @@ class BonusRoundGameLayer : public engine::Layer, public ShellDelegate, public T
     static BonusRoundGameLayer* create(const std::string& stage);
     bool init(const std::string& stage);
     void onEnter() override;
+    void onExit() override;
     void update(float dt) override;
 
     int getEarnMoney(ShellType type) const { return getUnitMoney(type) * chain_; }
@@ -80,6 +81,9 @@ class BonusRoundGameLayer : public engine::Layer, public ShellDelegate, public T
 
     void saveShellesData();
     void saveBounsBoundBaseData();
+    // Both records of a round in play, once its barrel has dropped: the menu button, the quit and the
+    // background paths.
+    void saveRoundInPlay();
     void initShellesFromLocal();
     void initBounsBoundBaseDataFromLocal();
 

@@ -9,6 +9,7 @@
 #include "game/foundation/ContinueGameOrNotDialogLayer.h"
 #include "game/foundation/GameData.h"
 #include "game/foundation/LumoCommonTool.h"
+#include "game/foundation/RunningPlay.h"
 #include "game/modes/BonusRoundGameLayer.h"
 #include "game/screens/ScreensFixture.h"
 
@@ -262,6 +263,30 @@ TEST_F(BonusRoundTest, TheMenuButtonSavesOnlyOnceTheBarrelHasDroppedAndOnlyShell
     EXPECT_EQ(saved[1].type, 0);
     EXPECT_FALSE(saved[1].caught);
     closeOptions();
+}
+
+TEST_F(BonusRoundTest, QuittingOrGoingToTheBackgroundSavesTheRoundInPlayButNotAnEndedOne) {
+    BonusRoundGameLayer* round = show("TANK1");
+    harness.stepSeconds(2.0);
+    EXPECT_TRUE(RunningPlay::saveNow());
+    EXPECT_EQ(data()->getBounsBoundBaseData(), "") << "no barrel yet: nothing saved";
+    waitForDrops(round);
+    catchShell(round, ShellTypeWhite);
+    catchShell(round, ShellTypeWhite);
+    ASSERT_TRUE(RunningPlay::saveNow());
+    EXPECT_EQ(BonusRoundGameLayer::readBaseRecord(data()->getBounsBoundBaseData()),
+              (Base{round->getPassedSeconds(), 3, int(ShellTypeWhite), 2}));
+    // Under the options overlay the menu button has saved; the round is off the screen.
+    round->leftMenuBtnPress(nullptr);
+    harness.stepFrames(1);
+    EXPECT_FALSE(RunningPlay::saveNow());
+    closeOptions();
+    EXPECT_TRUE(RunningPlay::saveNow());
+    // The ended round has paid the barrel and cleared its record; a quit during its fade keeps it so.
+    stepToTick(round, 18);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_TRUE(RunningPlay::saveNow());
+    EXPECT_EQ(data()->getBounsBoundBaseData(), "");
 }
 
 TEST_F(BonusRoundTest, AResumedRoundWaitsBehindTheContinueDialogAndContinuesWithoutPayingTwice) {
