@@ -73,8 +73,8 @@ bool AdventureLevelGameLayer::init() {
         !(data->getGubiFishesConfig(GameTypeAdventure).empty() &&
           data->getBaseGameConfig(GameTypeAdventure).empty())) {
         engine::log(engine::LogLevel::Warning, "stage",
-                    std::string("the saved adventure tank is level ") + writer + "'s; " + level_.stage +
-                        " starts fresh");
+                    "the saved adventure tank is level " + engine::quoteForLog(writer) + "'s; " +
+                        level_.stage + " starts fresh");
         data->clearLastLocalGameConfigData(GameTypeAdventure);
     }
     data->saveWhichTankForAdventureMenu(level_.stage);

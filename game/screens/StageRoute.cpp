@@ -33,7 +33,7 @@ StageRoute fallBack(const std::string& record, const char* why, const std::strin
         stage = progress;
     }
     engine::log(engine::LogLevel::Warning, "stage",
-                "resume record \"" + record + "\" " + why + "; starting at " + stage);
+                "resume record " + engine::quoteForLog(record) + " " + why + "; starting at " + stage);
     return route;
 }
 

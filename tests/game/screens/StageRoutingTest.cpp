@@ -9,6 +9,7 @@
 #include "game/screens/StageRoute.h"
 #include "game/tank/BaseGameLayer.h"
 
+#include "engine/platform/Log.h"
 #include "engine/platform/SettingsStore.h"
 
 #include "engine/platform/Random.h"
@@ -215,6 +216,43 @@ TEST_F(MainMenuRouting, ADamagedRecordResumesTheProgressLevelAndNoLevelRestoresA
         for (const std::string& line : logLines)
             stageLines += line.rfind("stage:", 0) == 0;
         EXPECT_EQ(stageLines, c.stageLines);
+    }
+}
+
+TEST_F(MainMenuRouting, ADamagedSavedTextIsQuotedEscapedAndCutInItsLogLine) {
+    const char* oneGuppy = "400.00,200.00|0|0|0|0|0|0|0|10|0|1|0";
+    const std::string huge = "TANK|" + std::string(100000, '7');
+    struct Case {
+        std::string record;
+        std::string progress; // the level that wrote the saved guppy
+    };
+    const Case cases[] = {
+        {huge, "TANK1-1"},
+        {std::string("\x1b[2J\x07\nTANK|\xff", 11), "TANK1-1"},
+        {"TANK|TANK1-1", "\x1b[31m\n" + std::string(100000, '|')},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(engine::quoteForLog(c.record, 20) + " / " + engine::quoteForLog(c.progress, 20));
+        engine::SettingsStore::instance().openInMemory();
+        GameData* data = GameData::getInstance();
+        data->saveGubiFishesConfig(oneGuppy, GameTypeAdventure);
+        data->saveWhichTankForAdventureMenu(c.progress);
+        data->setGameLastStageInfo(c.record);
+        MainMenuLayer* menu = showMenu();
+        logLines.clear();
+        tapOn(menu->getAdventureButton());
+        harness.stepSeconds(0.5);
+        int stageLines = 0;
+        for (const std::string& line : logLines) {
+            if (line.rfind("stage:", 0) != 0)
+                continue;
+            ++stageLines;
+            EXPECT_LT(line.size(), 200u) << engine::quoteForLog(line, 200);
+            EXPECT_TRUE(std::all_of(line.begin(), line.end(), [](unsigned char ch) {
+                return ch >= 0x20 && ch < 0x7f;
+            })) << engine::quoteForLog(line, 200);
+        }
+        EXPECT_EQ(stageLines, 1);
     }
 }
 
