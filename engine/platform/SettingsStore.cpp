@@ -108,6 +108,7 @@ void SettingsStore::openInMemory() {
 void SettingsStore::close() {
     flush();
     closeDb();
+    failureSaid_ = false;
     path_.clear();
     flushed_.clear();
     pending_.clear();
@@ -366,12 +367,15 @@ bool SettingsStore::reap() {
         if (batch->ok) {
             for (auto& [key, value] : batch->writes)
                 flushed_[key] = std::move(value);
+            if (std::exchange(failureSaid_, false))
+                log(LogLevel::Info, kTag, "settings saved again");
             continue;
         }
         failedSinceWait_ = true;
-        if (ok)
+        // A store that cannot be written (a read-only or full disk) fails at every save: said once.
+        if (!std::exchange(failureSaid_, true))
             log(LogLevel::Error, kTag,
-                "could not save settings (" + batch->error + "); will retry on next save");
+                "could not save settings (" + batch->error + "); will retry at each save");
         ok = false;
         // Back to pending under what was written since (newer), over what an earlier failed commit
         // put back (older).

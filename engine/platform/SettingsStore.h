@@ -86,8 +86,9 @@ class SettingsStore {
     void setString(const std::string& key, const std::string& value);
 
     // Commits every pending write in one transaction and waits until it (and every commit handed over
-    // before it) is on disk. True when done (or nothing pending changed a value); on failure one log line,
-    // and the writes stay pending for the next flush. In memory the pending writes simply become the flushed
+    // before it) is on disk. True when done (or nothing pending changed a value); on failure the writes
+    // stay pending for the next flush, and one log line says so (once: the failures that follow are
+    // silent until a commit succeeds again). In memory the pending writes simply become the flushed
     // state. Inside a Transaction it only asks for the commit at the transaction's end (true).
     bool flush();
     // The same commit, handed to the writer thread without waiting; reads see the writes meanwhile
@@ -171,6 +172,7 @@ class SettingsStore {
     int transactionDepth_ = 0;
     bool transactionInBackground_ = false;
     bool failedSinceWait_ = false;
+    bool failureSaid_ = false; // a failed commit was logged and none has succeeded since
     // Pending keys whose value a failed commit put back.
     std::set<std::string> repended_;
 

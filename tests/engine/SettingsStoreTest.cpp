@@ -310,6 +310,36 @@ TEST(SettingsStoreTest, FailedWriteLeavesTheOldStateAndRetriesEverythingOnTheNex
     }
 }
 
+TEST(SettingsStoreTest, AStoreThatFailsAtEverySaveSaysSoOnceUntilASaveSucceeds) {
+    for (bool background : {false, true}) {
+        SCOPED_TRACE(background ? "background" : "now");
+        TempDir dir;
+        SettingsStore store;
+        ASSERT_TRUE(store.open(dir.path()));
+        LogCapture log;
+        auto errors = [&] {
+            return std::count_if(log.lines.begin(), log.lines.end(),
+                                 [](const auto& line) { return line.level == engine::LogLevel::Error; });
+        };
+        auto failingSave = [&](const std::string& value) {
+            store.hookWriteForTest(1);
+            writeBatch(store, value);
+            if (background) {
+                store.flushInBackground();
+                return store.waitForWrites();
+            }
+            return store.flush();
+        };
+        for (int save = 0; save < 4; ++save)
+            EXPECT_FALSE(failingSave("try" + std::to_string(save)));
+        EXPECT_EQ(errors(), 1) << "a failing disk is said once, not at every autosave";
+        ASSERT_TRUE(store.flush());
+        EXPECT_EQ(batchOnDisk(dir.path()), std::vector<std::string>(5, "try3"));
+        EXPECT_FALSE(failingSave("later"));
+        EXPECT_EQ(errors(), 2) << "a failure after a good save is said again";
+    }
+}
+
 TEST(SettingsStoreTest, CommitsQueuedBehindAFailedOneComeBackInOrderAndCommitTogether) {
     TempDir dir;
     SettingsStore store;
