@@ -422,4 +422,23 @@ TEST_F(SdlRenderTest, TextureSlotFollowsItsRendererAndOutlivesIt) {
                over(probe_.color, probe_.color.a / 255.0f, {0, 0, 0, 255}), "after a renderer change");
 }
 
+TEST(SdlFontBackendTest, ADamagedFontFileIsSaidOnceAndTheStandInDrawsItAtEverySize) {
+    const std::string empty, truncated(2000, '\0'), noise = "not a font at all, only text";
+    for (const std::string* bytes : {&empty, &truncated, &noise}) {
+        testsupport::TempDir dir;
+        const std::string path = dir.write("Font/broken.ttf", *bytes);
+        engine::SdlFontBackend fonts(1);
+        testsupport::LogCapture log;
+        for (float size : {12.0f, 19.0f, 26.0f, 40.0f}) {
+            EXPECT_GT(fonts.measureLine(path, size, "Adventure"), 0) << size;
+            engine::TextRaster raster;
+            EXPECT_TRUE(
+                fonts.rasterizeLine(path, size, "Adventure", {255, 255, 255, 255}, 1, {0, 0, 0, 255}, raster))
+                << size;
+        }
+        ASSERT_EQ(log.lines.size(), 1u) << "one line for the file, not one per size";
+        EXPECT_NE(log.lines[0].text.find("broken.ttf"), std::string::npos) << log.lines[0].text;
+    }
+}
+
 } // namespace

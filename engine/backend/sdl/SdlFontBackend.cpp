@@ -107,8 +107,9 @@ _TTF_Font* SdlFontBackend::open(const std::string& path, int pixelSize, int outl
         return it->second;
     TTF_Font* font = openFile(path, pixelSize);
     if (!font && path != kStandInFont) {
-        log(LogLevel::Warning, kTag,
-            path + " cannot be opened (" + TTF_GetError() + "); a stand-in font draws it");
+        if (unopenable_.insert(path).second) // said once, not at every size and outline
+            log(LogLevel::Warning, kTag,
+                path + " cannot be opened (" + TTF_GetError() + "); a stand-in font draws it");
         font = openFile(kStandInFont, pixelSize);
     }
     if (font && outline > 0)

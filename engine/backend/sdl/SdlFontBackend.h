@@ -1,7 +1,8 @@
 #pragma once
 // SdlFontBackend: TrueType text through SDL2_ttf. Font files are found through FileUtils; a file that is
-// absent, or a system font name, falls back to a stand-in font from the system (one log line per name),
-// and a line with characters the font lacks is drawn in the CJK stand-in when that one has them.
+// absent or damaged, or a system font name, falls back to a stand-in font from the system (one log line
+// per name), and a line with characters the font lacks is drawn in the CJK stand-in when that one has
+// them.
 // Lines are rasterised at `scale` pixels per point; outlines come from TTF_SetFontOutline, drawn under
 // the text. Fonts stay open, one per file, pixel size and outline. With no usable font at all the
 // backend measures with the simple fixed metrics and rasterises nothing.
@@ -10,6 +11,7 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -50,6 +52,7 @@ class SdlFontBackend final : public FontBackend {
     std::map<std::string, std::string> paths_;
     std::map<std::string, std::vector<uint8_t>> files_; // outlives the fonts opened from it
     std::map<std::tuple<std::string, int, int>, _TTF_Font*> fonts_;
+    std::set<std::string> unopenable_; // files already said to be damaged
 };
 
 } // namespace engine
