@@ -10,12 +10,15 @@
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/director/EventDispatcher.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/SpriteFrameCache.h"
 
 #include <cmath>
 #include <iterator>
+#include <optional>
 
 using namespace engine;
 
@@ -423,9 +426,65 @@ bool MonsterBaseSprite::checkIfMonsterCanDie() {
     return hitedCount >= targetHitsCount;
 }
 
+namespace {
+
+// What the data pack's file holds: it stands in for a file, a kind or a value that is missing, damaged
+// or not a positive number (a target of 0 would let every monster die at its first hit).
+struct BuiltInTarget {
+    const char* kind;
+    const char* key;
+    int value;
+};
+constexpr BuiltInTarget kBuiltInTargets[] = {
+    {"Sylvester", "weapon0", 40}, {"Balrog", "weapon0", 80},     {"Gus", "hitcnt", 100},
+    {"Gus", "needFoodCnt", 60},   {"Destructor", "weapon0", 90}, {"PsychoSquid", "weapon0", 70},
+    {"Ulysses", "weapon0", 90},   {"SmallSylv", "weapon0", 8},   {"Boss", "weapon0", 500},
+};
+
+int builtInTarget(const std::string& kind, const std::string& key) {
+    for (const BuiltInTarget& t : kBuiltInTargets)
+        if (kind == t.kind && key == t.key)
+            return t.value;
+    return 0;
+}
+
+// Said once for the file's contents, at its first problem (the file is read at every monster's creation).
+void sayConfigProblem(const std::string& contents, const std::string& problem) {
+    static std::optional<std::string> saidFor;
+    if (saidFor == contents)
+        return;
+    saidFor = contents;
+    engine::log(engine::LogLevel::Warning, "monsters",
+                std::string(MonsterBaseSprite::kConfigFile) + " " + problem +
+                    "; built-in values stand in for what it lacks");
+}
+
+} // namespace
+
 int MonsterBaseSprite::readConfigInt(const std::string& kind, const std::string& key) {
-    ValueMap all = PlistReader::getdictPlistbyName(kConfigFile);
-    return PlistReader::getPlistInt(PlistReader::getPilstDict(all, kind), key);
+    engine::FileUtils& files = engine::FileUtils::instance();
+    if (!files.isFileExist(kConfigFile)) {
+        sayConfigProblem(std::string(1, '\0'), "is missing");
+        return builtInTarget(kind, key);
+    }
+    std::vector<uint8_t> bytes;
+    engine::FileUtils::readWholeFile(files.fullPathForFilename(kConfigFile), bytes);
+    const std::string contents(bytes.begin(), bytes.end());
+    std::string why;
+    engine::Value all = engine::FileUtils::parsePropertyList(contents, kConfigFile, &why);
+    if (all.getType() != engine::Value::Type::Map) {
+        sayConfigProblem(contents, why.empty() ? "is not a dictionary" : "cannot be read (" + why + ")");
+        return builtInTarget(kind, key);
+    }
+    const engine::Value& value = all[kind][key];
+    const bool number = value.getType() == engine::Value::Type::Integer ||
+                        value.getType() == engine::Value::Type::Real ||
+                        value.getType() == engine::Value::Type::String;
+    if (!number || value.asInt() <= 0) {
+        sayConfigProblem(contents, "has no positive \"" + key + "\" for " + kind);
+        return builtInTarget(kind, key);
+    }
+    return value.asInt();
 }
 
 // ---- Blood bar.

@@ -189,7 +189,8 @@ class MonsterBaseSprite : public SpriteWithHue {
     void showFirstFrameOf(const std::string& animation);
     // Stops every action of the monster; a push or move that was running is over with it.
     void stopAllMonsterActions();
-    // Reads one integer of the kind's dictionary of the configuration; 0 when missing.
+    // Reads one integer of the kind's dictionary of the configuration; a missing, damaged or non-positive
+    // one reads as the data pack's own value, said once in the log.
     static int readConfigInt(const std::string& kind, const std::string& key);
     // Whether a region of a push table holds the point (an empty region never does).
     static bool regionHolds(const engine::Rect& region, engine::Vec2 point);

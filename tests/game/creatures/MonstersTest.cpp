@@ -1,3 +1,4 @@
+#include "engine/DataPackTestSupport.h"
 #include "game/creatures/MonsterTestSupport.h"
 
 #include "game/creatures/monsters/Destructor.h"
@@ -12,6 +13,8 @@
 #include "engine/scene/ProgressTimer.h"
 
 #include <cmath>
+#include <map>
+#include <optional>
 
 namespace {
 
@@ -162,6 +165,50 @@ TEST_F(MonsterKinds, EachKindHasItsSpeedsEatPauseDietSoundAndConfiguredTarget) {
         EXPECT_EQ(effectsEndingWith(k.doorSound), before + 1);
     }
     EXPECT_EQ(configValue("Gus", "needFoodCnt"), makeInTank(MonsterTypeGus)->getTargetEatedFoodCnt());
+}
+
+TEST_F(MonsterKinds, ADamagedConfigurationGivesEveryKindThePacksTargetWithOneLogLine) {
+    std::map<std::string, int> shipped; // kind and key, as the data pack's file gives them
+    for (const KindCase& k : kKinds)
+        shipped[std::string(k.config) + "/" + k.hitKey] = configValue(k.config, k.hitKey);
+    shipped["Gus/needFoodCnt"] = configValue("Gus", "needFoodCnt");
+    const std::string header = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist version=\"1.0\">";
+    const struct {
+        const char* what;
+        std::optional<std::string> file;
+    } cases[] = {
+        {"missing", std::nullopt},
+        {"empty", ""},
+        {"cut short", header + "<dict><key>Sylvester</key><dict><key>weapon0</key><integer>4"},
+        {"not a dictionary", header + "<array><integer>40</integer></array></plist>"},
+        {"kinds lacking, a zero, a negative and a word",
+         header + "<dict><key>Sylvester</key><dict><key>weapon0</key><integer>0</integer></dict>"
+                  "<key>Balrog</key><dict><key>weapon0</key><integer>-80</integer></dict>"
+                  "<key>Gus</key><dict><key>hitcnt</key><string>many</string></dict></dict></plist>"},
+    };
+    const std::vector<std::string> roots = engine::FileUtils::instance().getRoots();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        testsupport::TempDir dir;
+        if (c.file)
+            dir.write(MonsterBaseSprite::kConfigFile, *c.file);
+        engine::FileUtils::instance().setRoots({dir.path()});
+        testsupport::LogCapture log;
+        for (int round = 0; round < 2; ++round)
+            for (const KindCase& k : kKinds) {
+                MonsterBaseSprite* m = makeInTank(k.type);
+                ASSERT_NE(m, nullptr);
+                EXPECT_EQ(m->getTargetHitsCount(), shipped[std::string(k.config) + "/" + k.hitKey])
+                    << k.config;
+                if (k.diesOfFood) {
+                    EXPECT_EQ(m->getTargetEatedFoodCnt(), shipped["Gus/needFoodCnt"]);
+                }
+                m->removeFromParent();
+            }
+        engine::FileUtils::instance().setRoots(roots);
+        ASSERT_EQ(log.lines.size(), 1u) << "one line however many monsters read the file";
+        EXPECT_NE(log.lines[0].text.find("config/Monster.plist"), std::string::npos) << log.lines[0].text;
+    }
 }
 
 // ---- Hits.
