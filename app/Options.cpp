@@ -138,7 +138,8 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
         } else if (name == "--date") {
             value(v);
             if (!noonOfDate(v))
-                return fail("--date needs a day written YYYY-MM-DD, got " + engine::quoteForLog(v));
+                return fail("--date needs a day from 1970-01-01 on, written YYYY-MM-DD, got " +
+                            engine::quoteForLog(v));
             o.date = v;
         } else if (name == "--device") {
             value(v);

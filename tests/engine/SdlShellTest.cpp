@@ -90,12 +90,15 @@ TEST(SdlShellTest, OptionsParseEveryFormAndRejectBadValues) {
         {"--date", "tomorrow"},
         {"--date", "2027-13-01"},
         {"--date", "2027-01-01x"},
+        {"--date", "1969-12-31"},
     };
     for (const auto& args : bad) {
         app::ParsedOptions r = parse(args);
         EXPECT_FALSE(r.ok) << args[0] << (args.size() > 1 ? " " + args[1] : "");
         EXPECT_FALSE(r.error.empty());
     }
+    // A well-written day before the clock's start says what is wanted.
+    EXPECT_NE(parse({"--date", "1969-12-31"}).error.find("from 1970-01-01 on"), std::string::npos);
 }
 
 TEST(SdlShellTest, InputScriptKeepsGoodLinesInFrameOrderAndReportsBadOnes) {
