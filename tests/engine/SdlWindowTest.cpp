@@ -136,6 +136,19 @@ void windowChecks() {
     if (began.size() == 1)
         CHILD_CHECK(std::abs(began[0].x - 150) < 1.5f && std::abs(began[0].y - 225) < 1.5f);
 
+    // Presses and fingers on the bars are off the screen: no touch, and their releases end nothing.
+    phases.clear();
+    window.postMouseButton(true, 50, 200);
+    window.postMouseButton(false, 50, 200);
+    window.postMouseButton(true, 950, 200);
+    window.postMouseButton(false, 150, 200);
+    window.postFinger(0, 14, 0.05f, 0.5f);
+    window.postFinger(2, 14, 0.5f, 0.5f);
+    window.postFinger(0, 15, 0.97f, 0.5f);
+    window.postFinger(2, 15, 0.97f, 0.5f);
+    window.pollEvents();
+    CHILD_CHECK(phases.empty());
+
     // A release with no press held is no click.
     phases.clear();
     window.postMouseButton(false, 500, 225);

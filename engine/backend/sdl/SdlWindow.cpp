@@ -180,12 +180,16 @@ SdlWindow::Events SdlWindow::pollEvents() {
                     IMEDispatcher::instance().dispatchInsertText("\n");
             }
             break;
-        // Mouse coordinates arrive in logical pixels (SDL maps them through the logical size).
+        // Mouse coordinates arrive in logical pixels (SDL maps them through the logical size); a press
+        // on the bars around the design area is off the screen and begins no touch.
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT && !mouseDown_) {
-                mouseDown_ = true;
                 pressSwallowed_ = false;
-                touch(kBegan, 0, renderer_->fromTarget({float(e.button.x), float(e.button.y)}));
+                Vec2 at{float(e.button.x), float(e.button.y)};
+                if (!onScreen(at))
+                    break;
+                mouseDown_ = true;
+                touch(kBegan, 0, renderer_->fromTarget(at));
             }
             break;
         case SDL_MOUSEMOTION:
@@ -200,12 +204,15 @@ SdlWindow::Events SdlWindow::pollEvents() {
                        pressSwallowed_) {
                 // The release of a click whose press SDL swallowed: the whole click, where it ends.
                 pressSwallowed_ = false;
-                Vec2 p = renderer_->fromTarget({float(e.button.x), float(e.button.y)});
-                touch(kBegan, 0, p);
-                touch(kEnded, 0, p);
+                Vec2 at{float(e.button.x), float(e.button.y)};
+                if (onScreen(at)) {
+                    touch(kBegan, 0, renderer_->fromTarget(at));
+                    touch(kEnded, 0, renderer_->fromTarget(at));
+                }
             }
             break;
-        // Finger coordinates arrive normalised to the logical area.
+        // Finger coordinates arrive normalised to the logical area; SDL puts those on the bars on its
+        // edges, so a finger going down there is off the screen.
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
@@ -213,7 +220,8 @@ SdlWindow::Events SdlWindow::pollEvents() {
             long long key = (long long)e.tfinger.fingerId;
             auto it = fingers_.find(key);
             if (e.type == SDL_FINGERDOWN) {
-                if (it != fingers_.end())
+                bool inside = e.tfinger.x > 0 && e.tfinger.x < 1 && e.tfinger.y > 0 && e.tfinger.y < 1;
+                if (it != fingers_.end() || !inside)
                     break;
                 int id = 1;
                 while (std::any_of(fingers_.begin(), fingers_.end(),
@@ -233,6 +241,12 @@ SdlWindow::Events SdlWindow::pollEvents() {
         }
     }
     return out;
+}
+
+bool SdlWindow::onScreen(Vec2 targetPixel) const {
+    Size design = renderer_->getDesignSize();
+    return targetPixel.x >= 0 && targetPixel.y >= 0 && targetPixel.x < design.width &&
+           targetPixel.y < design.height;
 }
 
 void SdlWindow::cancelHeldTouches() {

@@ -4,8 +4,9 @@
 // a resized window never changes which device the screens lay out for). pollEvents
 // turns the mouse (left button) and fingers into touches for the director's dispatcher, in design
 // points, and reports quitting and the window going to the background (hidden or minimised) and back.
-// Going to the background cancels the touches held (their releases land elsewhere); a click whose
-// press SDL then swallows (it still took the button for held) arrives whole with its release.
+// A press or finger going down on the letterbox bars begins no touch. Going to the background cancels
+// the touches held (their releases land elsewhere); a click whose press SDL then swallows (it still
+// took the button for held) arrives whole with its release.
 
 #include "engine/backend/sdl/SdlRenderer.h"
 
@@ -68,6 +69,8 @@ class SdlWindow {
   private:
     void touch(int phase, int id, Vec2 designPoint);
     void cancelHeldTouches();
+    // A logical pixel inside the design area (not on the bars).
+    bool onScreen(Vec2 targetPixel) const;
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* sdlRenderer_ = nullptr;
