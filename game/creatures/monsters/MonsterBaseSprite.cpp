@@ -467,8 +467,7 @@ int MonsterBaseSprite::readConfigInt(const std::string& kind, const std::string&
         sayConfigProblem(std::string(1, '\0'), "is missing");
         return builtInTarget(kind, key);
     }
-    std::vector<uint8_t> bytes;
-    engine::FileUtils::readWholeFile(files.fullPathForFilename(kConfigFile), bytes);
+    const std::vector<uint8_t> bytes = files.getDataFromFile(kConfigFile);
     const std::string contents(bytes.begin(), bytes.end());
     std::string why;
     engine::Value all = engine::FileUtils::parsePropertyList(contents, kConfigFile, &why);

@@ -2,6 +2,24 @@
 
 namespace records {
 
+namespace {
+
+// Section 3: the second named item, or the star catcher in its older two-field form (shown|price).
+// True when the older form was read.
+template <class Fields>
+bool readSecondItem(const std::string& section, TopMenuNamedItem& item, const Fields& fields) {
+    if (readSection(section, item, fields, fieldCount(fields)))
+        return false;
+    FieldReader f(section);
+    if (f.size() != 2)
+        return false;
+    item.name = "StarcatcherFish";
+    readFields(f, item, TopMenuNamedItem::olderStarCatcherFields());
+    return true;
+}
+
+} // namespace
+
 std::string TopMenuRecord::write() const {
     std::string egg;
     switch (eggForm) {
@@ -33,13 +51,7 @@ std::optional<TopMenuRecord> TopMenuRecord::read(const std::string& text) {
     readSection(sections.text(1), r, foodSection(), fieldCount(foodSection()));
     readSection(sections.text(2), r.firstItem, TopMenuNamedItem::fields(),
                 fieldCount(TopMenuNamedItem::fields()));
-    if (!readSection(sections.text(3), r.secondItem, TopMenuNamedItem::fields(),
-                     fieldCount(TopMenuNamedItem::fields()))) {
-        if (FieldReader f(sections.text(3)); f.size() == 2) {
-            r.secondItem.name = "StarcatcherFish";
-            readFields(f, r.secondItem, TopMenuNamedItem::olderStarCatcherFields());
-        }
-    }
+    readSecondItem(sections.text(3), r.secondItem, TopMenuNamedItem::fields());
     readSection(sections.text(4), r, weaponSection(), fieldCount(weaponSection()));
     // The egg section's form is told by its number of fields.
     FieldReader egg(sections.text(5));
@@ -79,16 +91,10 @@ std::optional<ChallengeTopMenuRecord> ChallengeTopMenuRecord::read(const std::st
     readSection(sections.text(1), r, foodSection(), fieldCount(foodSection()));
     readSection(sections.text(2), r.firstItem, TopMenuNamedItem::challengeFields(),
                 fieldCount(TopMenuNamedItem::challengeFields()));
-    if (!readSection(sections.text(3), r.secondItem, TopMenuNamedItem::challengeFields(),
-                     fieldCount(TopMenuNamedItem::challengeFields()))) {
-        if (FieldReader f(sections.text(3)); f.size() == 2) {
-            r.secondItem.name = "StarcatcherFish";
-            readFields(f, r.secondItem, TopMenuNamedItem::olderStarCatcherFields());
-            // No begin price was kept: the saved price stands for it (0 would give the item away at
-            // the next egg piece).
-            r.secondItem.beginPrice = r.secondItem.price;
-        }
-    }
+    // The older form kept no begin price: the saved price stands for it (0 would give the item away at
+    // the next egg piece).
+    if (readSecondItem(sections.text(3), r.secondItem, TopMenuNamedItem::challengeFields()))
+        r.secondItem.beginPrice = r.secondItem.price;
     readSection(sections.text(4), r, weaponSection(), fieldCount(weaponSection()));
     readSection(sections.text(5), r, eggSection(), fieldCount(eggSection()));
     return r;
